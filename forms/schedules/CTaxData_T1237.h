@@ -1,0 +1,18 @@
+#pragma once
+// Form T1237: Saskatchewan farm and small business capital gains tax credit.
+
+#include "forms/FormTable.h"
+
+#include "TaxData_Form.h"
+
+class CTaxData_T1237 : public CTaxData_Form {
+public:
+    CTaxData_T1237();
+    ~CTaxData_T1237() override;
+
+    // Calculation.
+
+#define FORM_MEMBER FORM_DECLARE
+#include "CTaxData_T1237.def"
+#undef FORM_MEMBER
+};

@@ -1,0 +1,196 @@
+#include "Worksheets.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kDaysInYear = 366.0;
+
+double notBelow0(double v)
+{
+    return v < 0.0 ? 0.0 : v;
+}
+
+double between0And(double v, double max)
+{
+    return std::min(notBelow0(v), max);
+}
+
+} // namespace
+
+CWSBaseData::~CWSBaseData() = default;
+
+CField* CWSBaseData::field(const QString& name) const
+{
+    for (CField* f : m_fields) {
+        if (f->name() == name)
+            return f;
+    }
+    return nullptr;
+}
+
+int CWSBaseData::Calculate()
+{
+    return 0;
+}
+
+void CWSBaseData::appendField(CField& field, const char* name)
+{
+    m_fields.push_back(&field);
+    field.setName(QString::fromUtf8(name));
+}
+
+CWSAgeAmtData::CWSAgeAmtData(unsigned int) {}
+
+void CWSAgeAmtData::SetAgeParameter(double max, double threshold, double rate, double numLimit,
+                                    double numCredit, bool eligible, double netIncome)
+{
+    m_max = max;
+    m_threshold = threshold;
+    m_rate = rate;
+    m_numLimit = numLimit;
+    m_numCredit = numCredit;
+    m_eligible = eligible;
+    m_netIncome = netIncome;
+}
+
+int CWSAgeAmtData::Calculate()
+{
+    const double a =
+        notBelow0(m_max * m_numLimit / kDaysInYear - m_rate * notBelow0(m_netIncome - m_threshold));
+    m_result = m_eligible ? a * m_numCredit / kDaysInYear : 0.0;
+    return 0;
+}
+
+CWSDepAmtData::CWSDepAmtData() : sel(0, 0, 0), netIncome(0.0, 0)
+{
+    appendField(sel, "sel");
+    appendField(netIncome, "netIncome");
+}
+
+void CWSDepAmtData::SetParameter(double base, double max)
+{
+    m_base = base;
+    m_max = max;
+}
+
+int CWSDepAmtData::Calculate()
+{
+    if (sel.value == 0) {
+        m_baseAmount = m_depNetIncome = m_result = 0.0;
+        return 0;
+    }
+    m_baseAmount = m_base;
+    m_depNetIncome = netIncome.value;
+    m_result = between0And(m_base - netIncome.value, m_max);
+    return 0;
+}
+
+CWSDependantReductionData::CWSDependantReductionData() : sel(0, 0, 0), netIncome(0.0, 0)
+{
+    appendField(sel, "sel");
+    appendField(netIncome, "netIncome");
+}
+
+void CWSDependantReductionData::setParameters(double base, double max, int eligibleSel,
+                                              double eligibleAmount)
+{
+    m_base = base;
+    m_max = max;
+    m_eligibleSel = eligibleSel;
+    m_eligibleAmount = eligibleAmount;
+}
+
+int CWSDependantReductionData::Calculate()
+{
+    if (sel.value == 0) {
+        m_result = 0.0;
+        return 0;
+    }
+    double r = between0And(m_base - netIncome.value, m_max);
+    if (sel.value == m_eligibleSel)
+        r = notBelow0(r - m_eligibleAmount);
+    m_result = r;
+    return 0;
+}
+
+double disabilitySupplement(double supplementMax, double careExpenses, double threshold)
+{
+    return notBelow0(supplementMax - notBelow0(careExpenses - threshold));
+}
+
+CWSDisabilityAmtData::CWSDisabilityAmtData() : claim(0, 0), careExpenses(0.0, 0)
+{
+    appendField(claim, "claim");
+    appendField(careExpenses, "careExpenses");
+}
+
+void CWSDisabilityAmtData::SetF5844Parameter(double supplementMax, double threshold, bool under18)
+{
+    m_supplementMax = supplementMax;
+    m_threshold = threshold;
+    m_under18 = under18;
+}
+
+int CWSDisabilityAmtData::Calculate()
+{
+    m_result = m_under18 ? disabilitySupplement(m_supplementMax, careExpenses.value, m_threshold) : 0.0;
+    return 0;
+}
+
+CWSDisabilityTransferAmtData::CWSDisabilityTransferAmtData()
+    : sel(0, 0, 0), under18(0, 0), careExpenses(0.0, 0), usedByDependant(0.0, 0)
+{
+    appendField(sel, "sel");
+    appendField(under18, "under18");
+    appendField(careExpenses, "careExpenses");
+    appendField(usedByDependant, "usedByDependant");
+}
+
+void CWSDisabilityTransferAmtData::SetF5848Parameter(double amount, double supplementMax,
+                                                     double threshold)
+{
+    m_amount = amount;
+    m_supplementMax = supplementMax;
+    m_threshold = threshold;
+}
+
+int CWSDisabilityTransferAmtData::Calculate()
+{
+    if (sel.value == 0) {
+        m_result = 0.0;
+        return 0;
+    }
+    const double supplement =
+        under18.value ? disabilitySupplement(m_supplementMax, careExpenses.value, m_threshold) : 0.0;
+    m_result = notBelow0(m_amount + supplement - usedByDependant.value);
+    return 0;
+}
+
+CWSMedicalExpAdjustmentData::CWSMedicalExpAdjustmentData(double amount1Initial,
+                                                         double amount2Initial,
+                                                         double amount3Initial)
+    : amount1(amount1Initial, 0), amount2(amount2Initial, 0), amount3(amount3Initial, 0)
+{
+    appendField(amount1, "amount1");
+    appendField(amount2, "amount2");
+    appendField(amount3, "amount3");
+}
+
+CWSDividendTaxCreditData::CWSDividendTaxCreditData() : amount1(0.0, 0), amount2(0.0, 0)
+{
+    appendField(amount1, "amount1");
+    appendField(amount2, "amount2");
+}
+
+void CWSDividendTaxCreditData::SetParameter(double rate1, double rate2)
+{
+    m_rate1 = rate1;
+    m_rate2 = rate2;
+}
+
+int CWSDividendTaxCreditData::Calculate()
+{
+    m_result = amount1.value * m_rate1 + amount2.value * m_rate2;
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The Saskatchewan provincial tax manager: the forms it keeps, the calculation passes, the
+// exchange with the federal and the spouse's returns, the cross-form checks and the interview.
+
+#include "ProvincialTaxManager.h"
+
+class TaxData_SK_Tax;
+class TaxData_SK_Sch2;
+class TaxData_SK_Sch11;
+class CTaxData_T1237;
+class CTaxData_T1284;
+class TaxData_SK_RC360;
+class CWizData_SK;
+
+class CSKTaxManager : public CProvincialTaxManager {
+public:
+    CSKTaxManager();
+    // Deletes none of the kept objects: the host destroys them through destroyFormData and
+    // destroyWizData.
+    ~CSKTaxManager() override;
+
+    int getProvince() override;
+    CTaxData_Form* createFormData(int formType, bool keep) override;
+    bool destroyFormData(CTaxData_Form* form, bool forget) override;
+    int constZeroA(int32_t, int32_t, int32_t) override;
+    int mapFedProvForm(int formType) override;
+    CTaxData_Form* createWizData() override;
+    bool destroyWizData() override;
+    int constZeroB(int32_t) override;
+    void applyWizData() override;
+    void collectWizData() override;
+    void InitTaxStairs() override;
+    void emptyHook(int32_t, int32_t, int32_t, int32_t) override;
+    int constZeroC() override;
+    bool getProvIntAmount(int code, int& value) override;
+    int constTrue(int32_t, int32_t, int32_t) override;
+
+    // Calculation and exchange.
+
+    // Cross-form checks.
+
+    // Kept, never owned.
+    TaxData_SK_Tax* m_pSK428 = nullptr;
+    TaxData_SK_Sch2* m_pSch2 = nullptr;
+    TaxData_SK_Sch11* m_pSch11 = nullptr;
+    CTaxData_T1237* m_pT1237 = nullptr;
+    CTaxData_T1284* m_pT1284 = nullptr;
+    TaxData_SK_RC360* m_pRC360 = nullptr;
+    CWizData_SK* m_pWizData = nullptr;
+};
