@@ -23,12 +23,14 @@ CTaxData_Form* create(Form*& kept, bool keep)
 }
 
 // Forgets the kept object of the type when asked, then deletes `form` if it is of that class.
+// Deleting the kept object itself always forgets it: a kept pointer must not outlive its object.
 template <class Form>
 void destroy(Form*& kept, CTaxData_Form* form, bool forget)
 {
-    if (forget)
+    Form* doomed = dynamic_cast<Form*>(form);
+    if (forget || (doomed && doomed == kept))
         kept = nullptr;
-    delete dynamic_cast<Form*>(form);
+    delete doomed;
 }
 
 } // namespace

@@ -36,8 +36,27 @@ public:
     int constTrue(int32_t, int32_t, int32_t) override;
 
     // Calculation and exchange.
+    void setSpouseAmountClaim(int32_t, TaxData_SpouseDependant* federal) override;
+    void applyDependantInfo(int formType, DependantInfoStruct* deps) override;
+    void syncDisabilityClaim(bool skip, int formType, CTaxData_Form* federal) override;
+    void CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, void*,
+                         TaxData_DividendAmounts* dividends, TaxData_SpouseDependant* spouseDep,
+                         TaxData_Sch9* fedSch9, void*, TaxData_TuitionAddition* s11Addition, void*,
+                         void*, void*) override;
+    void CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*, TaxData_Sch3* fedSch3, void*,
+                     TaxData_T1206New* t1206, std::list<TaxData_T2209_2036*>* t2036List,
+                     TaxData_T691* t691, void*, TaxData_T2017* t2017) override;
+    void ExchangeCoupledInfoForSch2(CProvincialTaxManager* spouse) override;
+    bool getProvAmount(int code, double& value) override;
+    bool setProvAmount(int code, double value) override;
+    void copyProvAmountsToFed(TaxData_ProvincialBlock* destination, int32_t, int32_t,
+                              int32_t) override;
+    bool hasProvTaxBeforeMinTax() override;
 
     // Cross-form checks.
+    void CheckFedProvClaims(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* fedSch2,
+                            void*, void*, TaxData_Sch11* fedSch11, void*, void*) override;
+    void CheckCoupledClaims(std::list<CString>& messages, CProvincialTaxManager* spouse) override;
 
     // Kept, never owned.
     TaxData_SK_Tax* m_pSK428 = nullptr;

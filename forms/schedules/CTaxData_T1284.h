@@ -14,6 +14,7 @@ public:
     ~CTaxData_T1284() override;
 
     // Checks.
+    int Validate(unsigned char, std::list<CString>& messages) override;
 
 #define FORM_MEMBER FORM_DECLARE
 #include "CTaxData_T1284.def"

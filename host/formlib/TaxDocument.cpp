@@ -1,10 +1,18 @@
 #include "TaxDocument.h"
 
+#include "BaseTaxPage.h"
+
 #include <algorithm>
 
 CTaxDocumentBase::CTaxDocumentBase() = default;
 
-CTaxDocumentBase::~CTaxDocumentBase() = default;
+CTaxDocumentBase::~CTaxDocumentBase()
+{
+    // Pages may outlive the document; they must not call back into it.
+    const std::vector<BaseTaxPage*> open = m_pages;
+    for (BaseTaxPage* page : open)
+        page->setDocument(nullptr);
+}
 
 void CTaxDocumentBase::addPage(BaseTaxPage* page)
 {
@@ -19,5 +27,10 @@ void CTaxDocumentBase::removePage(BaseTaxPage* page)
 
 void CTaxDocumentBase::refreshPages()
 {
-    // Filled in with the page base class: each page runs GetDataFromDoc().
+    // A page may close itself while refreshing; walk a copy.
+    const std::vector<BaseTaxPage*> open = m_pages;
+    for (BaseTaxPage* page : open) {
+        if (std::find(m_pages.begin(), m_pages.end(), page) != m_pages.end())
+            page->GetDataFromDoc();
+    }
 }

@@ -1,0 +1,60 @@
+#pragma once
+// The commands of sktax. Each command is one function listed in the table of main.cpp with its
+// name and usage line; a command's own source file defines it.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+class ReturnDocument;
+
+// Exit statuses: 0 done, 1 the input is wrong (nothing written), 2 wrong usage.
+enum ExitStatus : int {
+    kExitDone = 0,
+    kExitInput = 1,
+    kExitUsage = 2,
+};
+
+struct CommandLine {
+    int& argc;           // for a QApplication
+    char** argv;
+    QString name;        // the command
+    QStringList args;    // what follows the command
+};
+
+using CommandFunction = int (*)(CommandLine&);
+
+struct Command {
+    const char* name;
+    CommandFunction run;
+    const char* usage;   // after "sktax "
+    const char* summary; // one line for --help
+};
+
+// The command table (main.cpp).
+const std::vector<Command>& commands();
+
+// Commands.
+int runCalc(CommandLine& line);
+
+// Shared by the commands.
+
+// "sktax: <text>" on standard error, one line.
+void printError(const QString& text);
+// A usage fault: one line naming the command and what is wrong; returns kExitUsage.
+int usageError(const QString& command, const QString& what);
+
+// The module beside the program: <directory of sktax>/../lib/libskprov.so.
+QString defaultModulePath();
+
+// Reads, checks and builds the return of `file` with the module at `modulePath`. On a fault,
+// prints its one line and returns false; nothing is calculated.
+bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc);
+
+// Output files written whole or not at all: each is written beside its destination first, and
+// only when all are written are they renamed into place. On a fault, prints it, removes what
+// was written and returns false.
+bool writeOutputFiles(const std::vector<std::pair<QString, QByteArray>>& files);

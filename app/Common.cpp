@@ -1,0 +1,132 @@
+#include "Commands.h"
+
+#include "ReturnDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "sktax: %s\n", text.toUtf8().constData());
+}
+
+int usageError(const QString& command, const QString& what)
+{
+    if (command.isEmpty())
+        printError(QStringLiteral("%1 (see sktax --help)").arg(what));
+    else
+        printError(QStringLiteral("%1: %2 (see sktax --help)").arg(command, what));
+    return kExitUsage;
+}
+
+QString defaultModulePath()
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    QString program = n > 0 ? QFile::decodeName(QByteArray(self, static_cast<int>(n))) : QString();
+    const QDir bin = QFileInfo(program).absoluteDir();
+    return QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../lib/libskprov.so")));
+}
+
+bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        printError(QStringLiteral("%1: cannot read: %2").arg(file, in.errorString()));
+        return false;
+    }
+    const QByteArray text = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        printError(QStringLiteral("%1: cannot read: %2").arg(file, in.errorString()));
+        return false;
+    }
+    ReturnInput input;
+    InputError error;
+    if (!readReturnFile(text, &input, &error)) {
+        printError(QStringLiteral("%1: %2").arg(file, error.describe()));
+        return false;
+    }
+    QString why;
+    if (!doc.loadModule(modulePath, &why)) {
+        printError(QStringLiteral("%1: %2").arg(modulePath, why));
+        return false;
+    }
+    if (!doc.build(input, &error)) {
+        printError(QStringLiteral("%1: %2").arg(file, error.describe()));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool writeAll(int fd, const QByteArray& data)
+{
+    const char* p = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeOutputFiles(const std::vector<std::pair<QString, QByteArray>>& files)
+{
+    std::vector<QByteArray> temporaries;
+    auto removeTemporaries = [&temporaries] {
+        for (const QByteArray& t : temporaries)
+            ::unlink(t.constData());
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const auto& f : files) {
+        QByteArray name = QFile::encodeName(f.first) + ".XXXXXX";
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) {
+            printError(QStringLiteral("%1: cannot write: %2").arg(f.first, systemError()));
+            removeTemporaries();
+            return false;
+        }
+        temporaries.push_back(name);
+        const bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, f.second) && ::fsync(fd) == 0;
+        const QString why = systemError();
+        if (::close(fd) != 0 || !ok) {
+            printError(QStringLiteral("%1: cannot write: %2").arg(f.first, why));
+            removeTemporaries();
+            return false;
+        }
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (::rename(temporaries[i].constData(), QFile::encodeName(files[i].first).constData()) != 0) {
+            printError(QStringLiteral("%1: cannot write: %2").arg(files[i].first, systemError()));
+            // Files renamed already stay; the rest are removed.
+            for (size_t j = i; j < temporaries.size(); ++j)
+                ::unlink(temporaries[j].constData());
+            return false;
+        }
+    }
+    return true;
+}

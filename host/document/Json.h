@@ -1,0 +1,89 @@
+#pragma once
+// A small JSON tree that keeps the order of an object's keys and where each value stood in its
+// file, with a strict reader (duplicated keys and deep nesting refused, errors with line and
+// column) and a writer that prints keys in their order and numbers in their shortest exact form.
+
+#include <QByteArray>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class JsonValue {
+public:
+    enum class Type { Null, Bool, Number, String, Array, Object };
+
+    JsonValue() = default;
+    static JsonValue null() { return JsonValue(); }
+    static JsonValue boolean(bool b);
+    static JsonValue number(double n);
+    static JsonValue string(const QString& s);
+    static JsonValue array();
+    static JsonValue object();
+
+    Type type() const { return m_type; }
+    bool isNull() const { return m_type == Type::Null; }
+    bool isBool() const { return m_type == Type::Bool; }
+    bool isNumber() const { return m_type == Type::Number; }
+    bool isString() const { return m_type == Type::String; }
+    bool isArray() const { return m_type == Type::Array; }
+    bool isObject() const { return m_type == Type::Object; }
+
+    bool toBool() const { return m_bool; }
+    double toNumber() const { return m_number; }
+    const QString& toString() const { return m_string; }
+
+    // Arrays.
+    const std::vector<JsonValue>& items() const { return m_items; }
+    JsonValue& append(JsonValue v);
+
+    // Objects, in the order the keys were added.
+    using Member = std::pair<QString, JsonValue>;
+    const std::vector<Member>& members() const { return m_members; }
+    const JsonValue* find(const QString& key) const;
+    // Adds the key at the end; the caller keeps keys distinct.
+    JsonValue& insert(const QString& key, JsonValue v);
+
+    // Where the value began in the file it was read from (1-based; 0 when built in memory).
+    int line() const { return m_line; }
+    int column() const { return m_column; }
+    void setPosition(int line, int column)
+    {
+        m_line = line;
+        m_column = column;
+    }
+
+private:
+    Type m_type = Type::Null;
+    bool m_bool = false;
+    double m_number = 0.0;
+    QString m_string;
+    std::vector<JsonValue> m_items;
+    std::vector<Member> m_members;
+    int m_line = 0;
+    int m_column = 0;
+};
+
+// "$", "$.federal.netIncome", "$.dependants[1]", "$[\"odd key\"]".
+QString jsonPathKey(const QString& parent, const QString& key);
+QString jsonPathIndex(const QString& parent, int index);
+
+struct JsonSyntaxError {
+    QString path; // the value being read when the text went wrong
+    int line = 0;
+    int column = 0;
+    QString message;
+};
+
+constexpr int kJsonMaxDepth = 64;
+
+// Reads one JSON text (UTF-8). Refuses anything RFC 8259 does not allow, a key given twice in
+// one object, and arrays and objects nested deeper than `maxDepth`.
+bool readJson(const QByteArray& text, JsonValue* out, JsonSyntaxError* error,
+              int maxDepth = kJsonMaxDepth);
+
+// Writes the tree with two-space indentation, one member or item per line, and a final line
+// feed. Numbers: integers without a fraction, others in the shortest form that reads back the
+// same double.
+QByteArray writeJson(const JsonValue& value);
+QByteArray formatJsonNumber(double n);

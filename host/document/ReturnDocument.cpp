@@ -1,0 +1,454 @@
+#include "ReturnDocument.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+CTaxData_Form* ReturnDocument::TaxReturn::form(const QString& key) const
+{
+    for (const Form& f : forms) {
+        if (f.key == key)
+            return f.data;
+    }
+    return nullptr;
+}
+
+ReturnDocument::ReturnDocument() = default;
+
+ReturnDocument::~ReturnDocument()
+{
+    release();
+    // The module stays loaded until the process ends: Qt may still hold meta-objects of its
+    // classes.
+}
+
+void ReturnDocument::release()
+{
+    for (auto& r : m_returns) {
+        for (const TaxReturn::Form& f : r->forms)
+            r->manager->destroyFormData(f.data, true);
+        r->forms.clear();
+        delete r->manager;
+        r->manager = nullptr;
+    }
+    m_returns.clear();
+}
+
+bool ReturnDocument::loadModule(const QString& path, QString* error)
+{
+    // A bare file name is a file here, not a library for the loader to search for.
+    const QString file = path.contains(QLatin1Char('/')) ? path : QStringLiteral("./") + path;
+    void* handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        *error = QStringLiteral("cannot load the module: %1").arg(QString::fromLocal8Bit(dlerror()));
+        return false;
+    }
+    void* entry = dlsym(handle, "GetTaxManager");
+    if (!entry) {
+        *error = QStringLiteral("the module has no GetTaxManager");
+        dlclose(handle);
+        return false;
+    }
+    m_module = handle;
+    m_getTaxManager = reinterpret_cast<GetTaxManagerFn>(entry);
+    return true;
+}
+
+namespace {
+
+QJsonValue toQt(const JsonValue& v)
+{
+    switch (v.type()) {
+    case JsonValue::Type::Null:
+        return QJsonValue(QJsonValue::Null);
+    case JsonValue::Type::Bool:
+        return v.toBool();
+    case JsonValue::Type::Number:
+        return v.toNumber();
+    case JsonValue::Type::String:
+        return v.toString();
+    case JsonValue::Type::Array: {
+        QJsonArray a;
+        for (const JsonValue& item : v.items())
+            a.append(toQt(item));
+        return a;
+    }
+    case JsonValue::Type::Object: {
+        QJsonObject o;
+        for (const JsonValue::Member& m : v.members())
+            o.insert(m.first, toQt(m.second));
+        return o;
+    }
+    }
+    return QJsonValue();
+}
+
+JsonValue fromQt(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::Bool:
+        return JsonValue::boolean(v.toBool());
+    case QJsonValue::Double:
+        return JsonValue::number(v.toDouble());
+    case QJsonValue::String:
+        return JsonValue::string(v.toString());
+    default:
+        return JsonValue::null();
+    }
+}
+
+// "fld_x" or "worksheet/field" of a FieldError, as a path in the return file.
+QString fieldPath(const QString& formPath, const QString& fieldError)
+{
+    QString path = formPath;
+    for (const QString& part : fieldError.split(QLatin1Char('/')))
+        path = jsonPathKey(path, part);
+    return path;
+}
+
+} // namespace
+
+bool ReturnDocument::build(const ReturnInput& input, InputError* error)
+{
+    release();
+    if (!m_getTaxManager) {
+        *error = {QStringLiteral("$"), QStringLiteral("no module loaded")};
+        return false;
+    }
+    auto own = std::make_unique<TaxReturn>();
+    own->input = input;
+    own->input.coupled.reset();
+    m_returns.push_back(std::move(own));
+    if (input.coupled) {
+        auto other = std::make_unique<TaxReturn>();
+        other->input = *input.coupled;
+        m_returns.push_back(std::move(other));
+    }
+    const QString paths[2] = {QStringLiteral("$"), QStringLiteral("$.coupled")};
+    for (size_t i = 0; i < m_returns.size(); ++i) {
+        if (!buildReturn(*m_returns[i], paths[i], error)) {
+            release();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReturnDocument::resetFederal(TaxReturn& r)
+{
+    const ReturnInput& s = r.input;
+    const FederalInput& f = s.federal;
+    TaxData_T1New& t1 = *r.t1;
+    t1.taxableIncome = f.taxableIncome;
+    t1.netIncome = f.netIncome;
+    t1.netIncomeForAgeAmount = f.netIncomeForAgeAmount.value_or(f.netIncome);
+    t1.cppEmployment = f.cppEmployment;
+    t1.cppRc269 = f.cppRc269;
+    t1.cppSelfEmployment = f.cppSelfEmployment;
+    t1.ei = f.ei;
+    t1.eiSelfEmployment = f.eiSelfEmployment;
+    t1.volunteerFirefighters = f.volunteerFirefighters;
+    t1.searchAndRescue = f.searchAndRescue;
+    t1.pensionIncomeAmount = f.pensionIncomeAmount;
+    t1.studentLoanInterest = f.studentLoanInterest;
+    t1.minimumTaxCarryover = f.minimumTaxCarryover;
+    t1.medicalExpenses = f.medicalExpenses;
+    t1.medicalOtherDependants = f.medicalOtherDependants;
+    t1.taxableCapitalGains = f.taxableCapitalGains;
+    t1.netCapitalLosses = f.netCapitalLosses;
+    t1.capitalGainsDeduction = f.capitalGainsDeduction;
+    t1.disabilityAmount = f.disabilityAmount;
+    t1.otherDividendsTaxable = f.otherDividendsTaxable;
+    t1.disabilityClaimed = f.disabilityClaimed ? 1 : 0;
+    for (int i = 0; i < 3; ++i)
+        t1.disabilityTransferDependants[i] = f.disabilityTransferDependants[i];
+    // Each run starts again from the tax before the provincial calculation, so that running
+    // the return twice gives the same result.
+    t1.provincialTax = f.provincialTaxBefore;
+    // Days of residence are the three numerators over the year's 366 days.
+    t1.prorateNumBasic = s.residenceDays;
+    t1.prorateNumCredit = s.residenceDays;
+    t1.prorateNumLimit = s.residenceDays;
+    t1.prorateDenom = 366;
+    t1.age65OrOver = s.age65OrOver;
+    t1.under18 = s.under18;
+    t1.prorateAsImmigrant = s.prorateAsImmigrant;
+    t1.multipleJurisdictions = f.multipleJurisdictions;
+    t1.spousePresent = s.spouse.present;
+    t1.maritalChange = s.spouse.maritalChange;
+    t1.spouse65OrOver = s.spouse.age65OrOver;
+    t1.spouse18OrOver = s.spouse.age18OrOver;
+    t1.spouseImmigrant = s.spouse.immigrant;
+    t1.spouseCanClaimSch2 = s.spouse.canClaimSch2.value_or(s.spouse.present);
+    t1.spouseTaxableIncome = s.spouse.taxableIncome;
+    t1.spouseNetIncome = s.spouse.netIncome;
+    t1.residenceProvince = s.province;
+    t1.setMainTaxProvince(s.mainTaxProvince);
+    t1.setCoupledReturn(isCoupled());
+
+    r.sch2 = f.schedule2;
+    r.sch3 = f.schedule3;
+    r.sch9 = f.schedule9;
+    r.sch11.reset();
+    if (f.schedule11)
+        r.sch11.emplace();
+    r.t2203 = f.t2203;
+    r.t691 = f.t691;
+    r.t2017 = f.t2017;
+    r.t1206 = f.t1206;
+    r.t2036 = f.t2036;
+    r.t2036List.clear();
+    for (TaxData_T2209_2036& t : r.t2036)
+        r.t2036List.push_back(&t);
+    r.spouseDependant = f.spouseAndDependants;
+    r.dividends.eligibleDividendsTaxable = f.eligibleDividendsTaxable;
+    r.tuitionAddition.reset();
+    if (f.tuitionAddition)
+        r.tuitionAddition = TaxData_TuitionAddition{*f.tuitionAddition};
+}
+
+bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* error)
+{
+    const ReturnInput& s = r.input;
+    r.manager = m_getTaxManager();
+    r.manager->InitTaxStairs();
+    r.t1 = std::make_unique<TaxData_T1New>();
+    r.manager->m_pT1 = r.t1.get();
+    r.dependants.records = s.dependants;
+    resetFederal(r);
+
+    for (const FormKind& kind : kReturnForms) {
+        const bool wanted = kind.formType == FORM_SK_TAX || s.formValues(QLatin1String(kind.key));
+        if (!wanted)
+            continue;
+        CTaxData_Form* form = r.manager->createFormData(kind.formType, true);
+        if (!form) {
+            *error = {jsonPathKey(path + QStringLiteral(".forms"), QLatin1String(kind.key)),
+                      QStringLiteral("the module does not provide this form")};
+            return false;
+        }
+        r.forms.push_back({QLatin1String(kind.key), form});
+    }
+    for (const TaxReturn::Form& f : r.forms) {
+        f.data->residenceProvince = s.province;
+        f.data->setCoupledReturn(isCoupled());
+        f.data->setMainTaxProvince(s.mainTaxProvince);
+        f.data->SetDepInfo(&r.dependants);
+    }
+    for (const TaxReturn::Form& f : r.forms) {
+        const JsonValue* values = s.formValues(f.key);
+        if (!values)
+            continue;
+        const QString formPath = jsonPathKey(path + QStringLiteral(".forms"), f.key);
+        FieldError fieldError;
+        if (!f.data->restoreFields(toQt(*values).toObject(), &fieldError)) {
+            *error = {fieldPath(formPath, fieldError.path), fieldError.message};
+            return false;
+        }
+        // A worksheet's dependant is a position in the return's dependant list.
+        const int count = r.dependants.count();
+        for (const CWSBaseData* ws : f.data->worksheetList()) {
+            const CField* sel = ws->field(QStringLiteral("sel"));
+            if (!sel || sel->kind() != CField::Kind::Int)
+                continue;
+            const int position = static_cast<const CIntField*>(sel)->value;
+            const QString selPath = fieldPath(formPath, ws->name() + QStringLiteral("/sel"));
+            if (position < 0) {
+                *error = {selPath, QStringLiteral("a dependant position cannot be negative")};
+                return false;
+            }
+            if (position > count) {
+                *error = {selPath, QStringLiteral("dependant position %1 is beyond the dependant list (length %2)")
+                                       .arg(position)
+                                       .arg(count)};
+                return false;
+            }
+        }
+    }
+    r.manager->setSpouseAmountClaim(0, r.spouseDependant ? &*r.spouseDependant : nullptr);
+    r.manager->syncDisabilityClaim(false, FORM_T1, r.t1.get());
+    r.manager->applyDependantInfo(FORM_SK_TAX, &r.dependants);
+    return true;
+}
+
+namespace {
+
+template <class T>
+T* ptr(std::optional<T>& o)
+{
+    return o ? &*o : nullptr;
+}
+
+} // namespace
+
+void ReturnDocument::recalculate()
+{
+    if (m_returns.empty())
+        return;
+    for (auto& r : m_returns)
+        resetFederal(*r);
+    for (auto& r : m_returns) {
+        r->manager->CalcProvCredits(r->t1.get(), ptr(r->sch2), nullptr, &r->dividends,
+                                    ptr(r->spouseDependant), ptr(r->sch9), nullptr,
+                                    ptr(r->tuitionAddition), nullptr, nullptr, nullptr);
+    }
+    if (isCoupled()) {
+        m_returns[0]->manager->ExchangeCoupledInfoForSch2(m_returns[1]->manager);
+        m_returns[1]->manager->ExchangeCoupledInfoForSch2(m_returns[0]->manager);
+    }
+    for (auto& r : m_returns) {
+        r->manager->CalcProvTax(r->t1.get(), ptr(r->t2203), nullptr, ptr(r->sch3), nullptr,
+                                ptr(r->t1206), &r->t2036List, ptr(r->t691), nullptr, ptr(r->t2017));
+    }
+    calculateChecksAndEfile();
+    refreshPages();
+}
+
+void ReturnDocument::calculateChecksAndEfile()
+{
+    for (size_t i = 0; i < m_returns.size(); ++i) {
+        TaxReturn& r = *m_returns[i];
+        r.messages.clear();
+        for (const char* key : {"SK428", "SK_S11", "RC360", "T1284"}) {
+            if (CTaxData_Form* f = r.form(QLatin1String(key)))
+                f->Validate(0, r.messages);
+        }
+        if (CTaxData_Form* s2 = r.form(QStringLiteral("SK_S2")))
+            s2->Warning(r.messages);
+        r.manager->CheckFedProvClaims(r.messages, r.t1.get(), ptr(r.sch2), nullptr, nullptr,
+                                      ptr(r.sch11), nullptr, nullptr);
+        if (isCoupled())
+            r.manager->CheckCoupledClaims(r.messages, m_returns[1 - i]->manager);
+    }
+    for (auto& r : m_returns) {
+        char* buffer = nullptr;
+        size_t size = 0;
+        FILE* stream = open_memstream(&buffer, &size);
+        r->efileLineCount = 0;
+        r->efileValues.clear();
+        NetfileGenObjParamStru param;
+        param.fp = stream;
+        param.pLineCount = &r->efileLineCount;
+        param.pValueMap = &r->efileValues;
+        for (const TaxReturn::Form& f : r->forms)
+            f.data->WriteNetfile(0, param);
+        if (stream)
+            std::fclose(stream);
+        r->efileText = QByteArray(buffer, static_cast<int>(size));
+        std::free(buffer);
+    }
+    for (auto& r : m_returns) {
+        r->provincialBlock = TaxData_ProvincialBlock();
+        r->manager->copyProvAmountsToFed(&r->provincialBlock, 0, 0, 0);
+    }
+}
+
+void ReturnDocument::refillChildrenChart(CTaxData_Form* form)
+{
+    for (auto& r : m_returns) {
+        for (const TaxReturn::Form& f : r->forms) {
+            if (f.data == form) {
+                r->manager->applyDependantInfo(FORM_SK_TAX, &r->dependants);
+                return;
+            }
+        }
+    }
+}
+
+JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults)
+{
+    JsonValue out = JsonValue::object();
+    for (const CField* f : form.fieldList())
+        out.insert(f->name(), fromQt(f->toJson()));
+    for (const CWSBaseData* ws : form.worksheetList()) {
+        JsonValue& fields = out.insert(ws->name(), JsonValue::object());
+        for (const CField* f : ws->fields())
+            fields.insert(f->name(), fromQt(f->toJson()));
+        if (withResults && ws->hasResult())
+            fields.insert(QStringLiteral("result"), JsonValue::number(ws->result()));
+    }
+    return out;
+}
+
+namespace {
+
+JsonValue efileValueJson(int code, const NetfileValue& v)
+{
+    JsonValue o = JsonValue::object();
+    o.insert(QStringLiteral("code"), JsonValue::number(code));
+    o.insert(QStringLiteral("kind"), JsonValue::number(v.kind));
+    switch (v.kind) {
+    case 3:
+        o.insert(QStringLiteral("value"), JsonValue::number(v.integer));
+        break;
+    case 4:
+        o.insert(QStringLiteral("value"),
+                 JsonValue::string(QString::fromUtf8(v.text, static_cast<int>(strnlen(v.text, sizeof v.text)))));
+        break;
+    default:
+        o.insert(QStringLiteral("value"), JsonValue::number(v.amount));
+        break;
+    }
+    return o;
+}
+
+JsonValue returnResultJson(const ReturnDocument::TaxReturn& r)
+{
+    JsonValue out = JsonValue::object();
+    JsonValue& forms = out.insert(QStringLiteral("forms"), JsonValue::object());
+    for (const auto& f : r.forms)
+        forms.insert(f.key, formFieldsJson(*f.data, true));
+    JsonValue& messages = out.insert(QStringLiteral("messages"), JsonValue::array());
+    for (const CString& m : r.messages)
+        messages.append(JsonValue::string(m));
+    JsonValue& efile = out.insert(QStringLiteral("efile"), JsonValue::object());
+    efile.insert(QStringLiteral("text"), JsonValue::string(QString::fromUtf8(r.efileText)));
+    efile.insert(QStringLiteral("count"), JsonValue::number(r.efileLineCount));
+    JsonValue& values = efile.insert(QStringLiteral("values"), JsonValue::array());
+    for (const auto& v : r.efileValues)
+        values.append(efileValueJson(v.first, v.second));
+    JsonValue& federal = out.insert(QStringLiteral("federal"), JsonValue::object());
+    federal.insert(QStringLiteral("provincialTax"), JsonValue::number(r.t1->provincialTax));
+    JsonValue& block = federal.insert(QStringLiteral("provincialBlock"), JsonValue::array());
+    for (const double a : r.provincialBlock.amounts)
+        block.append(JsonValue::number(a));
+    return out;
+}
+
+JsonValue returnFile(const ReturnDocument::TaxReturn& r, const JsonValue* coupled)
+{
+    std::vector<std::pair<QString, JsonValue>> forms;
+    for (const auto& f : r.forms)
+        forms.emplace_back(f.key, formFieldsJson(*f.data, false));
+    return returnFileJson(r.input, forms, coupled);
+}
+
+} // namespace
+
+JsonValue resultDocumentJson(const ReturnDocument& doc)
+{
+    JsonValue out = JsonValue::object();
+    if (doc.returns().empty())
+        return out;
+    out.insert(QStringLiteral("taxpayer"), returnResultJson(doc.taxpayer()));
+    if (const ReturnDocument::TaxReturn* spouse = doc.spouse())
+        out.insert(QStringLiteral("spouse"), returnResultJson(*spouse));
+    return out;
+}
+
+JsonValue savedReturnJson(const ReturnDocument& doc)
+{
+    if (doc.returns().empty())
+        return JsonValue::object();
+    if (const ReturnDocument::TaxReturn* spouse = doc.spouse()) {
+        const JsonValue coupled = returnFile(*spouse, nullptr);
+        return returnFile(doc.taxpayer(), &coupled);
+    }
+    return returnFile(doc.taxpayer(), nullptr);
+}

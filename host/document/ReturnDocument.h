@@ -1,0 +1,92 @@
+#pragma once
+// The host's document for one return, or for the two returns of a coupled return: it loads the
+// provincial module, builds each return's manager, federal objects and provincial forms from a
+// return file, and runs the calculation, the checks and the e-file in the host's order.
+
+#include "ReturnFile.h"
+
+#include "ProvincialTaxManager.h"
+#include "TaxDocument.h"
+
+#include <list>
+#include <memory>
+#include <vector>
+
+class ReturnDocument : public CTaxDocumentBase {
+public:
+    // One return: what the host holds for it and what its last calculation gave.
+    struct TaxReturn {
+        ReturnInput input; // without its coupled return
+        CProvincialTaxManager* manager = nullptr;
+        std::unique_ptr<TaxData_T1New> t1;
+        DependantInfoStruct dependants;
+        // The federal objects handed to the module, set again from `input` before each run.
+        std::optional<TaxData_Sch2> sch2;
+        std::optional<TaxData_Sch3> sch3;
+        std::optional<TaxData_Sch9> sch9;
+        std::optional<TaxData_Sch11> sch11;
+        std::optional<TaxData_T2203> t2203;
+        std::optional<TaxData_T691> t691;
+        std::optional<TaxData_T2017> t2017;
+        std::optional<TaxData_T1206New> t1206;
+        std::vector<TaxData_T2209_2036> t2036;
+        std::list<TaxData_T2209_2036*> t2036List;
+        std::optional<TaxData_SpouseDependant> spouseDependant;
+        TaxData_DividendAmounts dividends;
+        std::optional<TaxData_TuitionAddition> tuitionAddition;
+
+        struct Form {
+            QString key;
+            CTaxData_Form* data;
+        };
+        std::vector<Form> forms; // in the host's order
+
+        std::list<CString> messages;
+        QByteArray efileText;
+        int efileLineCount = 0;
+        NetfileValueMap efileValues;
+        TaxData_ProvincialBlock provincialBlock;
+
+        CTaxData_Form* form(const QString& key) const;
+    };
+
+    ReturnDocument();
+    ~ReturnDocument() override;
+
+    // Loads the module at `path` and finds its entry. False, with the reason, when it cannot.
+    bool loadModule(const QString& path, QString* error);
+
+    // Builds the return (and its coupled return) up to the restored entered values; refuses
+    // field names and values the forms do not take, and dependant positions beyond the list.
+    // Nothing is calculated yet. Call once, after loadModule().
+    bool build(const ReturnInput& input, InputError* error);
+
+    void recalculate() override;
+    void refillChildrenChart(CTaxData_Form* form) override;
+
+    bool isCoupled() const { return m_returns.size() == 2; }
+    const TaxReturn& taxpayer() const { return *m_returns.front(); }
+    const TaxReturn* spouse() const { return isCoupled() ? m_returns.back().get() : nullptr; }
+    const std::vector<std::unique_ptr<TaxReturn>>& returns() const { return m_returns; }
+
+private:
+    bool buildReturn(TaxReturn& r, const QString& path, InputError* error);
+    void resetFederal(TaxReturn& r);
+    void calculateChecksAndEfile();
+    void release();
+
+    void* m_module = nullptr;
+    GetTaxManagerFn m_getTaxManager = nullptr;
+    std::vector<std::unique_ptr<TaxReturn>> m_returns;
+};
+
+// Every registered field of every form, by name in field-list order, worksheets by name with
+// their fields and (`withResults`) their result.
+JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults);
+
+// The result document of a calculated return (see the program's --json).
+JsonValue resultDocumentJson(const ReturnDocument& doc);
+
+// The return file of the document as it stands: its input with every saved field of every
+// form, so that reading it back gives the same return.
+JsonValue savedReturnJson(const ReturnDocument& doc);

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Regenerates the golden files of the examples on purpose: examples/<name>.expected.json (the
+# result document of `sktax calc --json`) and examples/<name>.efile (its e-file return lines).
+# Review the diff before committing it. Builds first; SK_BUILD_DIR picks the build directory.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${SK_BUILD_DIR:-$here/build}
+cmake -S "$here" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target sktax
+cd "$here/examples"
+for example in *.json; do
+  case "$example" in *.expected.json) continue ;; esac
+  name=${example%.json}
+  "$build/bin/sktax" calc "$example" --json --efile "$name.efile" > "$name.expected.json.new"
+  mv "$name.expected.json.new" "$name.expected.json"
+  echo "regenerated $name"
+done

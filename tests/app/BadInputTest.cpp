@@ -1,0 +1,221 @@
+// Faults in the input or the command line: the exit status, the one line on standard error,
+// and output files that were already there left exactly as they were.
+
+#include "SktaxRun.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kNoFile = nullptr; // the row writes no in.json
+const QByteArray kKept = "keep me\n";
+
+struct BadCase {
+    const char* name;
+    const char* input;  // the text of in.json
+    const char* args;   // the command line, words separated by single spaces
+    int status;
+    const char* error;  // the whole of standard error, without its line feed
+};
+
+const char* const kOutputs = " --json --efile out.efile --save out.json";
+
+QByteArray deepArrays(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+class BadInput : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadInput, failsWithOneLineAndWritesNothing)
+{
+    const BadCase& c = GetParam();
+    QTemporaryDir dir;
+    QByteArray input = c.input ? QByteArray(c.input) : QByteArray();
+    if (input == "DEEP")
+        input = deepArrays(65);
+    if (c.input)
+        writeFileBytes(dir.filePath("in.json"), input);
+    writeFileBytes(dir.filePath("out.efile"), kKept);
+    writeFileBytes(dir.filePath("out.json"), kKept);
+    QString args = QLatin1String(c.args);
+    args.replace(QLatin1String("OUTPUTS"), QLatin1String(kOutputs));
+    const QStringList words = args.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+    const SktaxRun run = runSktax(words, dir.path());
+
+    EXPECT_EQ(run.status, c.status);
+    QString expected = QLatin1String(c.error);
+    if (expected.contains(QLatin1String("DEEPPATH")))
+        expected.replace(QLatin1String("DEEPPATH"), QStringLiteral("$") + QString(QStringLiteral("[0]")).repeated(64));
+    EXPECT_EQ(run.err.toStdString(), (expected + QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_EQ(readFileBytes(dir.filePath("out.efile")), kKept);
+    EXPECT_EQ(readFileBytes(dir.filePath("out.json")), kKept);
+    QStringList expectedFiles = {"out.efile", "out.json"};
+    if (c.input)
+        expectedFiles.prepend("in.json");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              expectedFiles)
+        << "nothing else written, no temporary left";
+}
+
+// clang-format off
+const BadCase kBadCases[] = {
+    // Not JSON.
+    {"trailingComma", R"({"federal": {"netIncome": 1,}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal: line 1, column 29: expected a key in double quotes, found '}'"},
+    {"missingCommaOnLaterLine", "{\n  \"residenceDays\": 366\n  \"province\": 12\n}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: line 3, column 3: expected ',' or '}', found '\"'"},
+    {"duplicatedKey", R"({"residenceDays": 200, "residenceDays": 100})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.residenceDays: line 1, column 24: key \"residenceDays\" given twice"},
+    {"nestedTooDeep", "DEEP", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: DEEPPATH: line 1, column 65: nested deeper than 64 levels"},
+    {"emptyFile", "", "calc in.json OUTPUTS", 1, "sktax: in.json: $: the file is empty"},
+    {"blankFile", " \n\t\n", "calc in.json OUTPUTS", 1, "sktax: in.json: $: the file is empty"},
+    {"missingFile", kNoFile, "calc missing.json OUTPUTS", 1,
+     "sktax: missing.json: cannot read: No such file or directory"},
+    // Keys the format does not list.
+    {"unknownTopLevelKey", R"({"residencedays": 200})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.residencedays: unknown key \"residencedays\""},
+    {"misspeltFederalAmount", R"({"federal": {"netIncme": 5}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.netIncme: unknown key \"netIncme\""},
+    {"unknownKeyInAList", R"({"federal": {"t2036": [{"foreignIncome": 1, "foreignTax": 2}]}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.t2036[0].foreignTax: unknown key \"foreignTax\""},
+    {"unknownForm", R"({"forms": {"SK429": {}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK429: unknown form \"SK429\""},
+    // Wrong types.
+    {"textForAnAmount", R"({"federal": {"netIncome": "5"}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.netIncome: expected a number"},
+    {"numberForAFlag", R"({"taxpayer": {"age65OrOver": 1}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.taxpayer.age65OrOver: expected true or false"},
+    {"listForAnObject", R"({"spouse": []})", "calc in.json OUTPUTS", 1, "sktax: in.json: $.spouse: expected an object"},
+    {"numberForAFederalForm", R"({"federal": {"schedule9": 5}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.schedule9: expected an object or null"},
+    {"topLevelList", "[]", "calc in.json OUTPUTS", 1, "sktax: in.json: $: expected an object"},
+    {"badBirthDate", R"({"dependants": [{"birthDate": "2012-13-01"}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].birthDate: expected a date as \"YYYY-MM-DD\""},
+    {"relationshipAbove11", R"({"dependants": [{"relationship": 12}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].relationship: a relationship code must be from 0 to 11"},
+    {"provinceAbove13", R"({"province": 14})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.province: a province number must be from 1 to 13"},
+    {"percentAbove100", R"({"federal": {"t2203": {"skPercent": 100.5}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.t2203.skPercent: a percentage must be from 0 to 100"},
+    // Amounts not finite or beyond 10^12.
+    {"amountJustAbove1e12", R"({"federal": {"taxableIncome": 1000000000000.01}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.taxableIncome: amount must be finite and at most 10^12 in magnitude"},
+    {"negativeAmountBelowMinus1e12", R"({"spouse": {"netIncome": -1e13}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.spouse.netIncome: amount must be finite and at most 10^12 in magnitude"},
+    {"amountTooLargeForADouble", R"({"federal": {"t2036": [{"foreignIncome": 1e400}]}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.t2036[0].foreignIncome: amount must be finite and at most 10^12 in magnitude"},
+    {"formAmountAbove1e12", R"({"forms": {"SK428": {"fld_58357": 2e12}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428.fld_58357: amount must be finite and at most 10^12 in magnitude"},
+    // Days of residence.
+    {"residenceDays0", R"({"residenceDays": 0})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.residenceDays: days of residence must be from 1 to 366"},
+    {"residenceDays367", R"({"residenceDays": 367})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.residenceDays: days of residence must be from 1 to 366"},
+    {"residenceDaysFraction", R"({"residenceDays": 183.5})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.residenceDays: expected a whole number"},
+    // Dependant positions outside the dependant list.
+    {"eligibleDependantBeyondList",
+     R"({"federal": {"spouseAndDependants": {"eligibleDependant": 2}}, "dependants": [{"firstName": "A"}]})",
+     "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.spouseAndDependants.eligibleDependant: dependant position 2 is beyond the dependant list (length 1)"},
+    {"disabilityTransferBeyondList", R"({"federal": {"disabilityTransferDependants": [0, 1, 0]}})",
+     "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.disabilityTransferDependants[1]: dependant position 1 is beyond the dependant list (length 0)"},
+    {"disabilityTransferTwoEntries", R"({"federal": {"disabilityTransferDependants": [0, 0]}})",
+     "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.disabilityTransferDependants: expected a list of three dependant positions"},
+    {"worksheetSelBeyondList",
+     R"({"dependants": [{"firstName": "A"}], "forms": {"SK428": {"fld_5820_dep2": {"sel": 2}}}})",
+     "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428.fld_5820_dep2.sel: dependant position 2 is beyond the dependant list (length 1)"},
+    {"worksheetSelNegative", R"({"forms": {"SK428": {"fld_5840_dep1": {"sel": -1}}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428.fld_5840_dep1.sel: a dependant position cannot be negative"},
+    // Names the forms do not know, and values they do not take.
+    {"unknownField", R"({"forms": {"SK428": {"fld_58358": 1}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428.fld_58358: unknown field or worksheet"},
+    {"unknownWorksheetField", R"({"forms": {"SK428": {"fld_5816_dep": {"netincome": 1}}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428.fld_5816_dep.netincome: unknown worksheet field"},
+    {"fractionForAnIntegerField", R"({"forms": {"RC360": {"fld_5970": 2.5}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.RC360.fld_5970: expected a whole number"},
+    {"unknownFieldOfTheSpouse", R"({"coupled": {"forms": {"SK_S2": {"fld_x": 0}}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.coupled.forms.SK_S2.fld_x: unknown field or worksheet"},
+    // Coupled returns.
+    {"coupledInsideCoupled", R"({"coupled": {"coupled": {}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.coupled.coupled: a coupled return cannot hold another coupled return"},
+    // The module and the output.
+    {"moduleMissing", "{}", "calc in.json --module nowhere.so OUTPUTS", 1,
+     "sktax: nowhere.so: cannot load the module: ./nowhere.so: cannot open shared object file: No such file or directory"},
+    {"outputDirectoryMissing", "{}", "calc in.json --efile out.efile --save nodir/out.json", 1,
+     "sktax: nodir/out.json: cannot write: No such file or directory"},
+    // Wrong usage.
+    {"noCommand", "{}", "", 2, "sktax: no command given (see sktax --help)"},
+    {"unknownCommand", "{}", "calk in.json OUTPUTS", 2, "sktax: unknown command 'calk' (see sktax --help)"},
+    {"noReturnFile", "{}", "calc --efile out.efile --save out.json", 2,
+     "sktax: calc: no return file given (see sktax --help)"},
+    {"unknownOption", "{}", "calc in.json --efile out.efile --save out.json --jsn", 2,
+     "sktax: calc: unknown option '--jsn' (see sktax --help)"},
+    {"optionWithoutItsFile", "{}", "calc in.json --save out.json --efile", 2,
+     "sktax: calc: --efile needs a file name (see sktax --help)"},
+    {"optionTwice", "{}", "calc in.json --save out.json --save out.json", 2,
+     "sktax: calc: --save given twice (see sktax --help)"},
+    {"twoReturnFiles", "{}", "calc in.json in.json OUTPUTS", 2,
+     "sktax: calc: more than one return file given (see sktax --help)"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Sktax, BadInput, ::testing::ValuesIn(kBadCases),
+                         [](const ::testing::TestParamInfo<BadCase>& row) { return std::string(row.param.name); });
+
+struct GoodCase {
+    const char* name;
+    const char* input;
+};
+
+class AcceptedInput : public ::testing::TestWithParam<GoodCase> {};
+
+// The values at each limit are taken, and written out as the file gave them.
+TEST_P(AcceptedInput, atTheLimitsIsCalculated)
+{
+    QTemporaryDir dir;
+    writeFileBytes(dir.filePath("in.json"), GetParam().input);
+    const SktaxRun run = runSktax({"calc", "in.json", "--json", "--save", "out.json"}, dir.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("{\n  \"taxpayer\": {\n    \"forms\": {\n      \"SK428\": {"));
+    EXPECT_FALSE(readFileBytes(dir.filePath("out.json")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sktax, AcceptedInput,
+    ::testing::Values(GoodCase{"emptyReturn", "{}"},
+                      GoodCase{"residenceDays1", R"({"residenceDays": 1})"},
+                      GoodCase{"residenceDays366", R"({"residenceDays": 366})"},
+                      GoodCase{"amountAt1e12", R"({"federal": {"taxableIncome": 1e12, "netIncome": 1000000000000}})"},
+                      GoodCase{"amountAtMinus1e12", R"({"spouse": {"netIncome": -1e12}})"},
+                      GoodCase{"lastDependantPosition",
+                               R"({"dependants": [{"firstName": "A"}, {"firstName": "B"}],
+                                   "federal": {"spouseAndDependants": {"eligibleDependant": 2},
+                                               "disabilityTransferDependants": [2, 1, 0]},
+                                   "forms": {"SK428": {"fld_5820_dep1": {"sel": 2}}}})"},
+                      GoodCase{"calculatedEntriesAccepted", R"({"forms": {"SK428": {"fld_t1_260": 5, "fld_5816_dep": {"sel": 0}}}})"},
+                      GoodCase{"nullFederalForms", R"({"federal": {"schedule2": null, "t2036": null, "tuitionAddition": null}})"}),
+    [](const ::testing::TestParamInfo<GoodCase>& row) { return std::string(row.param.name); });
+
+TEST(SktaxUsage, helpAndVersionSucceed)
+{
+    const SktaxRun help = runSktax({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains("sktax calc RETURN.json [--json] [--efile OUT] [--save OUT.json] [--module PATH]"));
+    const SktaxRun version = runSktax({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("sktax 2020."));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The return document in this process with the built module: running a return again gives the
+// same result, and the federal provincial tax starts again from the tax before each run.
+
+#include "SktaxRun.h"
+
+#include "ReturnDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool open(ReturnDocument& doc, const QByteArray& text, InputError* error)
+{
+    ReturnInput input;
+    if (!readReturnFile(text, &input, error))
+        return false;
+    QString why;
+    if (!doc.loadModule(QStringLiteral(SK_MODULE), &why)) {
+        *error = {QStringLiteral("module"), why};
+        return false;
+    }
+    return doc.build(input, error);
+}
+
+double sk428(const ReturnDocument::TaxReturn& r, const char* field)
+{
+    const CField* f = r.form("SK428")->findField(QLatin1String(field));
+    return f ? static_cast<const CFloatField*>(f)->value : -1.0;
+}
+
+TEST(ReturnDocument, recalculatingGivesTheSameResultDocument)
+{
+    for (const char* example : {"single-first-home", "coupled-sch2", "couple-children"}) {
+        ReturnDocument doc;
+        InputError e;
+        ASSERT_TRUE(open(doc, readFileBytes(examplePath(QLatin1String(example))), &e)) << e.describe().toStdString();
+        doc.recalculate();
+        const QByteArray first = writeJson(resultDocumentJson(doc));
+        doc.recalculate();
+        EXPECT_EQ(writeJson(resultDocumentJson(doc)).toStdString(), first.toStdString()) << example;
+    }
+}
+
+TEST(ReturnDocument, provincialTaxStartsFromTheTaxBeforeOnEveryRun)
+{
+    ReturnDocument doc;
+    InputError e;
+    ASSERT_TRUE(open(doc, R"({"federal": {"taxableIncome": 53225, "netIncome": 53225, "provincialTaxBefore": 1000}})",
+                     &e))
+        << e.describe().toStdString();
+    doc.recalculate();
+    doc.recalculate();
+    const double line80 = sk428(doc.taxpayer(), "fld_SK_tax");
+    EXPECT_NEAR(line80, 5749 - 0.105 * 16065, 1e-9);
+    EXPECT_NEAR(doc.taxpayer().t1->provincialTax, 1000 + line80, 1e-9) << "line 80 added once, not once per run";
+}
+
+TEST(ReturnDocument, buildRefusesAnUnknownFieldAndKeepsNoHalfBuiltReturn)
+{
+    ReturnDocument doc;
+    InputError e;
+    EXPECT_FALSE(open(doc, R"({"coupled": {"forms": {"T1237": {"fld_99": 1}}}})", &e));
+    EXPECT_EQ(e.describe().toStdString(), "$.coupled.forms.T1237.fld_99: unknown field or worksheet");
+    EXPECT_TRUE(doc.returns().empty());
+}
+
+TEST(ReturnDocument, createsTheFormsInTheHostsOrderWithTheReturnsAnswers)
+{
+    ReturnDocument doc;
+    InputError e;
+    ASSERT_TRUE(open(doc, R"({"province": 9, "mainTaxProvince": 6,
+                              "forms": {"T1284": {}, "RC360": {}, "SK_S2": {}, "T1237": {}, "SK_S11": {}},
+                              "coupled": {}})", &e))
+        << e.describe().toStdString();
+    QStringList keys;
+    for (const auto& f : doc.taxpayer().forms) {
+        keys << f.key;
+        EXPECT_EQ(f.data->residenceProvince, 9);
+        EXPECT_EQ(f.data->getMainTaxProvince(), 6);
+        EXPECT_TRUE(f.data->isCoupledReturn());
+        EXPECT_EQ(f.data->depInfo(), &doc.taxpayer().dependants);
+    }
+    EXPECT_EQ(keys, (QStringList{"SK428", "SK_S2", "SK_S11", "RC360", "T1237", "T1284"}));
+    ASSERT_TRUE(doc.spouse());
+    EXPECT_EQ(doc.spouse()->forms.size(), 1u) << "the spouse's return has SK428 only";
+    EXPECT_TRUE(doc.taxpayer().t1->isCoupledReturn());
+}
+
+TEST(ReturnDocument, refillingTheChartCopiesTheDependantsAgain)
+{
+    ReturnDocument doc;
+    InputError e;
+    ASSERT_TRUE(open(doc, R"({"dependants": [{"firstName": "Ana", "lastName": "Lee", "birthDate": "2012-04-01",
+                                               "relationship": 1}],
+                              "forms": {"SK428": {"fld_childname_1": "typed over"}}})", &e))
+        << e.describe().toStdString();
+    CTaxData_Form* sk428 = doc.taxpayer().form("SK428");
+    auto* name = static_cast<CStringField*>(sk428->findField("fld_childname_1"));
+    EXPECT_EQ(name->value, QStringLiteral("Ana Lee")) << "the chart is refilled when the return is built";
+    name->value = CString("changed on the page");
+    doc.refillChildrenChart(sk428);
+    EXPECT_EQ(name->value, QStringLiteral("Ana Lee"));
+}
+
+} // namespace
