@@ -39,6 +39,10 @@ const std::vector<Command>& commands();
 
 // Commands.
 int runCalc(CommandLine& line);
+int runRollover(CommandLine& line);
+int runUiDump(CommandLine& line);
+int runRender(CommandLine& line);
+int runGui(CommandLine& line);
 
 // Shared by the commands.
 
@@ -53,6 +57,8 @@ QString defaultModulePath();
 // Reads, checks and builds the return of `file` with the module at `modulePath`. On a fault,
 // prints its one line and returns false; nothing is calculated.
 bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc);
+// The same, answering the fault's line in `error` instead of printing it.
+bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc, QString* error);
 
 // Output files written whole or not at all: each is written beside its destination first, and
 // only when all are written are they renamed into place. On a fault, prints it, removes what

@@ -37,34 +37,43 @@ QString defaultModulePath()
     return QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../lib/libskprov.so")));
 }
 
-bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc)
+bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc, QString* error)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("%1: cannot read: %2").arg(file, in.errorString()));
+        *error = QStringLiteral("%1: cannot read: %2").arg(file, in.errorString());
         return false;
     }
     const QByteArray text = in.readAll();
     if (in.error() != QFileDevice::NoError) {
-        printError(QStringLiteral("%1: cannot read: %2").arg(file, in.errorString()));
+        *error = QStringLiteral("%1: cannot read: %2").arg(file, in.errorString());
         return false;
     }
     ReturnInput input;
-    InputError error;
-    if (!readReturnFile(text, &input, &error)) {
-        printError(QStringLiteral("%1: %2").arg(file, error.describe()));
+    InputError fault;
+    if (!readReturnFile(text, &input, &fault)) {
+        *error = QStringLiteral("%1: %2").arg(file, fault.describe());
         return false;
     }
     QString why;
     if (!doc.loadModule(modulePath, &why)) {
-        printError(QStringLiteral("%1: %2").arg(modulePath, why));
+        *error = QStringLiteral("%1: %2").arg(modulePath, why);
         return false;
     }
-    if (!doc.build(input, &error)) {
-        printError(QStringLiteral("%1: %2").arg(file, error.describe()));
+    if (!doc.build(input, &fault)) {
+        *error = QStringLiteral("%1: %2").arg(file, fault.describe());
         return false;
     }
     return true;
+}
+
+bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc)
+{
+    QString error;
+    if (openReturn(file, modulePath, doc, &error))
+        return true;
+    printError(error);
+    return false;
 }
 
 namespace {

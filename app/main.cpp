@@ -12,6 +12,18 @@ const std::vector<Command>& commands()
         {"calc", runCalc, "calc RETURN.json [--json] [--efile OUT] [--save OUT.json] [--module PATH]",
          "calculate the return; print the report, or with --json the result document; write the "
          "e-file return lines to OUT; save the calculated return"},
+        {"rollover", runRollover, "rollover RETURN.json OUT.json [--module PATH]",
+         "write next year's starting file: the taxpayer, spouse and dependants, no federal amounts, "
+         "and the forms carried into the new year (SK(S11) with an unused amount) converted"},
+        {"render", runRender, "render RETURN.json --out DIR [--pdf FILE] [--module PATH]",
+         "calculate the return and draw every page of its forms offscreen to DIR as PNG "
+         "(FORM-PAGE.png, spouse-FORM-PAGE.png for a coupled return's spouse), and into one PDF"},
+        {"gui", runGui, "gui [RETURN.json] [--module PATH]",
+         "a window with every form of the return as pages; edits recalculate at once; File > Save "
+         "writes the return"},
+        {"ui-dump", runUiDump, "ui-dump FORM [--module PATH]",
+         "the widget tree of the form's pages as JSON (FORM: SK428, SK_S2, SK_S11, RC360, T1237, "
+         "T1284; T1284 has no pages and gives an empty list)"},
     };
     return table;
 }

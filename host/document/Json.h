@@ -67,6 +67,8 @@ private:
 // "$", "$.federal.netIncome", "$.dependants[1]", "$[\"odd key\"]".
 QString jsonPathKey(const QString& parent, const QString& key);
 QString jsonPathIndex(const QString& parent, int index);
+// The text in double quotes with JSON's escapes, control characters included: "a\"b\n".
+QString jsonQuote(const QString& text);
 
 struct JsonSyntaxError {
     QString path; // the value being read when the text went wrong

@@ -87,10 +87,29 @@ QString jsonPathKey(const QString& parent, const QString& key)
 {
     if (isPlainKey(key))
         return parent + QLatin1Char('.') + key;
-    QString quoted = key;
-    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return parent + QLatin1String("[\"") + quoted + QLatin1String("\"]");
+    return parent + QLatin1Char('[') + jsonQuote(key) + QLatin1Char(']');
+}
+
+QString jsonQuote(const QString& text)
+{
+    // Control characters escaped too, so that a path or a message stays on one line.
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + c;
+        else if (u == '\n')
+            out += QLatin1String("\\n");
+        else if (u == '\r')
+            out += QLatin1String("\\r");
+        else if (u == '\t')
+            out += QLatin1String("\\t");
+        else if (u < 0x20 || u == 0x7f || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
 }
 
 QString jsonPathIndex(const QString& parent, int index)
@@ -230,7 +249,7 @@ private:
             const QString memberPath = jsonPathKey(path, key);
             if (out->find(key))
                 return failAt(memberPath, keyLine, keyColumn,
-                              QStringLiteral("key \"%1\" given twice").arg(key));
+                              QStringLiteral("key %1 given twice").arg(jsonQuote(key)));
             skipSpace();
             if (atEnd() || peek() != ':')
                 return fail(memberPath, QStringLiteral("expected ':' after the key, found %1").arg(found()));

@@ -227,7 +227,7 @@ int BaseTaxPage::ShowWorksheetEditDlg(int id, long param)
 
 QString BaseTaxPage::getWSDefaultTitle(int id)
 {
-    return QStringLiteral("Worksheet for line %1").arg(id);
+    return tr("Worksheet for line %1").arg(id);
 }
 
 bool BaseTaxPage::event(QEvent* e)

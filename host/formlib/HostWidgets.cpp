@@ -179,9 +179,9 @@ void CT1ComboBox::LoadSKGraduateRententionProgramType()
 {
     const QSignalBlocker blocker(this);
     clear();
-    addItem(QStringLiteral("none"), 0);
+    addItem(tr("none"), 0);
     for (int type = 1; type <= 4; ++type)
-        addItem(QStringLiteral("Program type %1").arg(type), type);
+        addItem(tr("Program type %1").arg(type), type);
     setCurrentIndex(0);
 }
 

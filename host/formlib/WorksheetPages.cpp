@@ -23,16 +23,16 @@ QString PpgWizardPage::fieldText(const QString& fieldName) const
         const char* name;
         const char* text;
     } kTexts[] = {
-        {"sel", "Dependant"},
-        {"netIncome", "Dependant's net income (line 23600 of their return)"},
-        {"claim", "Claim the disability amount for yourself"},
-        {"careExpenses", "Child care and attendant care expenses claimed for the person"},
-        {"under18", "The dependant was under 18 at the end of the year"},
-        {"usedByDependant", "Part of the amount the dependant uses"},
+        {"sel", QT_TR_NOOP("Dependant")},
+        {"netIncome", QT_TR_NOOP("Dependant's net income (line 23600 of their return)")},
+        {"claim", QT_TR_NOOP("Claim the disability amount for yourself")},
+        {"careExpenses", QT_TR_NOOP("Child care and attendant care expenses claimed for the person")},
+        {"under18", QT_TR_NOOP("The dependant was under 18 at the end of the year")},
+        {"usedByDependant", QT_TR_NOOP("Part of the amount the dependant uses")},
     };
     for (const auto& t : kTexts) {
         if (fieldName == QLatin1String(t.name))
-            return QString::fromUtf8(t.text);
+            return tr(t.text);
     }
     return fieldName;
 }

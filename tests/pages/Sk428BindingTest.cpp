@@ -15,6 +15,7 @@
 #include <QMetaObject>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -30,6 +31,12 @@ struct BindingRow {
     int decimals;
     int worksheet;
 };
+
+// Test output names the row, not its bytes.
+void PrintTo(const BindingRow& r, std::ostream* os)
+{
+    *os << "page " << r.page << " " << r.name;
+}
 
 constexpr Kind E = Kind::Float;
 constexpr Kind C = Kind::Calc;
@@ -394,6 +401,11 @@ struct WorksheetCase {
     const char* pageClass;      // class of the new pages, "" for none
     const char* worksheets[3];  // worksheet data of the new pages, in order
 };
+
+void PrintTo(const WorksheetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const WorksheetCase kWorksheetCases[] = {
     {"page1AgeAmountIsOnePage", 1, Op::Single, 58080, 0, 1, "WSAgeAmount_tab1", {"fld_5808"}},

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -46,6 +47,12 @@ struct ShownAmount {
     double value;
     const char* text;
 };
+
+// Test output names the row, not its bytes.
+void PrintTo(const ShownAmount& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ShownAmount kShownAmounts[] = {
     {"twoDecimalsWithSeparators", 1, "fld_base_amount", 16065, "16,065.00"},
@@ -216,6 +223,11 @@ struct TextCase {
     bool stored;  // the field takes them
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const TextCase kTextCases[] = {
     {"relationAt40", "fld_relation_1", 40, 40, true},
     {"relationAbove40IsCut", "fld_relation_1", 41, 40, true},
@@ -256,6 +268,11 @@ struct ParseCase {
     bool ok;
     double value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.name << " \"" << c.text << "\"";
+}
 
 const ParseCase kParseCases[] = {
     {"emptyIsZero", "", true, 0},

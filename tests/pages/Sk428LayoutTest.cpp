@@ -18,6 +18,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <ostream>
 #include <set>
 
 namespace {
@@ -61,6 +62,12 @@ struct Placed {
     int pointSize;      // 0: the default font
     int alignment;      // -1: not checked
 };
+
+// Test output names the row, not its bytes.
+void PrintTo(const Placed& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
 const Placed kPlaced[] = {
     {"page1PartATitle", 1, 0, "label", "QLabel", 2, 1, 15,

@@ -1,0 +1,130 @@
+// sktax render: calculates a return and draws every page of its forms, offscreen, to PNG files
+// and optionally into one PDF.
+
+#include "Commands.h"
+#include "FormPages.h"
+#include "PageRender.h"
+
+#include "BaseTaxPage.h"
+#include "ReturnDocument.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Page images at twice the page's pixels, so that 8 pt text stays legible.
+constexpr qreal kImageScale = 2.0;
+
+struct RenderOptions {
+    QString file;
+    QString out;
+    QString pdf;
+    QString module;
+};
+
+int parseRenderOptions(const CommandLine& line, RenderOptions& o)
+{
+    bool haveOut = false, havePdf = false, haveModule = false;
+    for (int i = 0; i < line.args.size(); ++i) {
+        const QString& a = line.args[i];
+        QString* value = nullptr;
+        bool* seen = nullptr;
+        if (a == QLatin1String("--out")) {
+            value = &o.out;
+            seen = &haveOut;
+        } else if (a == QLatin1String("--pdf")) {
+            value = &o.pdf;
+            seen = &havePdf;
+        } else if (a == QLatin1String("--module")) {
+            value = &o.module;
+            seen = &haveModule;
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
+        } else if (!o.file.isEmpty()) {
+            return usageError(line.name, QStringLiteral("more than one return file given"));
+        } else {
+            o.file = a;
+            continue;
+        }
+        if (*seen)
+            return usageError(line.name, QStringLiteral("%1 given twice").arg(a));
+        if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
+            return usageError(line.name, a == QLatin1String("--out")
+                                             ? QStringLiteral("--out needs a directory")
+                                             : QStringLiteral("%1 needs a file name").arg(a));
+        *seen = true;
+        *value = line.args[++i];
+    }
+    if (o.file.isEmpty())
+        return usageError(line.name, QStringLiteral("no return file given"));
+    if (o.out.isEmpty())
+        return usageError(line.name, QStringLiteral("no output directory given (--out DIR)"));
+    return -1;
+}
+
+} // namespace
+
+int runRender(CommandLine& line)
+{
+    RenderOptions o;
+    const int usage = parseRenderOptions(line, o);
+    if (usage >= 0)
+        return usage;
+    const QFileInfo outInfo(o.out);
+    if (outInfo.exists() && !outInfo.isDir()) {
+        printError(QStringLiteral("%1: not a directory").arg(o.out));
+        return kExitInput;
+    }
+
+    chooseOffscreenPlatformIfNeeded(true);
+    quietOffscreenNotices();
+    QApplication app(line.argc, line.argv);
+    useFormFont();
+
+    ReturnDocument doc;
+    if (!openReturn(o.file, o.module.isEmpty() ? defaultModulePath() : o.module, doc))
+        return kExitInput;
+    doc.recalculate();
+
+    std::vector<std::pair<QString, QByteArray>> files;
+    std::vector<std::unique_ptr<BaseTaxPage>> pages; // destroyed before the document
+    const QDir dir(o.out);
+    for (const auto& r : doc.returns()) {
+        // A coupled return's spouse has files of its own.
+        const QString prefix = r.get() == doc.spouse() ? QStringLiteral("spouse-") : QString();
+        for (const ReturnDocument::TaxReturn::Form& f : r->forms) {
+            for (BaseTaxPage* p : buildFormPages(*f.data, nullptr)) {
+                pages.emplace_back(p);
+                prepareForDrawing(*p);
+                const QByteArray png = pngBytes(drawPage(*p, kImageScale));
+                const QString name = prefix + pageStem(f.key, p->pageNumber()) + QStringLiteral(".png");
+                if (png.isEmpty()) {
+                    printError(QStringLiteral("%1: cannot draw the page").arg(dir.filePath(name)));
+                    return kExitInput;
+                }
+                files.emplace_back(dir.filePath(name), png);
+            }
+        }
+    }
+    if (!o.pdf.isEmpty()) {
+        std::vector<BaseTaxPage*> all;
+        for (const auto& p : pages)
+            all.push_back(p.get());
+        const QByteArray pdf = pagesPdf(all, QFileInfo(o.file).fileName());
+        if (pdf.isEmpty()) {
+            printError(QStringLiteral("%1: cannot draw the PDF").arg(o.pdf));
+            return kExitInput;
+        }
+        files.emplace_back(o.pdf, pdf);
+    }
+    if (!QDir().mkpath(o.out)) {
+        printError(QStringLiteral("%1: cannot create the directory").arg(o.out));
+        return kExitInput;
+    }
+    return writeOutputFiles(files) ? kExitDone : kExitInput;
+}

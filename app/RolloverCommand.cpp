@@ -1,0 +1,44 @@
+// sktax rollover: next year's starting file of a return, as the host prepares it at the year's
+// end. The return is calculated first, so that the forms answer from this year's amounts.
+
+#include "Commands.h"
+
+#include "NewYear.h"
+#include "ReturnDocument.h"
+
+int runRollover(CommandLine& line)
+{
+    QStringList files;
+    QString module;
+    bool haveModule = false;
+    for (int i = 0; i < line.args.size(); ++i) {
+        const QString& a = line.args[i];
+        if (a == QLatin1String("--module")) {
+            if (haveModule)
+                return usageError(line.name, QStringLiteral("--module given twice"));
+            if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
+                return usageError(line.name, QStringLiteral("--module needs a file name"));
+            haveModule = true;
+            module = line.args[++i];
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
+        } else {
+            files << a;
+        }
+    }
+    if (files.isEmpty())
+        return usageError(line.name, QStringLiteral("no return file given"));
+    if (files.size() == 1)
+        return usageError(line.name, QStringLiteral("no output file given"));
+    if (files.size() > 2)
+        return usageError(line.name, QStringLiteral("more than two files given"));
+    if (files[1].isEmpty())
+        return usageError(line.name, QStringLiteral("the output file name is empty"));
+
+    ReturnDocument doc;
+    if (!openReturn(files[0], module.isEmpty() ? defaultModulePath() : module, doc))
+        return kExitInput;
+    doc.recalculate();
+    const QByteArray next = writeJson(newYearReturnJson(doc));
+    return writeOutputFiles({{files[1], next}}) ? kExitDone : kExitInput;
+}

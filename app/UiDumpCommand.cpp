@@ -1,0 +1,86 @@
+// sktax ui-dump: the widget tree of a form's pages, as JSON, for tests.
+
+#include "Commands.h"
+#include "FormPages.h"
+#include "PageTree.h"
+
+#include "BaseTaxPage.h"
+#include "ReturnDocument.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString formKeys()
+{
+    QStringList keys;
+    for (const FormKind& k : kReturnForms)
+        keys << QLatin1String(k.key);
+    return keys.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int runUiDump(CommandLine& line)
+{
+    QString key, module;
+    for (int i = 0; i < line.args.size(); ++i) {
+        const QString& a = line.args[i];
+        if (a == QLatin1String("--module")) {
+            if (!module.isEmpty())
+                return usageError(line.name, QStringLiteral("--module given twice"));
+            if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
+                return usageError(line.name, QStringLiteral("--module needs a file name"));
+            module = line.args[++i];
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
+        } else if (!key.isEmpty()) {
+            return usageError(line.name, QStringLiteral("more than one form given"));
+        } else {
+            key = a;
+        }
+    }
+    if (key.isEmpty())
+        return usageError(line.name, QStringLiteral("no form given (one of %1)").arg(formKeys()));
+    if (!findFormKind(key))
+        return usageError(line.name, QStringLiteral("unknown form '%1' (one of %2)").arg(key, formKeys()));
+
+    chooseOffscreenPlatformIfNeeded(false);
+    QApplication app(line.argc, line.argv);
+
+    // A return that holds the form and nothing else; the pages need its data object only.
+    ReturnInput input;
+    input.forms.emplace_back(key, JsonValue::object());
+    ReturnDocument doc;
+    QString why;
+    const QString modulePath = module.isEmpty() ? defaultModulePath() : module;
+    if (!doc.loadModule(modulePath, &why)) {
+        printError(QStringLiteral("%1: %2").arg(modulePath, why));
+        return kExitInput;
+    }
+    InputError error;
+    if (!doc.build(input, &error)) {
+        printError(QStringLiteral("%1: %2").arg(key, error.describe()));
+        return kExitInput;
+    }
+
+    JsonValue out = JsonValue::object();
+    out.insert(QStringLiteral("form"), JsonValue::string(key));
+    JsonValue& pages = out.insert(QStringLiteral("pages"), JsonValue::array());
+    {
+        // A form without pages (T1284) gives an empty list.
+        std::vector<std::unique_ptr<BaseTaxPage>> built;
+        for (BaseTaxPage* p : buildFormPages(*doc.taxpayer().form(key), nullptr))
+            built.emplace_back(p);
+        for (const auto& p : built)
+            pages.append(pageTreeJson(*p));
+    } // the pages go before the forms they show
+
+    const QByteArray text = writeJson(out);
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+    return std::fflush(stdout) == 0 ? kExitDone : kExitInput;
+}

@@ -1,0 +1,168 @@
+#include "ReturnCheck.h"
+
+#include "ReturnDocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+#include <cmath>
+
+QString moduleBesideProgram()
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    const QString program = n > 0 ? QFile::decodeName(QByteArray(self, static_cast<int>(n))) : QString();
+    return QDir::cleanPath(QFileInfo(program).absoluteDir().absoluteFilePath(QStringLiteral("../lib/libskprov.so")));
+}
+
+namespace {
+
+std::string str(const QString& s)
+{
+    return s.toStdString();
+}
+
+// A refusal is one line that names a place in the file ("$…") and says something.
+std::string checkRefusal(const InputError& error, const char* stage)
+{
+    const QString text = error.describe();
+    if (!error.path.startsWith(QLatin1Char('$')))
+        return std::string(stage) + " refusal without a JSON path: " + str(text);
+    if (error.message.isEmpty())
+        return std::string(stage) + " refusal without a reason: " + str(text);
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return std::string(stage) + " refusal on more than one line: " + str(text);
+    return {};
+}
+
+// Every number of the tree is finite; `where` names the first that is not.
+bool allFinite(const JsonValue& v, const QString& path, QString* where)
+{
+    switch (v.type()) {
+    case JsonValue::Type::Number:
+        if (!std::isfinite(v.toNumber())) {
+            *where = path;
+            return false;
+        }
+        return true;
+    case JsonValue::Type::Array:
+        for (size_t i = 0; i < v.items().size(); ++i) {
+            if (!allFinite(v.items()[i], jsonPathIndex(path, static_cast<int>(i)), where))
+                return false;
+        }
+        return true;
+    case JsonValue::Type::Object:
+        for (const JsonValue::Member& m : v.members()) {
+            if (!allFinite(m.second, jsonPathKey(path, m.first), where))
+                return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+std::string checkEfileText(const QByteArray& text, int count, const NetfileValueMap& values)
+{
+    static const QRegularExpression line(QStringLiteral(
+        "<comm:ReturnLine>\\n"
+        "<comm:FieldCode>[1-9][0-9]{0,8}</comm:FieldCode>\\n"
+        "<comm:FieldValue>(-?[0-9]{1,19}|[ 0-9]{2})</comm:FieldValue>\\n"
+        "</comm:ReturnLine>\\n"));
+    const QString all = QString::fromLatin1(text);
+    int at = 0;
+    int lines = 0;
+    while (at < all.size()) {
+        const QRegularExpressionMatch m =
+            line.match(all, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+        if (!m.hasMatch())
+            return "malformed e-file return line at byte " + std::to_string(at) + ": "
+                   + str(all.mid(at, 160));
+        at = m.capturedEnd();
+        ++lines;
+    }
+    if (lines != count)
+        return "e-file holds " + std::to_string(lines) + " return lines but counted " + std::to_string(count);
+    if (static_cast<int>(values.size()) > count)
+        return "e-file value map holds more entries than lines were counted";
+    for (const auto& v : values) {
+        if (v.first <= 0)
+            return "e-file value map holds code " + std::to_string(v.first);
+        if (!std::isfinite(v.second.amount))
+            return "e-file value of code " + std::to_string(v.first) + " is not finite";
+    }
+    return {};
+}
+
+namespace {
+
+// No "nan" or "inf" printed in a message.
+std::string checkMessages(const std::list<CString>& messages)
+{
+    static const QRegularExpression nonFinite(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (const CString& m : messages) {
+        if (m.isEmpty())
+            return "an empty message";
+        if (nonFinite.match(m).hasMatch())
+            return "a message prints a non-finite number: " + str(m);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string checkReturnBytes(const char* data, std::size_t size, const QString& modulePath)
+{
+    const QByteArray text(data, static_cast<int>(size));
+    ReturnInput input;
+    InputError error;
+    if (!readReturnFile(text, &input, &error))
+        return checkRefusal(error, "read");
+
+    ReturnDocument doc;
+    QString why;
+    if (!doc.loadModule(modulePath, &why))
+        return "cannot load the module: " + str(why);
+    if (!doc.build(input, &error))
+        return checkRefusal(error, "build");
+    doc.recalculate();
+
+    const JsonValue result = resultDocumentJson(doc);
+    QString where;
+    if (!allFinite(result, QStringLiteral("$"), &where))
+        return "the result document holds a non-finite number at " + str(where);
+    for (const auto& r : doc.returns()) {
+        std::string fault = checkEfileText(r->efileText, r->efileLineCount, r->efileValues);
+        if (fault.empty())
+            fault = checkMessages(r->messages);
+        if (!fault.empty())
+            return fault;
+    }
+    const QByteArray shown = writeJson(result);
+    JsonValue reread;
+    JsonSyntaxError syntax;
+    if (!readJson(shown, &reread, &syntax))
+        return "the result document does not read back: " + str(syntax.message);
+
+    // The saved return is a return file that gives the same return again.
+    const QByteArray saved = writeJson(savedReturnJson(doc));
+    ReturnInput again;
+    if (!readReturnFile(saved, &again, &error))
+        return "the saved return is refused: " + str(error.describe());
+    ReturnDocument second;
+    if (!second.loadModule(modulePath, &why))
+        return "cannot load the module: " + str(why);
+    if (!second.build(again, &error))
+        return "the saved return does not build: " + str(error.describe());
+    second.recalculate();
+    if (writeJson(resultDocumentJson(second)) != shown)
+        return "the saved return calculates differently";
+    return {};
+}
