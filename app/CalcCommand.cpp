@@ -5,6 +5,9 @@
 
 #include "ReturnDocument.h"
 
+#include <QCoreApplication>
+
+#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -15,6 +18,7 @@ struct CalcOptions {
     QString efile;
     QString save;
     QString module;
+    LanguageOption language;
 };
 
 // Fills `o` from the arguments; on a fault returns the usage status, else -1.
@@ -44,6 +48,8 @@ int parseCalcOptions(const CommandLine& line, CalcOptions& o)
             status = valueOf(i, haveSave, o.save);
         } else if (a == QLatin1String("--module")) {
             status = valueOf(i, haveModule, o.module);
+        } else if (a == QLatin1String("--lang")) {
+            status = readLanguageOption(line, i, o.language);
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
         } else if (!o.file.isEmpty()) {
@@ -67,6 +73,14 @@ int runCalc(CommandLine& line)
     const int usage = parseCalcOptions(line, o);
     if (usage >= 0)
         return usage;
+
+    // The report's words come from the translation; the result document, the e-file and the saved
+    // return read the same in every language.
+    QCoreApplication app(line.argc, line.argv);
+    // Keep the C library's numbers (the e-file's printf) out of the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    if (!o.json && !useLanguage(o.language))
+        return kExitInput;
 
     ReturnDocument doc;
     if (!openReturn(o.file, o.module.isEmpty() ? defaultModulePath() : o.module, doc))

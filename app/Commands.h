@@ -51,6 +51,21 @@ void printError(const QString& text);
 // A usage fault: one line naming the command and what is wrong; returns kExitUsage.
 int usageError(const QString& command, const QString& what);
 
+// The language of the shown texts, from `--lang fr|en`; without the option, the system locale's.
+struct LanguageOption {
+    QString language; // "fr" or "en" when given
+    bool given = false;
+};
+
+// Reads `--lang LANGUAGE` at args[i] (moving `i` onto the value). Returns the usage status for a
+// repeated option, a missing value or a language other than fr and en, else -1.
+int readLanguageOption(const CommandLine& line, int& i, LanguageOption& option);
+
+// Installs the texts of `option`; call it once the application exists and before any page is
+// built. A translation that cannot be loaded is a fault when the language was asked for (printed;
+// false), and leaves the texts in English with a notice when it only came from the locale.
+bool useLanguage(const LanguageOption& option);
+
 // The module beside the program: <directory of sktax>/../lib/libskprov.so.
 QString defaultModulePath();
 

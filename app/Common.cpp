@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "ReturnDocument.h"
+#include "Translations.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,33 @@ int usageError(const QString& command, const QString& what)
     else
         printError(QStringLiteral("%1: %2 (see sktax --help)").arg(command, what));
     return kExitUsage;
+}
+
+int readLanguageOption(const CommandLine& line, int& i, LanguageOption& option)
+{
+    if (option.given)
+        return usageError(line.name, QStringLiteral("--lang given twice"));
+    if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
+        return usageError(line.name, QStringLiteral("--lang needs a language (fr or en)"));
+    const QString language = line.args[++i];
+    if (translationLanguage(language).isEmpty())
+        return usageError(line.name, QStringLiteral("unknown language '%1' (fr or en)").arg(language));
+    option.language = language;
+    option.given = true;
+    return -1;
+}
+
+bool useLanguage(const LanguageOption& option)
+{
+    QString why;
+    if (installTranslations(option.given ? option.language : QString(), &why))
+        return true;
+    if (option.given) {
+        printError(why);
+        return false;
+    }
+    printError(QStringLiteral("%1; the texts stay in English").arg(why));
+    return true;
 }
 
 QString defaultModulePath()

@@ -9,6 +9,7 @@
 int runGui(CommandLine& line)
 {
     QString file, module;
+    LanguageOption language;
     for (int i = 0; i < line.args.size(); ++i) {
         const QString& a = line.args[i];
         if (a == QLatin1String("--module")) {
@@ -17,6 +18,10 @@ int runGui(CommandLine& line)
             if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
                 return usageError(line.name, QStringLiteral("--module needs a file name"));
             module = line.args[++i];
+        } else if (a == QLatin1String("--lang")) {
+            const int status = readLanguageOption(line, i, language);
+            if (status >= 0)
+                return status;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
         } else if (!file.isEmpty()) {
@@ -30,6 +35,8 @@ int runGui(CommandLine& line)
 
     QApplication app(line.argc, line.argv);
     useFormFont();
+    if (!useLanguage(language))
+        return kExitInput;
     ReturnWindow window(module.isEmpty() ? defaultModulePath() : module);
     if (!file.isEmpty()) {
         QString error;

@@ -25,6 +25,7 @@ struct RenderOptions {
     QString out;
     QString pdf;
     QString module;
+    LanguageOption language;
 };
 
 int parseRenderOptions(const CommandLine& line, RenderOptions& o)
@@ -43,6 +44,11 @@ int parseRenderOptions(const CommandLine& line, RenderOptions& o)
         } else if (a == QLatin1String("--module")) {
             value = &o.module;
             seen = &haveModule;
+        } else if (a == QLatin1String("--lang")) {
+            const int status = readLanguageOption(line, i, o.language);
+            if (status >= 0)
+                return status;
+            continue;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
         } else if (!o.file.isEmpty()) {
@@ -85,6 +91,8 @@ int runRender(CommandLine& line)
     quietOffscreenNotices();
     QApplication app(line.argc, line.argv);
     useFormFont();
+    if (!useLanguage(o.language))
+        return kExitInput;
 
     ReturnDocument doc;
     if (!openReturn(o.file, o.module.isEmpty() ? defaultModulePath() : o.module, doc))

@@ -28,6 +28,8 @@ QString formKeys()
 int runUiDump(CommandLine& line)
 {
     QString key, module;
+    // The tree stays in the pages' own English unless a language is asked for.
+    LanguageOption language;
     for (int i = 0; i < line.args.size(); ++i) {
         const QString& a = line.args[i];
         if (a == QLatin1String("--module")) {
@@ -36,6 +38,10 @@ int runUiDump(CommandLine& line)
             if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
                 return usageError(line.name, QStringLiteral("--module needs a file name"));
             module = line.args[++i];
+        } else if (a == QLatin1String("--lang")) {
+            const int status = readLanguageOption(line, i, language);
+            if (status >= 0)
+                return status;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
         } else if (!key.isEmpty()) {
@@ -51,6 +57,8 @@ int runUiDump(CommandLine& line)
 
     chooseOffscreenPlatformIfNeeded(false);
     QApplication app(line.argc, line.argv);
+    if (language.given && !useLanguage(language))
+        return kExitInput;
 
     // A return that holds the form and nothing else; the pages need its data object only.
     ReturnInput input;

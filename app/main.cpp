@@ -9,19 +9,19 @@ const std::vector<Command>& commands()
 {
     // One row per command; a command's function lives in its own source file.
     static const std::vector<Command> table = {
-        {"calc", runCalc, "calc RETURN.json [--json] [--efile OUT] [--save OUT.json] [--module PATH]",
+        {"calc", runCalc, "calc RETURN.json [--json] [--efile OUT] [--save OUT.json] [--lang fr|en] [--module PATH]",
          "calculate the return; print the report, or with --json the result document; write the "
          "e-file return lines to OUT; save the calculated return"},
         {"rollover", runRollover, "rollover RETURN.json OUT.json [--module PATH]",
          "write next year's starting file: the taxpayer, spouse and dependants, no federal amounts, "
          "and the forms carried into the new year (SK(S11) with an unused amount) converted"},
-        {"render", runRender, "render RETURN.json --out DIR [--pdf FILE] [--module PATH]",
+        {"render", runRender, "render RETURN.json --out DIR [--pdf FILE] [--lang fr|en] [--module PATH]",
          "calculate the return and draw every page of its forms offscreen to DIR as PNG "
          "(FORM-PAGE.png, spouse-FORM-PAGE.png for a coupled return's spouse), and into one PDF"},
-        {"gui", runGui, "gui [RETURN.json] [--module PATH]",
+        {"gui", runGui, "gui [RETURN.json] [--lang fr|en] [--module PATH]",
          "a window with every form of the return as pages; edits recalculate at once; File > Save "
          "writes the return"},
-        {"ui-dump", runUiDump, "ui-dump FORM [--module PATH]",
+        {"ui-dump", runUiDump, "ui-dump FORM [--lang fr|en] [--module PATH]",
          "the widget tree of the form's pages as JSON (FORM: SK428, SK_S2, SK_S11, RC360, T1237, "
          "T1284; T1284 has no pages and gives an empty list)"},
     };
@@ -41,6 +41,10 @@ void printHelp()
     std::printf("\n--module PATH loads the provincial module from PATH instead of ../lib/libskprov.so\n"
                 "beside the program. For a coupled return, --efile writes the taxpayer's lines and then\n"
                 "the spouse's.\n\n"
+                "--lang fr|en shows the report of calc and the pages of render and gui in French or\n"
+                "English; without it they follow the system locale (French when it is French, else\n"
+                "English). The figures, the module's messages (in English), --json, --efile and --save\n"
+                "are the same in both. ui-dump stays in the pages' own English unless --lang is given.\n\n"
                 "Exit status: 0 done; 1 the input is wrong (nothing written); 2 wrong usage.\n");
 }
 

@@ -59,7 +59,14 @@ void BM_Recalculation(benchmark::State& state)
             benchmark::ClobberMemory();
         });
 }
-BENCHMARK(BM_Recalculation)->Name("recalculation/per_return")->UseManualTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+// Fixed iterations: the time reported is one return's, a small part of each iteration's.
+BENCHMARK(BM_Recalculation)
+    ->Name("recalculation/per_return")
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // Every check and every form's e-file lines, into a stream in memory.
 void BM_ChecksAndEfile(benchmark::State& state)
@@ -92,7 +99,13 @@ void BM_ChecksAndEfile(benchmark::State& state)
     state.counters["efile_lines"] = doc.taxpayer().efileLineCount + doc.spouse()->efileLineCount;
     std::fclose(stream);
 }
-BENCHMARK(BM_ChecksAndEfile)->Name("checks_and_efile/per_return")->UseManualTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChecksAndEfile)
+    ->Name("checks_and_efile/per_return")
+    ->UseManualTime()
+    ->Iterations(20000)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // 100,000 whole calculations of the return in the host's order: resident memory after a warm-up
 // and at the end.
@@ -122,6 +135,10 @@ void BM_MemoryCalculations(benchmark::State& state)
     state.counters["peak_before_kB"] = static_cast<double>(peakBefore);
     state.counters["peak_after_kB"] = static_cast<double>(peakResidentKb());
 }
-BENCHMARK(BM_MemoryCalculations)->Name("memory/100000_calculations")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryCalculations)
+    ->Name("memory/100000_calculations")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

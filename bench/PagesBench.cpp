@@ -316,7 +316,12 @@ void BM_OpenSk428Pages(benchmark::State& state)
     state.counters["baseline_us"] = plainTotal / static_cast<double>(state.iterations()) * 1e6;
     state.counters["x_baseline"] = plainTotal > 0 ? pagesTotal / plainTotal : 0.0;
 }
-BENCHMARK(BM_OpenSk428Pages)->Name("open_sk428_pages")->UseManualTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenSk428Pages)
+    ->Name("open_sk428_pages")
+    ->UseManualTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // Every page of every form of both returns open; one amount typed on SK428 page 1 and the
 // field left, through the recalculation to every page refreshed.
@@ -373,7 +378,11 @@ void BM_EditOnPage1(benchmark::State& state)
     state.counters["open_pages"] = static_cast<double>(doc.pages().size());
     closePages(open);
 }
-BENCHMARK(BM_EditOnPage1)->Name("edit_line28_refresh_all_pages")->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditOnPage1)
+    ->Name("edit_line28_refresh_all_pages")
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // Every page of every form of both returns opened and closed 1,000 times.
 void BM_MemoryPages(benchmark::State& state)
@@ -412,6 +421,10 @@ void BM_MemoryPages(benchmark::State& state)
     state.counters["peak_after_kB"] = static_cast<double>(peakResidentKb());
     state.counters["pages_left_open"] = static_cast<double>(doc.pages().size());
 }
-BENCHMARK(BM_MemoryPages)->Name("memory/1000_page_open_close")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPages)
+    ->Name("memory/1000_page_open_close")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

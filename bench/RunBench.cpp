@@ -54,6 +54,11 @@ void BM_SktaxCalcJson(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_SktaxCalcJson)->Name("sktax_calc_json_process")->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SktaxCalcJson)
+    ->Name("sktax_calc_json_process")
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

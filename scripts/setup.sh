@@ -8,6 +8,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   binutils python3 fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -399,7 +399,10 @@ private:
             case 't': simple = "\t"; break;
             case 'u': break;
             default:
-                return fail(path, QStringLiteral("unknown escape \\%1").arg(QChar(e)));
+                if (e >= 0x20 && e < 0x7F)
+                    return fail(path, QStringLiteral("unknown escape \\%1").arg(QChar(e)));
+                // Not printed as it stands: a line feed or a lone byte would break the line.
+                return fail(path, QStringLiteral("unknown escape: '\\' followed by %1").arg(found()));
             }
             advance();
             if (simple) {

@@ -450,8 +450,17 @@ bool readReturn(const JsonValue& root, const QString& path, bool nested, ReturnI
              for (size_t i = 0; i < v.items().size(); ++i) {
                  _OneDependantInfoStru d;
                  d.relationship = 0;
-                 if (!readObject(v.items()[i], jsonPathIndex(p, static_cast<int>(i)), dependantKeys(), d, e))
+                 const QString itemPath = jsonPathIndex(p, static_cast<int>(i));
+                 if (!readObject(v.items()[i], itemPath, dependantKeys(), d, e))
                      return false;
+                 // The name goes whole into text fields of the forms (the children chart);
+                 // a longer one would make a saved return that cannot be read back.
+                 CString name;
+                 d.getName(name);
+                 if (name.size() > kMaxDependantNameLength)
+                     return refuse(e, itemPath,
+                                   QStringLiteral("the name (first and last) is longer than %1 characters")
+                                       .arg(kMaxDependantNameLength));
                  s.dependants.push_back(d);
              }
              return true;
@@ -503,6 +512,9 @@ bool readReturn(const JsonValue& root, const QString& path, bool nested, ReturnI
 
 bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* error)
 {
+    if (text.size() > kMaxReturnFileBytes)
+        return refuse(error, QStringLiteral("$"),
+                      QStringLiteral("the file is larger than %1 bytes").arg(kMaxReturnFileBytes));
     bool blank = true;
     for (const char c : text) {
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r')

@@ -25,6 +25,10 @@ struct InputError {
 
 // Amounts the return file can never hold more of, in magnitude.
 constexpr double kMaxAmount = 1e12;
+// A return file is a few kilobytes; one beyond this size is refused before it is read.
+constexpr int kMaxReturnFileBytes = 4 * 1024 * 1024;
+// A dependant's name as the forms show it, "First Last": the children chart's field holds 120.
+constexpr int kMaxDependantNameLength = 120;
 
 struct FederalInput {
     double taxableIncome = 0;

@@ -44,13 +44,9 @@ QString translationLanguage(const QString& requested, const QLocale& system)
 
 QStringList translationDirectories()
 {
-    QStringList dirs;
+    // The same place beside the program in the build tree and in an installed prefix.
     const QDir bin(QCoreApplication::applicationDirPath());
-    dirs << QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/sktax/translations")));
-    const QString built = QDir::cleanPath(QStringLiteral(SK_BUILD_TRANSLATIONS_DIR));
-    if (!dirs.contains(built))
-        dirs << built;
-    return dirs;
+    return {QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/sktax/translations")))};
 }
 
 bool installTranslations(const QString& language, QString* error)

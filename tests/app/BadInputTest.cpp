@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr const char* kNoFile = nullptr; // the row writes no in.json
@@ -28,6 +30,26 @@ QByteArray deepArrays(int depth)
     return QByteArray(depth, '[') + QByteArray(depth, ']');
 }
 
+// Rows too long to write out: "@A<n>@" stands for n letters 'a', "@SP<n>@" for n spaces,
+// "@NUL@" for a zero byte and "@HOSTLIB@" for the host form library (a shared library that is
+// not a module).
+QByteArray expandRow(QByteArray text)
+{
+    text.replace("@HOSTLIB@", SK_BINARY_DIR "/lib/libskhostform.so");
+    text.replace("@NUL@", QByteArray(1, '\0'));
+    for (const char* token : {"@A", "@SP"}) {
+        const char fill = token[1] == 'A' ? 'a' : ' ';
+        for (int at = text.indexOf(token); at >= 0; at = text.indexOf(token, at)) {
+            const int digits = at + static_cast<int>(std::strlen(token));
+            const int end = text.indexOf('@', digits);
+            const int n = text.mid(digits, end - digits).toInt();
+            text.replace(at, end + 1 - at, QByteArray(n, fill));
+            at += n;
+        }
+    }
+    return text;
+}
+
 class BadInput : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadInput, failsWithOneLineAndWritesNothing)
@@ -37,18 +59,19 @@ TEST_P(BadInput, failsWithOneLineAndWritesNothing)
     QByteArray input = c.input ? QByteArray(c.input) : QByteArray();
     if (input == "DEEP")
         input = deepArrays(65);
+    input = expandRow(input);
     if (c.input)
         writeFileBytes(dir.filePath("in.json"), input);
     writeFileBytes(dir.filePath("out.efile"), kKept);
     writeFileBytes(dir.filePath("out.json"), kKept);
-    QString args = QLatin1String(c.args);
+    QString args = QString::fromUtf8(expandRow(c.args));
     args.replace(QLatin1String("OUTPUTS"), QLatin1String(kOutputs));
     const QStringList words = args.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 
     const SktaxRun run = runSktax(words, dir.path());
 
     EXPECT_EQ(run.status, c.status);
-    QString expected = QLatin1String(c.error);
+    QString expected = QString::fromUtf8(expandRow(c.error));
     if (expected.contains(QLatin1String("DEEPPATH")))
         expected.replace(QLatin1String("DEEPPATH"), QStringLiteral("$") + QString(QStringLiteral("[0]")).repeated(64));
     EXPECT_EQ(run.err.toStdString(), (expected + QLatin1Char('\n')).toStdString());
@@ -149,6 +172,111 @@ const BadCase kBadCases[] = {
     // Coupled returns.
     {"coupledInsideCoupled", R"({"coupled": {"coupled": {}}})", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $.coupled.coupled: a coupled return cannot hold another coupled return"},
+    // Not a return file at all, and JSON that RFC 8259 does not allow.
+    {"bareNumber", "42", "calc in.json OUTPUTS", 1, "sktax: in.json: $: expected an object"},
+    {"bareText", R"("return")", "calc in.json OUTPUTS", 1, "sktax: in.json: $: expected an object"},
+    {"textAfterTheValue", "{} {}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: line 1, column 4: unexpected text after the value"},
+    {"nulAfterTheValue", "{}@NUL@", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: line 1, column 3: unexpected text after the value"},
+    {"byteOrderMark", "\xef\xbb\xbf{}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: line 1, column 1: expected a value, found byte 0xef"},
+    {"keyNotQuoted", "{province: 12}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: line 1, column 2: expected a key in double quotes, found 'p'"},
+    {"colonMissing", R"({"province" 12})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.province: line 1, column 13: expected ':' after the key, found '1'"},
+    {"endInsideAnObject", R"({"province": 12)", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: line 1, column 16: expected ',' or '}', found the end of the file"},
+    {"endInsideAList", R"({"dependants": [)", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0]: line 1, column 17: expected a value, found the end of the file"},
+    {"misspeltLiteral", R"({"spouse": {"present": ture}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.spouse.present: line 1, column 24: expected a value"},
+    {"notANumber", R"({"spouse": {"taxableIncome": NaN}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.spouse.taxableIncome: line 1, column 30: expected a value, found 'N'"},
+    {"leadingZero", R"({"residenceDays": 0366})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.residenceDays: line 1, column 20: a number may not start with 0"},
+    {"noDigitAfterThePoint", R"({"residenceDays": 1.})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.residenceDays: line 1, column 21: expected a digit after '.', found '}'"},
+    {"noDigitInTheExponent", R"({"residenceDays": 1e})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.residenceDays: line 1, column 21: expected a digit in the exponent, found '}'"},
+    {"unterminatedText", R"({"dependants": [{"firstName": "Ana)", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].firstName: line 1, column 35: unterminated text"},
+    {"rawTabInAText", "{\"dependants\": [{\"firstName\": \"A\tB\"}]}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].firstName: line 1, column 33: control character in a text (escape it)"},
+    {"unknownEscape", R"({"dependants": [{"firstName": "A\qB"}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].firstName: line 1, column 34: unknown escape \\q"},
+    {"escapeBeforeALineFeed", "{\"dependants\": [{\"firstName\": \"A\\\n\"}]}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].firstName: line 1, column 34: unknown escape: '\\' followed by byte 0x0a"},
+    {"shortUnicodeEscape", R"({"dependants": [{"firstName": "\u12"}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].firstName: line 1, column 36: expected a hexadecimal digit in a \\u escape"},
+    {"unpairedSurrogate", R"({"dependants": [{"firstName": "\ud800"}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].firstName: line 1, column 38: unpaired surrogate in a \\u escape"},
+    {"invalidUtf8", "{\"dependants\": [{\"firstName\": \"\xff\"}]}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].firstName: line 1, column 32: invalid UTF-8"},
+    // Sizes: the file, names and texts.
+    {"fileJustAbove4MiB", "{}@SP4194303@", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: the file is larger than 4194304 bytes"},
+    {"file50MB", "{}@SP52428798@", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: the file is larger than 4194304 bytes"},
+    {"keyOf10000Characters", "{\"@A10000@\": 1}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.@A10000@: unknown key \"@A10000@\""},
+    {"fieldNameOf10000Characters", R"({"forms": {"SK428": {"fld_@A9996@": 1}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428.fld_@A9996@: unknown field or worksheet"},
+    {"dependantNameOf10000Characters", R"({"dependants": [{"firstName": "@A10000@"}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0]: the name (first and last) is longer than 120 characters"},
+    {"dependantNameOf121Characters", R"({"dependants": [{"firstName": "@A119@", "lastName": "B", "relationship": 1}]})",
+     "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0]: the name (first and last) is longer than 120 characters"},
+    {"textOneAboveItsFieldsLength", R"({"forms": {"T1284": {"fld_SIN": "123456789012345678901"}}})",
+     "calc in.json OUTPUTS", 1, "sktax: in.json: $.forms.T1284.fld_SIN: text longer than 20 characters"},
+    // Keys that would break the line of the message, quoted as JSON quotes them.
+    {"keyWithAnEscapedLineBreak", R"({"federal": {"a\rb\nc": 1}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal[\"a\\rb\\nc\"]: unknown key \"a\\rb\\nc\""},
+    {"keyWithAControlCharacter", R"({"forms": {"SK\u0001": {}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms[\"SK\\u0001\"]: unknown form \"SK\\u0001\""},
+    {"duplicatedKeyInAForm", R"({"forms": {"SK428": {"fld_58357": 1, "fld_58357": 2}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428.fld_58357: line 1, column 38: key \"fld_58357\" given twice"},
+    // Wrong types and values in the rest of the format.
+    {"nullForAnAmount", R"({"federal": {"netIncome": null}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.netIncome: expected a number"},
+    {"textForTheTuitionAddition", R"({"federal": {"tuitionAddition": "x"}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.tuitionAddition: expected a number or null"},
+    {"objectForTheForeignTaxList", R"({"federal": {"t2036": {}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.t2036: expected a list or null"},
+    {"objectForTheDependantList", R"({"dependants": {}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants: expected a list"},
+    {"numberForADependantsName", R"({"dependants": [{"firstName": 5}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].firstName: expected a text"},
+    {"textForResidenceDays", R"({"residenceDays": "366"})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.residenceDays: expected a whole number"},
+    {"mainTaxProvince0", R"({"mainTaxProvince": 0})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.mainTaxProvince: a province number must be from 1 to 13"},
+    {"relationshipBelow0", R"({"dependants": [{"relationship": -1}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].relationship: a relationship code must be from 0 to 11"},
+    {"percentJustBelow0", R"({"federal": {"t2203": {"skPercent": -0.01}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.t2203.skPercent: a percentage must be from 0 to 100"},
+    {"eligibleDependantNegative", R"({"federal": {"spouseAndDependants": {"eligibleDependant": -1}}})",
+     "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.federal.spouseAndDependants.eligibleDependant: a dependant position cannot be negative"},
+    {"coupledReturnNotAnObject", R"({"coupled": 5})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.coupled: expected an object"},
+    {"coupledReturnNull", R"({"coupled": null})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.coupled: expected an object"},
+    // Values the forms do not take.
+    {"formNotAnObject", R"({"forms": {"SK428": 5}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428: expected an object"},
+    {"worksheetNotAnObject", R"({"forms": {"SK428": {"fld_5816_dep": 5}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428.fld_5816_dep: expected an object of worksheet fields"},
+    {"textForAFormAmount", R"({"forms": {"SK428": {"fld_58357": "x"}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK428.fld_58357: expected a number"},
+    {"flagOf2", R"({"forms": {"SK_S2": {"fld_overwrite_5902": 2}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.SK_S2.fld_overwrite_5902: expected a flag (0 or 1)"},
+    {"numberForAFormText", R"({"forms": {"T1284": {"fld_name": 5}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.T1284.fld_name: expected a text"},
+    {"february30OnAForm", R"({"forms": {"T1284": {"fld_date": "2020-02-30"}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.T1284.fld_date: expected a date as \"YYYY-MM-DD\""},
+    {"libraryThatIsNotAModule", "{}", "calc in.json --module @HOSTLIB@ OUTPUTS", 1,
+     "sktax: @HOSTLIB@: the module has no GetTaxManager"},
     // The module and the output.
     {"moduleMissing", "{}", "calc in.json --module nowhere.so OUTPUTS", 1,
      "sktax: nowhere.so: cannot load the module: ./nowhere.so: cannot open shared object file: No such file or directory"},
@@ -184,7 +312,7 @@ class AcceptedInput : public ::testing::TestWithParam<GoodCase> {};
 TEST_P(AcceptedInput, atTheLimitsIsCalculated)
 {
     QTemporaryDir dir;
-    writeFileBytes(dir.filePath("in.json"), GetParam().input);
+    writeFileBytes(dir.filePath("in.json"), expandRow(GetParam().input));
     const SktaxRun run = runSktax({"calc", "in.json", "--json", "--save", "out.json"}, dir.path());
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -205,6 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                "disabilityTransferDependants": [2, 1, 0]},
                                    "forms": {"SK428": {"fld_5820_dep1": {"sel": 2}}}})"},
                       GoodCase{"calculatedEntriesAccepted", R"({"forms": {"SK428": {"fld_t1_260": 5, "fld_5816_dep": {"sel": 0}}}})"},
+                      GoodCase{"fileOf4MiBExactly", "{}@SP4194302@"},
+                      GoodCase{"dependantNameOf120Characters",
+                               R"({"dependants": [{"firstName": "@A118@", "lastName": "B", "relationship": 1}]})"},
+                      GoodCase{"textAtItsFieldsLength", R"({"forms": {"T1284": {"fld_SIN": "12345678901234567890"}}})"},
                       GoodCase{"nullFederalForms", R"({"federal": {"schedule2": null, "t2036": null, "tuitionAddition": null}})"}),
     [](const ::testing::TestParamInfo<GoodCase>& row) { return std::string(row.param.name); });
 
@@ -212,7 +344,8 @@ TEST(SktaxUsage, helpAndVersionSucceed)
 {
     const SktaxRun help = runSktax({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains("sktax calc RETURN.json [--json] [--efile OUT] [--save OUT.json] [--module PATH]"));
+    EXPECT_TRUE(help.out.contains(
+        "sktax calc RETURN.json [--json] [--efile OUT] [--save OUT.json] [--lang fr|en] [--module PATH]"));
     const SktaxRun version = runSktax({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("sktax 2020."));

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 extern char** environ;
@@ -33,7 +34,35 @@ QString examplePath(const QString& name, const char* suffix)
     return QStringLiteral(SK_SOURCE_DIR "/examples/") + name + QLatin1String(suffix);
 }
 
-SktaxRun runSktax(const QStringList& args, const QString& workDir)
+namespace {
+
+std::vector<QByteArray> childEnvironment(const QStringList& changes)
+{
+    std::vector<QByteArray> env;
+    QList<QByteArray> replaced{QByteArrayLiteral("LC_ALL=C.UTF-8")};
+    for (const QString& c : changes)
+        replaced << c.toLocal8Bit();
+    auto nameOf = [](const QByteArray& entry) { return entry.left(entry.indexOf('=') + 1); };
+    for (char** e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        bool keep = true;
+        for (const QByteArray& r : replaced)
+            keep = keep && nameOf(entry) != nameOf(r);
+        if (keep)
+            env.push_back(entry);
+    }
+    for (const QByteArray& r : replaced) {
+        // A later change of the same variable wins.
+        env.erase(std::remove_if(env.begin(), env.end(), [&](const QByteArray& e) { return nameOf(e) == nameOf(r); }),
+                  env.end());
+        env.push_back(r);
+    }
+    return env;
+}
+
+} // namespace
+
+SktaxRun runSktax(const QStringList& args, const QString& workDir, const QStringList& environment)
 {
     SktaxRun run;
     QTemporaryDir capture;
@@ -48,6 +77,11 @@ SktaxRun runSktax(const QStringList& args, const QString& workDir)
     for (QByteArray& s : storage)
         argv.push_back(s.data());
     argv.push_back(nullptr);
+    std::vector<QByteArray> envStorage = childEnvironment(environment);
+    std::vector<char*> envp;
+    for (QByteArray& e : envStorage)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -58,7 +92,7 @@ SktaxRun runSktax(const QStringList& args, const QString& workDir)
     if (!workDir.isEmpty() && chdir(dir.constData()) != 0)
         return run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     if (!workDir.isEmpty() && chdir(here.constData()) != 0)
         return run;
     posix_spawn_file_actions_destroy(&actions);

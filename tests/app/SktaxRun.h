@@ -11,8 +11,11 @@ struct SktaxRun {
     QByteArray err;
 };
 
-// Runs sktax with `args` in the directory `workDir` (the test's own directory when empty).
-SktaxRun runSktax(const QStringList& args, const QString& workDir = QString());
+// Runs sktax with `args` in the directory `workDir` (the test's own directory when empty), in
+// the test's environment with the locale set to C.UTF-8 (so that the texts are English unless
+// asked otherwise) and then each "NAME=VALUE" of `environment` replacing its variable.
+SktaxRun runSktax(const QStringList& args, const QString& workDir = QString(),
+                  const QStringList& environment = QStringList());
 
 QByteArray readFileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);

@@ -1,10 +1,12 @@
 // The pages in French. Every page of every form and every worksheet page is built twice, in
 // English and with the French translation installed; each shown text must then read as the .ts
 // translates it, and differ from the English unless it is a number, a line code or a sign. The
-// loader finds the compiled file beside the program, and the language changes nothing that the
-// module computes, checks or files.
+// words of sktax calc's report have their own context, each with its French. The loader finds
+// the compiled file beside the program, and the language changes nothing that the module
+// computes, checks or files.
 
 #include "BaseTaxPage.h"
+#include "Report.h"
 #include "ReturnDocument.h"
 #include "Translations.h"
 #include "WorksheetPages.h"
@@ -352,11 +354,16 @@ TEST(FrenchPages, everyShownTextIsTheFileTranslationOfItsEnglish)
     EXPECT_GT(checked, 0);
 }
 
+// The report's words are looked up in this context, not on the pages.
+const char* const kReportContext = "Report";
+
 // No entry of the file is left over from a text the pages no longer show.
 TEST(FrenchPages, everyFileEntryIsShownSomewhere)
 {
     const BothLanguages& b = bothLanguages();
     std::set<std::pair<QString, QString>> used;
+    for (const QString& text : reportTexts())
+        used.insert({QLatin1String(kReportContext), text});
     for (const Screen& s : b.english) {
         for (const Shown& t : s.texts) {
             Lookup found;
@@ -368,6 +375,45 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
         for (const auto& m : messages)
             EXPECT_EQ(used.count({context, m.first}), 1u) << str(context) << ": " << str(m.first);
     }
+}
+
+// Every word of the report is in the file, where the check above finds it finished; a text the
+// report no longer prints has no entry left (the check above).
+TEST(FrenchReport, everyReportTextHasItsFrench)
+{
+    ASSERT_TRUE(tsFile().error.isEmpty()) << str(tsFile().error);
+    const auto report = tsFile().contexts.find(QLatin1String(kReportContext));
+    ASSERT_NE(report, tsFile().contexts.end()) << "no Report context";
+    const QStringList texts = reportTexts();
+    ASSERT_FALSE(texts.isEmpty());
+    int french = 0;
+    for (const QString& text : texts) {
+        const auto m = report->second.find(text);
+        if (m == report->second.end()) {
+            ADD_FAILURE() << str(text) << ": not in the translation file";
+            continue;
+        }
+        EXPECT_TRUE(m->second.finished) << str(text);
+        // The argument places stay, so that the file name, the children and the amounts show.
+        for (const char* place : {"%1", "%2", "%3", "%4"})
+            EXPECT_EQ(text.contains(QLatin1String(place)), m->second.translation.contains(QLatin1String(place)))
+                << str(text) << " " << place;
+        french += m->second.translation != text;
+    }
+    // A few words read the same in French ("Description", "Code", "Messages", "Date").
+    EXPECT_GT(french, texts.size() * 9 / 10) << "most texts are left in English";
+}
+
+// The report's words come through the installed translation.
+TEST(FrenchReport, reportWordsFollowTheInstalledLanguage)
+{
+    const QString heading = QStringLiteral("Saskatchewan provincial return, tax year 2020");
+    ASSERT_TRUE(reportTexts().contains(heading));
+    ASSERT_TRUE(installTranslations(QStringLiteral("fr")));
+    const QString french = QCoreApplication::translate(kReportContext, heading.toUtf8().constData());
+    installTranslations(QStringLiteral("en"));
+    EXPECT_EQ(str(french), str(tsFile().contexts.at(QLatin1String(kReportContext)).at(heading).translation));
+    EXPECT_EQ(str(QCoreApplication::translate(kReportContext, heading.toUtf8().constData())), str(heading));
 }
 
 // The chart's dates read the French way, year first with hyphens.

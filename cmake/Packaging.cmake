@@ -1,0 +1,42 @@
+# The Debian package: `cpack` in the build directory (or scripts/package.sh) writes
+# sktax_<version>_<arch>.deb with what `cmake --install` lays out.
+#
+# It installs under /opt/sktax rather than /usr: the host libraries are private to sktax, have no
+# versioned soname and generic names, and must not land in the system's library path; under
+# /opt/sktax the layout stays bin/, lib/, share/ and sktax finds them through $ORIGIN/../lib.
+
+set(SK_PACKAGE_MAINTAINER "Saskatchewan module team <sktax@example.org>"
+    CACHE STRING "Maintainer named in the Debian package")
+
+set(CPACK_GENERATOR DEB)
+# Values reach cpack exactly as written here (regular expressions, quotes).
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME sktax)
+set(CPACK_PACKAGING_INSTALL_PREFIX /opt/sktax)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${SK_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Saskatchewan provincial income tax, 2020, with the sktax program")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The Saskatchewan module of a Canadian personal income-tax program for the 2020 tax year \
+(form SK428 and its schedules SK(S2), SK(S11), RC360, T1237 and T1284), the host libraries it \
+runs on, and sktax, which calculates, checks, files and shows a return given as a JSON file. \
+Example returns are in ${CPACK_PACKAGING_INSTALL_PREFIX}/share/sktax/examples.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SK_PACKAGE_MAINTAINER}")
+# The Qt 5 and C++ runtime packages, found by dpkg-shlibdeps from the libraries the binaries
+# need (our own libraries are in the package itself); without it, the same list by hand.
+find_program(SK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(SK_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libc6, libgcc-s1, libstdc++6, libqt5core5a (>= 5.15), libqt5gui5 (>= 5.15) | libqt5gui5-gles (>= 5.15), libqt5widgets5 (>= 5.15)")
+endif()
+# The debugging symbols of a RelWithDebInfo build stay in the build tree.
+set(CPACK_STRIP_FILES ON)
+# A source package must not take in build directories.
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
+
+include(CPack)
