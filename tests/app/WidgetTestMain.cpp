@@ -10,7 +10,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 // Qt's offscreen platform plugin keeps a small allocation from its start-up to the end of the
 // process; the suppression file names exactly that one.
-#define SK_LSAN_SUPPRESSIONS "suppressions=" SK_SOURCE_DIR "/tests/lsan-offscreen.supp"
+#define SK_LSAN_SUPPRESSIONS "suppressions=" SK_SOURCE_DIR "/tests/lsan.supp"
 extern "C" const char* __lsan_default_options()
 {
     return SK_LSAN_SUPPRESSIONS;
