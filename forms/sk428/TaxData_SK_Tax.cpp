@@ -26,14 +26,13 @@ TaxData_SK_Tax::TaxData_SK_Tax()
 
 TaxData_SK_Tax::~TaxData_SK_Tax() = default;
 
-namespace {
-
-// A dependant's age in the tax year; a null birth date counts as year 0.
-int ageInTaxYear(const _OneDependantInfoStru& d)
+int TaxData_SK_Tax::ageInTaxYear(const _OneDependantInfoStru& d)
 {
     const int birthYear = d.birthDate.isNull() ? 0 : d.birthDate.year();
     return sk2020::kTaxYear - birthYear;
 }
+
+namespace {
 
 bool isChildRelationship(int code)
 {
@@ -42,7 +41,8 @@ bool isChildRelationship(int code)
 
 bool isQualifyingChild(const _OneDependantInfoStru& d)
 {
-    return isChildRelationship(d.relationship) && ageInTaxYear(d) <= sk2020::kChildMaxAge;
+    return isChildRelationship(d.relationship)
+        && TaxData_SK_Tax::ageInTaxYear(d) <= sk2020::kChildMaxAge;
 }
 
 } // namespace

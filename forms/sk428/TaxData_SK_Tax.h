@@ -17,6 +17,8 @@ public:
     int CountQualifyingChildren() const;
     // Fills the children chart from the dependant list; rows no dependant reaches are kept.
     void SyncChildrenFromDependants(const DependantInfoStruct& deps);
+    // A dependant's age in the tax year; a null birth date counts as year 0.
+    static int ageInTaxYear(const _OneDependantInfoStru& d);
 
     // Calculation steps.
     // First pass: Part A and the Part B amounts, lines 1 to 19 and 32 to 36.

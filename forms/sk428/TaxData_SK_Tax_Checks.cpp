@@ -80,15 +80,10 @@ const _OneDependantInfoStru* dependantAt(const TaxData_SK_Tax& f, int position)
     return &deps->records[position - 1];
 }
 
-int ageInTaxYear(const _OneDependantInfoStru& d)
-{
-    return sk2020::kTaxYear - (d.birthDate.isNull() ? 0 : d.birthDate.year());
-}
-
 // A selection that reaches past the dependant list names no one, and so no one who qualifies.
 bool qualifiesAsInfirm(const _OneDependantInfoStru* d)
 {
-    return d && ageInTaxYear(*d) >= sk2020::kAdultAge && d->infirm;
+    return d && TaxData_SK_Tax::ageInTaxYear(*d) >= sk2020::kAdultAge && d->infirm;
 }
 
 bool isParentOrGrandparent(int relationship)
@@ -100,7 +95,7 @@ bool qualifiesForCaregiver(const _OneDependantInfoStru* d)
 {
     if (!d)
         return false;
-    const int age = ageInTaxYear(*d);
+    const int age = TaxData_SK_Tax::ageInTaxYear(*d);
     return age >= sk2020::kAdultAge
         && (d->infirm || (isParentOrGrandparent(d->relationship) && age >= sk2020::kSeniorAge));
 }
