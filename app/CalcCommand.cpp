@@ -21,48 +21,16 @@ struct CalcOptions {
     LanguageOption language;
 };
 
-// Fills `o` from the arguments; on a fault returns the usage status, else -1.
 int parseCalcOptions(const CommandLine& line, CalcOptions& o)
 {
-    bool haveEfile = false, haveSave = false, haveModule = false;
-    auto valueOf = [&line](int& i, bool& seen, QString& value) -> int {
-        const QString option = line.args[i];
-        if (seen)
-            return usageError(line.name, QStringLiteral("%1 given twice").arg(option));
-        if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
-            return usageError(line.name, QStringLiteral("%1 needs a file name").arg(option));
-        seen = true;
-        value = line.args[++i];
-        return -1;
-    };
-    for (int i = 0; i < line.args.size(); ++i) {
-        const QString& a = line.args[i];
-        int status = -1;
-        if (a == QLatin1String("--json")) {
-            if (o.json)
-                return usageError(line.name, QStringLiteral("--json given twice"));
-            o.json = true;
-        } else if (a == QLatin1String("--efile")) {
-            status = valueOf(i, haveEfile, o.efile);
-        } else if (a == QLatin1String("--save")) {
-            status = valueOf(i, haveSave, o.save);
-        } else if (a == QLatin1String("--module")) {
-            status = valueOf(i, haveModule, o.module);
-        } else if (a == QLatin1String("--lang")) {
-            status = readLanguageOption(line, i, o.language);
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
-        } else if (!o.file.isEmpty()) {
-            return usageError(line.name, QStringLiteral("more than one return file given"));
-        } else {
-            o.file = a;
-        }
-        if (status >= 0)
-            return status;
-    }
-    if (o.file.isEmpty())
-        return usageError(line.name, QStringLiteral("no return file given"));
-    return -1;
+    return parseCommandLine(line,
+                            {{"--json", nullptr, &o.json},
+                             {"--efile", "a file name", &o.efile},
+                             {"--save", "a file name", &o.save},
+                             {"--module", "a file name", &o.module},
+                             {"--lang", nullptr, &o.language}},
+                            {&o.file, QStringLiteral("more than one return file given"),
+                             QStringLiteral("no return file given"), nullptr});
 }
 
 } // namespace

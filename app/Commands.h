@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <variant>
 #include <vector>
 
 class ReturnDocument;
@@ -57,9 +58,27 @@ struct LanguageOption {
     bool given = false;
 };
 
-// Reads `--lang LANGUAGE` at args[i] (moving `i` onto the value). Returns the usage status for a
-// repeated option, a missing value or a language other than fr and en, else -1.
-int readLanguageOption(const CommandLine& line, int& i, LanguageOption& option);
+// One option of a command: `name` and where it goes. A QString takes the next argument, which is
+// `needs` ("a file name"); a bool is a flag; a LanguageOption takes fr or en.
+struct CommandOption {
+    const char* name;
+    const char* needs;
+    std::variant<QString*, bool*, LanguageOption*> target;
+};
+
+// The arguments that are not options: into `one` (a second is the fault `tooMany`, none the
+// fault `missing` unless that is empty), or else all of them into `all`, for the command to check.
+struct CommandArguments {
+    QString* one = nullptr;
+    QString tooMany;
+    QString missing;
+    QStringList* all = nullptr;
+};
+
+// Reads the command's arguments in order into `options` and `arguments`. Returns the usage
+// status at the first fault (unknown or repeated option, missing value, extra argument), else -1.
+int parseCommandLine(const CommandLine& line, const std::vector<CommandOption>& options,
+                     const CommandArguments& arguments);
 
 // Installs the texts of `option`; call it once the application exists and before any page is
 // built. A translation that cannot be loaded is a fault when the language was asked for (printed;

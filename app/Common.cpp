@@ -29,6 +29,9 @@ int usageError(const QString& command, const QString& what)
     return kExitUsage;
 }
 
+namespace {
+
+// `--lang LANGUAGE` at args[i], moving `i` onto the value.
 int readLanguageOption(const CommandLine& line, int& i, LanguageOption& option)
 {
     if (option.given)
@@ -40,6 +43,51 @@ int readLanguageOption(const CommandLine& line, int& i, LanguageOption& option)
         return usageError(line.name, QStringLiteral("unknown language '%1' (fr or en)").arg(language));
     option.language = language;
     option.given = true;
+    return -1;
+}
+
+} // namespace
+
+int parseCommandLine(const CommandLine& line, const std::vector<CommandOption>& options,
+                     const CommandArguments& arguments)
+{
+    std::vector<bool> seen(options.size(), false);
+    for (int i = 0; i < line.args.size(); ++i) {
+        const QString& a = line.args[i];
+        size_t k = 0;
+        while (k < options.size() && a != QLatin1String(options[k].name))
+            ++k;
+        if (k < options.size()) {
+            const CommandOption& o = options[k];
+            if (auto language = std::get_if<LanguageOption*>(&o.target)) {
+                const int status = readLanguageOption(line, i, **language);
+                if (status >= 0)
+                    return status;
+                continue;
+            }
+            if (seen[k])
+                return usageError(line.name, QStringLiteral("%1 given twice").arg(a));
+            seen[k] = true;
+            if (auto flag = std::get_if<bool*>(&o.target)) {
+                **flag = true;
+                continue;
+            }
+            if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
+                return usageError(line.name, QStringLiteral("%1 needs %2").arg(a, QLatin1String(o.needs)));
+            *std::get<QString*>(o.target) = line.args[++i];
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
+        } else if (arguments.all) {
+            *arguments.all << a;
+        } else if (!arguments.one->isEmpty()) {
+            return usageError(line.name, arguments.tooMany);
+        } else {
+            // An empty argument counts as none, so a later one takes its place.
+            *arguments.one = a;
+        }
+    }
+    if (arguments.one && arguments.one->isEmpty() && !arguments.missing.isEmpty())
+        return usageError(line.name, arguments.missing);
     return -1;
 }
 

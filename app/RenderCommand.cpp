@@ -30,44 +30,15 @@ struct RenderOptions {
 
 int parseRenderOptions(const CommandLine& line, RenderOptions& o)
 {
-    bool haveOut = false, havePdf = false, haveModule = false;
-    for (int i = 0; i < line.args.size(); ++i) {
-        const QString& a = line.args[i];
-        QString* value = nullptr;
-        bool* seen = nullptr;
-        if (a == QLatin1String("--out")) {
-            value = &o.out;
-            seen = &haveOut;
-        } else if (a == QLatin1String("--pdf")) {
-            value = &o.pdf;
-            seen = &havePdf;
-        } else if (a == QLatin1String("--module")) {
-            value = &o.module;
-            seen = &haveModule;
-        } else if (a == QLatin1String("--lang")) {
-            const int status = readLanguageOption(line, i, o.language);
-            if (status >= 0)
-                return status;
-            continue;
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
-        } else if (!o.file.isEmpty()) {
-            return usageError(line.name, QStringLiteral("more than one return file given"));
-        } else {
-            o.file = a;
-            continue;
-        }
-        if (*seen)
-            return usageError(line.name, QStringLiteral("%1 given twice").arg(a));
-        if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
-            return usageError(line.name, a == QLatin1String("--out")
-                                             ? QStringLiteral("--out needs a directory")
-                                             : QStringLiteral("%1 needs a file name").arg(a));
-        *seen = true;
-        *value = line.args[++i];
-    }
-    if (o.file.isEmpty())
-        return usageError(line.name, QStringLiteral("no return file given"));
+    const int status = parseCommandLine(line,
+                                        {{"--out", "a directory", &o.out},
+                                         {"--pdf", "a file name", &o.pdf},
+                                         {"--module", "a file name", &o.module},
+                                         {"--lang", nullptr, &o.language}},
+                                        {&o.file, QStringLiteral("more than one return file given"),
+                                         QStringLiteral("no return file given"), nullptr});
+    if (status >= 0)
+        return status;
     if (o.out.isEmpty())
         return usageError(line.name, QStringLiteral("no output directory given (--out DIR)"));
     return -1;

@@ -10,22 +10,9 @@ int runRollover(CommandLine& line)
 {
     QStringList files;
     QString module;
-    bool haveModule = false;
-    for (int i = 0; i < line.args.size(); ++i) {
-        const QString& a = line.args[i];
-        if (a == QLatin1String("--module")) {
-            if (haveModule)
-                return usageError(line.name, QStringLiteral("--module given twice"));
-            if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
-                return usageError(line.name, QStringLiteral("--module needs a file name"));
-            haveModule = true;
-            module = line.args[++i];
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
-        } else {
-            files << a;
-        }
-    }
+    const int usage = parseCommandLine(line, {{"--module", "a file name", &module}}, {nullptr, {}, {}, &files});
+    if (usage >= 0)
+        return usage;
     if (files.isEmpty())
         return usageError(line.name, QStringLiteral("no return file given"));
     if (files.size() == 1)

@@ -30,28 +30,13 @@ int runUiDump(CommandLine& line)
     QString key, module;
     // The tree stays in the pages' own English unless a language is asked for.
     LanguageOption language;
-    for (int i = 0; i < line.args.size(); ++i) {
-        const QString& a = line.args[i];
-        if (a == QLatin1String("--module")) {
-            if (!module.isEmpty())
-                return usageError(line.name, QStringLiteral("--module given twice"));
-            if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
-                return usageError(line.name, QStringLiteral("--module needs a file name"));
-            module = line.args[++i];
-        } else if (a == QLatin1String("--lang")) {
-            const int status = readLanguageOption(line, i, language);
-            if (status >= 0)
-                return status;
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
-        } else if (!key.isEmpty()) {
-            return usageError(line.name, QStringLiteral("more than one form given"));
-        } else {
-            key = a;
-        }
-    }
-    if (key.isEmpty())
-        return usageError(line.name, QStringLiteral("no form given (one of %1)").arg(formKeys()));
+    const int usage = parseCommandLine(line,
+                                       {{"--module", "a file name", &module},
+                                        {"--lang", nullptr, &language}},
+                                       {&key, QStringLiteral("more than one form given"),
+                                        QStringLiteral("no form given (one of %1)").arg(formKeys()), nullptr});
+    if (usage >= 0)
+        return usage;
     if (!findFormKind(key))
         return usageError(line.name, QStringLiteral("unknown form '%1' (one of %2)").arg(key, formKeys()));
 
