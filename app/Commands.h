@@ -17,6 +17,7 @@ enum ExitStatus : int {
     kExitDone = 0,
     kExitInput = 1,
     kExitUsage = 2,
+    kExitRefused = 3, // batch: done, but at least one return was refused
 };
 
 struct CommandLine {
@@ -44,6 +45,7 @@ int runRollover(CommandLine& line);
 int runUiDump(CommandLine& line);
 int runRender(CommandLine& line);
 int runGui(CommandLine& line);
+int runBatch(CommandLine& line);
 
 // Shared by the commands.
 

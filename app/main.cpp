@@ -24,6 +24,11 @@ const std::vector<Command>& commands()
         {"ui-dump", runUiDump, "ui-dump FORM [--lang fr|en] [--module PATH]",
          "the widget tree of the form's pages as JSON (FORM: SK428, SK_S2, SK_S11, RC360, T1237, "
          "T1284; T1284 has no pages and gives an empty list)"},
+        {"batch", runBatch,
+         "batch IN [--out OUT.jsonl] [--summary FILE.csv] [--efile-dir DIR] [--jobs N] [--module PATH]",
+         "calculate many returns in one process on all cores (IN: a JSON Lines file, a folder of "
+         ".json files, or -); one result document or error per line, in input order; exit 3 when a "
+         "return was refused"},
     };
     return table;
 }

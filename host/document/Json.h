@@ -88,4 +88,6 @@ bool readJson(const QByteArray& text, JsonValue* out, JsonSyntaxError* error,
 // feed. Numbers: integers without a fraction, others in the shortest form that reads back the
 // same double.
 QByteArray writeJson(const JsonValue& value);
+// The same tree with no whitespace outside strings and no final line feed.
+QByteArray writeJsonCompact(const JsonValue& value);
 QByteArray formatJsonNumber(double n);

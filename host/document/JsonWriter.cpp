@@ -1,111 +1,172 @@
 #include "Json.h"
 
+#include <QStringView>
+
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-
-QByteArray formatJsonNumber(double n)
-{
-    if (!std::isfinite(n))
-        return QByteArrayLiteral("null"); // JSON has no infinities; amounts never hold one
-    if (n == 0.0)
-        return QByteArrayLiteral("0"); // also -0
-    char buffer[64];
-    // Whole amounts in plain digits ("200000", not "2e+05"); other numbers in the shortest text
-    // that reads back as the same double.
-    const bool whole = n == std::trunc(n) && std::fabs(n) < 1e17;
-    const auto result = whole ? std::to_chars(buffer, buffer + sizeof buffer, n, std::chars_format::fixed)
-                              : std::to_chars(buffer, buffer + sizeof buffer, n);
-    return QByteArray(buffer, static_cast<int>(result.ptr - buffer));
-}
+#include <cstring>
+#include <string>
 
 namespace {
 
-void writeString(QByteArray& out, const QString& s)
+// Formats `n` into `buffer` (at least 32 bytes) and answers the length.
+int formatNumber(double n, char* buffer, size_t size)
 {
-    out += '"';
-    const QByteArray utf8 = s.toUtf8();
-    for (const char ch : utf8) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += ch;
-            }
-        }
+    if (!std::isfinite(n)) {
+        std::memcpy(buffer, "null", 4); // JSON has no infinities; amounts never hold one
+        return 4;
     }
-    out += '"';
+    if (n == 0.0) {
+        buffer[0] = '0'; // also -0
+        return 1;
+    }
+    // Whole amounts in plain digits ("200000", not "2e+05"); other numbers in the shortest text
+    // that reads back as the same double.
+    const bool whole = n == std::trunc(n) && std::fabs(n) < 1e17;
+    const auto result = whole ? std::to_chars(buffer, buffer + size, n, std::chars_format::fixed)
+                              : std::to_chars(buffer, buffer + size, n);
+    return static_cast<int>(result.ptr - buffer);
 }
 
-void indent(QByteArray& out, int depth)
+// Appends to one growing buffer; the text goes into a QByteArray once, at the end.
+class Writer {
+public:
+    explicit Writer(bool pretty) : m_pretty(pretty) { m_out.reserve(4096); }
+
+    void value(const JsonValue& v, int depth);
+    QByteArray take() { return QByteArray(m_out.data(), static_cast<int>(m_out.size())); }
+    void put(char c) { m_out.push_back(c); }
+
+private:
+    void put(const char* s, size_t n) { m_out.append(s, n); }
+    void string(const QString& s);
+    void newLine(int depth)
+    {
+        if (!m_pretty)
+            return;
+        m_out.push_back('\n');
+        m_out.append(static_cast<size_t>(2 * depth), ' ');
+    }
+
+    std::string m_out;
+    bool m_pretty;
+};
+
+// The escape of each ASCII character: 0 none, else the letter after the backslash ('u' for \u00XX).
+struct EscapeTable {
+    char escape[128] = {};
+    constexpr EscapeTable()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            escape[c] = 'u';
+        escape[int('"')] = '"';
+        escape[int('\\')] = '\\';
+        escape[int('\b')] = 'b';
+        escape[int('\f')] = 'f';
+        escape[int('\n')] = 'n';
+        escape[int('\r')] = 'r';
+        escape[int('\t')] = 't';
+    }
+};
+constexpr EscapeTable kEscapes;
+
+void Writer::string(const QString& s)
 {
-    out.append(QByteArray(2 * depth, ' '));
+    m_out.push_back('"');
+    const QChar* chars = s.constData();
+    const int size = s.size();
+    int i = 0;
+    while (i < size) {
+        // A run of plain ASCII is copied as it stands.
+        const int start = i;
+        while (i < size && chars[i].unicode() < 0x80 && kEscapes.escape[chars[i].unicode()] == 0)
+            ++i;
+        for (int k = start; k < i; ++k)
+            m_out.push_back(static_cast<char>(chars[k].unicode()));
+        if (i >= size)
+            break;
+        const ushort c = chars[i].unicode();
+        if (c < 0x80) {
+            const char e = kEscapes.escape[c];
+            m_out.push_back('\\');
+            m_out.push_back(e);
+            if (e == 'u') {
+                static const char hex[] = "0123456789abcdef";
+                const char digits[4] = {'0', '0', hex[c >> 4], hex[c & 15]};
+                put(digits, 4);
+            }
+            ++i;
+            continue;
+        }
+        // A run of other characters goes through Qt's own UTF-8 encoder, surrogate pairs whole.
+        const int other = i;
+        while (i < size && chars[i].unicode() >= 0x80)
+            ++i;
+        const QByteArray utf8 = QStringView(chars + other, i - other).toUtf8();
+        put(utf8.constData(), static_cast<size_t>(utf8.size()));
+    }
+    m_out.push_back('"');
 }
 
-void write(QByteArray& out, const JsonValue& v, int depth)
+void Writer::value(const JsonValue& v, int depth)
 {
     switch (v.type()) {
     case JsonValue::Type::Null:
-        out += "null";
+        put("null", 4);
         return;
     case JsonValue::Type::Bool:
-        out += v.toBool() ? "true" : "false";
+        if (v.toBool())
+            put("true", 4);
+        else
+            put("false", 5);
         return;
-    case JsonValue::Type::Number:
-        out += formatJsonNumber(v.toNumber());
+    case JsonValue::Type::Number: {
+        char buffer[64];
+        put(buffer, static_cast<size_t>(formatNumber(v.toNumber(), buffer, sizeof buffer)));
         return;
+    }
     case JsonValue::Type::String:
-        writeString(out, v.toString());
+        string(v.toString());
         return;
     case JsonValue::Type::Array: {
         if (v.items().empty()) {
-            out += "[]";
+            put("[]", 2);
             return;
         }
-        out += "[\n";
+        put('[');
         bool first = true;
         for (const JsonValue& item : v.items()) {
             if (!first)
-                out += ",\n";
+                put(',');
             first = false;
-            indent(out, depth + 1);
-            write(out, item, depth + 1);
+            newLine(depth + 1);
+            value(item, depth + 1);
         }
-        out += '\n';
-        indent(out, depth);
-        out += ']';
+        newLine(depth);
+        put(']');
         return;
     }
     case JsonValue::Type::Object: {
         if (v.members().empty()) {
-            out += "{}";
+            put("{}", 2);
             return;
         }
-        out += "{\n";
+        put('{');
         bool first = true;
         for (const JsonValue::Member& m : v.members()) {
             if (!first)
-                out += ",\n";
+                put(',');
             first = false;
-            indent(out, depth + 1);
-            writeString(out, m.first);
-            out += ": ";
-            write(out, m.second, depth + 1);
+            newLine(depth + 1);
+            string(m.first);
+            if (m_pretty)
+                put(": ", 2);
+            else
+                put(':');
+            value(m.second, depth + 1);
         }
-        out += '\n';
-        indent(out, depth);
-        out += '}';
+        newLine(depth);
+        put('}');
         return;
     }
     }
@@ -113,10 +174,23 @@ void write(QByteArray& out, const JsonValue& v, int depth)
 
 } // namespace
 
+QByteArray formatJsonNumber(double n)
+{
+    char buffer[64];
+    return QByteArray(buffer, formatNumber(n, buffer, sizeof buffer));
+}
+
 QByteArray writeJson(const JsonValue& value)
 {
-    QByteArray out;
-    write(out, value, 0);
-    out += '\n';
-    return out;
+    Writer w(true);
+    w.value(value, 0);
+    w.put('\n');
+    return w.take();
+}
+
+QByteArray writeJsonCompact(const JsonValue& value)
+{
+    Writer w(false);
+    w.value(value, 0);
+    return w.take();
 }

@@ -77,4 +77,69 @@ TEST(JsonWriter, whatItWritesReadsBackTheSame)
     EXPECT_TRUE(written.startsWith("{\n  \"b\""));
 }
 
+// Text of every kind: plain ASCII runs, each escape, characters beyond ASCII between and around
+// them, and a character outside the Basic Multilingual Plane (a surrogate pair in a QString).
+struct TextCase {
+    const char* name;
+    QString text;
+    const char* written; // the JSON string as UTF-8
+};
+
+class JsonTextEscape : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(JsonTextEscape, writesUtf8WithJsonEscapes)
+{
+    const TextCase& c = GetParam();
+    JsonValue v = JsonValue::string(c.text);
+    EXPECT_EQ(writeJsonCompact(v).toStdString(), c.written);
+    EXPECT_EQ(writeJson(v).toStdString(), std::string(c.written) + "\n");
+    JsonValue back;
+    JsonSyntaxError e;
+    ASSERT_TRUE(readJson(writeJsonCompact(v), &back, &e)) << e.message.toStdString();
+    EXPECT_EQ(back.toString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writer, JsonTextEscape,
+    ::testing::Values(TextCase{"empty", QString(), "\"\""},
+                      TextCase{"plain", QStringLiteral("Saskatchewan Tax"), "\"Saskatchewan Tax\""},
+                      TextCase{"quoteAndBackslash", QStringLiteral("a\"b\\c"), "\"a\\\"b\\\\c\""},
+                      TextCase{"namedControls", QStringLiteral("\b\f\n\r\t"), "\"\\b\\f\\n\\r\\t\""},
+                      TextCase{"otherControls", QString::fromLatin1("\x01\x1f", 2), "\"\\u0001\\u001f\""},
+                      TextCase{"deleteStaysAsItIs", QString::fromLatin1("\x7f", 1), "\"\x7f\""},
+                      TextCase{"accentsBetweenAscii", QString::fromUtf8("Chlo\xc3\xa9 \xc3\x89lise"),
+                               "\"Chlo\xc3\xa9 \xc3\x89lise\""},
+                      TextCase{"threeByteThenEscape", QString::fromUtf8("3\xc2\xa0" "000\xe2\x80\xaf\n"),
+                               "\"3\xc2\xa0" "000\xe2\x80\xaf\\n\""},
+                      TextCase{"surrogatePair", QString::fromUtf8("x\xf0\x9f\x98\x80y"), "\"x\xf0\x9f\x98\x80y\""}),
+    [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
+
+TEST(JsonWriter, compactHasNoWhitespaceOutsideStringsAndTheSameTokens)
+{
+    JsonValue o = JsonValue::object();
+    o.insert("z", JsonValue::string("a b: c, d"));
+    JsonValue& list = o.insert("m", JsonValue::array());
+    list.append(JsonValue::number(16065));
+    list.append(JsonValue::number(0.1 + 0.2));
+    list.append(JsonValue::object());
+    list.append(JsonValue::array());
+    JsonValue& inner = o.insert("o", JsonValue::object());
+    inner.insert("t", JsonValue::boolean(true));
+    inner.insert("n", JsonValue::null());
+    EXPECT_EQ(writeJsonCompact(o).toStdString(),
+              "{\"z\":\"a b: c, d\",\"m\":[16065,0.30000000000000004,{},[]],\"o\":{\"t\":true,\"n\":null}}");
+    // The pretty text is the compact one with whitespace added between tokens.
+    QByteArray squeezed;
+    bool inString = false;
+    const QByteArray pretty = writeJson(o);
+    for (int i = 0; i < pretty.size(); ++i) {
+        const char c = pretty[i];
+        if (c == '"' && (i == 0 || pretty[i - 1] != '\\'))
+            inString = !inString;
+        if (inString || (c != ' ' && c != '\n'))
+            squeezed += c;
+    }
+    EXPECT_EQ(squeezed, writeJsonCompact(o));
+}
+
 } // namespace

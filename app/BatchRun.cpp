@@ -1,0 +1,116 @@
+#include "BatchRun.h"
+
+bool ReturnCalculator::calculate(const QByteArray& text, InputError* fault)
+{
+    ReturnInput input;
+    if (!readReturnFile(text, &input, fault) || !m_doc.build(input, fault))
+        return false;
+    m_doc.recalculate();
+    return true;
+}
+
+WorkerPool::WorkerPool(int workers)
+{
+    for (int i = 0; i < workers; ++i)
+        m_threads.emplace_back([this, i] { loop(i); });
+}
+
+WorkerPool::~WorkerPool()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& t : m_threads)
+        t.join();
+}
+
+void WorkerPool::start(size_t count, Work work)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_work = std::move(work);
+    m_count = count;
+    m_next.store(0);
+    m_busy = workers();
+    ++m_generation;
+    m_wake.notify_all();
+}
+
+void WorkerPool::wait()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return m_busy == 0; });
+}
+
+void WorkerPool::loop(int worker)
+{
+    unsigned seen = 0;
+    for (;;) {
+        Work work;
+        size_t count = 0;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
+            if (m_stop)
+                return;
+            seen = m_generation;
+            work = m_work;
+            count = m_count;
+        }
+        for (size_t i = m_next.fetch_add(1); i < count; i = m_next.fetch_add(1))
+            work(i, worker);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (--m_busy == 0)
+            m_done.notify_all();
+    }
+}
+
+int defaultJobs()
+{
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+
+namespace {
+
+QByteArray numberAt(const JsonValue& object, std::initializer_list<const char*> path)
+{
+    const JsonValue* v = &object;
+    for (const char* key : path) {
+        v = v ? v->find(QLatin1String(key)) : nullptr;
+    }
+    return v && v->isNumber() ? formatJsonNumber(v->toNumber()) : QByteArray();
+}
+
+} // namespace
+
+QByteArray csvField(const QByteArray& text)
+{
+    if (!text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
+        return text;
+    QByteArray quoted = text;
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+QByteArray summaryHeader()
+{
+    return QByteArrayLiteral("id,taxable_income,line8,line53,line80,provincial_tax,messages\r\n");
+}
+
+QByteArray summaryCells(const JsonValue& result)
+{
+    const JsonValue* taxpayer = result.find(QStringLiteral("taxpayer"));
+    if (!taxpayer)
+        return QByteArrayLiteral(",,,,,");
+    const JsonValue* messages = taxpayer->find(QStringLiteral("messages"));
+    QByteArray row;
+    row += numberAt(*taxpayer, {"forms", "SK428", "fld_t1_260"}) + ',';
+    row += numberAt(*taxpayer, {"forms", "SK428", "fld_tax_inc_tax"}) + ',';
+    row += numberAt(*taxpayer, {"forms", "SK428", "fld_6150"}) + ',';
+    row += numberAt(*taxpayer, {"forms", "SK428", "fld_SK_tax"}) + ',';
+    row += numberAt(*taxpayer, {"federal", "provincialTax"}) + ',';
+    row += QByteArray::number(messages ? static_cast<qlonglong>(messages->items().size()) : 0);
+    return row;
+}
