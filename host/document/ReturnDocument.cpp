@@ -31,6 +31,9 @@ ReturnDocument::~ReturnDocument()
 void ReturnDocument::release()
 {
     for (auto& r : m_returns) {
+        if (r->efileStream)
+            std::fclose(r->efileStream);
+        r->efileStream = nullptr;
         for (const TaxReturn::Form& f : r->forms)
             r->manager->destroyFormData(f.data, true);
         r->forms.clear();
@@ -279,6 +282,27 @@ bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* 
 
 namespace {
 
+// A return's lines are a few kilobytes; with this much reserved, emptying the text keeps it.
+constexpr int kEfileReserved = 16 * 1024;
+
+// A stream that appends what is written to `text`.
+ssize_t appendToText(void* cookie, const char* data, size_t size)
+{
+    static_cast<QByteArray*>(cookie)->append(data, static_cast<int>(size));
+    return static_cast<ssize_t>(size);
+}
+
+FILE* openEfileStream(QByteArray* text)
+{
+    text->reserve(kEfileReserved);
+    cookie_io_functions_t io{};
+    io.write = appendToText;
+    FILE* stream = fopencookie(text, "w", io);
+    if (stream)
+        std::setvbuf(stream, nullptr, _IOFBF, kEfileReserved);
+    return stream;
+}
+
 template <class T>
 T* ptr(std::optional<T>& o)
 {
@@ -327,21 +351,21 @@ void ReturnDocument::calculateChecksAndEfile()
             r.manager->CheckCoupledClaims(r.messages, m_returns[1 - i]->manager);
     }
     for (auto& r : m_returns) {
-        char* buffer = nullptr;
-        size_t size = 0;
-        FILE* stream = open_memstream(&buffer, &size);
+        if (!r->efileStream)
+            r->efileStream = openEfileStream(&r->efileText);
+        // Emptied, not freed: the storage reserved for the text stays for the next lines.
+        r->efileText.resize(0);
+        r->efileText.reserve(kEfileReserved); // again, if a copy of the last text shared it
         r->efileLineCount = 0;
         r->efileValues.clear();
         NetfileGenObjParamStru param;
-        param.fp = stream;
+        param.fp = r->efileStream;
         param.pLineCount = &r->efileLineCount;
         param.pValueMap = &r->efileValues;
         for (const TaxReturn::Form& f : r->forms)
             f.data->WriteNetfile(0, param);
-        if (stream)
-            std::fclose(stream);
-        r->efileText = QByteArray(buffer, static_cast<int>(size));
-        std::free(buffer);
+        if (r->efileStream)
+            std::fflush(r->efileStream);
     }
     for (auto& r : m_returns) {
         r->provincialBlock = TaxData_ProvincialBlock();

@@ -42,6 +42,9 @@ public:
         std::vector<Form> forms; // in the host's order
 
         std::list<CString> messages;
+        // The forms write their lines through one stream per return, kept open over every
+        // calculation; it appends to `efileText`, whose storage is reused.
+        FILE* efileStream = nullptr;
         QByteArray efileText;
         int efileLineCount = 0;
         NetfileValueMap efileValues;

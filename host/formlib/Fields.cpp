@@ -85,17 +85,33 @@ QDate parseStoredDate(const QString& text, bool* ok)
         *ok = true;
         return QDate();
     }
-    static const QString format = QStringLiteral("yyyy-MM-dd");
-    const QDate d = QDate::fromString(text, format);
-    *ok = d.isValid() && text.size() == 10;
-    return *ok ? d : QDate();
+    // Digits read by hand: QDate::fromString goes through the date-time parser, which looks up
+    // the local time zone on every call.
+    auto digits = [&text](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) {
+            const ushort c = text[i].unicode();
+            if (c < '0' || c > '9')
+                return -1;
+            n = n * 10 + (c - '0');
+        }
+        return n;
+    };
+    *ok = false;
+    if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return QDate();
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (year < 1 || month < 0 || day < 0 || !QDate::isValid(year, month, day))
+        return QDate();
+    *ok = true;
+    return QDate(year, month, day);
 }
 
 QJsonValue CDateField::toJson() const
 {
     if (value.isNull())
         return QJsonValue(QJsonValue::Null);
-    return value.toString(QStringLiteral("yyyy-MM-dd"));
+    return QString::asprintf("%04d-%02d-%02d", value.year(), value.month(), value.day());
 }
 
 bool CDateField::acceptsJson(const QJsonValue& v, QString* why) const

@@ -63,3 +63,55 @@ bool _OneDependantInfoStru::MakeComboBoxString(CString& out) const
     getName(out);
     return !(firstName.isEmpty() && lastName.isEmpty());
 }
+
+namespace {
+
+// One thread's spare value-map nodes, all of one size (the map's node), as a linked list.
+struct NetfileNodeList {
+    // Enough for every line of a return many times over; beyond it nodes are freed.
+    static constexpr int kMaxSpare = 4096;
+    struct Spare {
+        Spare* next;
+    };
+    Spare* head = nullptr;
+    std::size_t bytes = 0;
+    int count = 0;
+
+    ~NetfileNodeList()
+    {
+        while (head) {
+            Spare* next = head->next;
+            ::operator delete(head);
+            head = next;
+        }
+    }
+};
+
+thread_local NetfileNodeList netfileNodes;
+
+} // namespace
+
+void* takeNetfileNode(std::size_t bytes)
+{
+    NetfileNodeList& list = netfileNodes;
+    if (list.head && list.bytes == bytes) {
+        NetfileNodeList::Spare* node = list.head;
+        list.head = node->next;
+        --list.count;
+        return node;
+    }
+    return ::operator new(bytes < sizeof(NetfileNodeList::Spare) ? sizeof(NetfileNodeList::Spare) : bytes);
+}
+
+void giveBackNetfileNode(void* node, std::size_t bytes)
+{
+    NetfileNodeList& list = netfileNodes;
+    if (list.count == 0)
+        list.bytes = bytes;
+    if (list.bytes != bytes || list.count >= NetfileNodeList::kMaxSpare) {
+        ::operator delete(node);
+        return;
+    }
+    list.head = new (node) NetfileNodeList::Spare{list.head};
+    ++list.count;
+}

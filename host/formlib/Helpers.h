@@ -5,8 +5,10 @@
 
 #include <QDate>
 
+#include <cstddef>
 #include <cstdio>
 #include <map>
+#include <new>
 #include <vector>
 
 // a / b, or `fallback` when b is 0.
@@ -74,7 +76,37 @@ struct NetfileValue {
     char text[32] = {};
 };
 
-using NetfileValueMap = std::map<int, NetfileValue>;
+// The value map is cleared and filled again on every calculation. Its nodes come from a free
+// list of the running thread and go back to it, so that refilling the map allocates nothing once
+// the list holds as many nodes as the map had.
+void* takeNetfileNode(std::size_t bytes);
+void giveBackNetfileNode(void* node, std::size_t bytes);
+
+template <class T>
+struct NetfileNodeAllocator {
+    using value_type = T;
+    NetfileNodeAllocator() = default;
+    template <class U>
+    NetfileNodeAllocator(const NetfileNodeAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n)
+    {
+        return static_cast<T*>(n == 1 ? takeNetfileNode(sizeof(T)) : ::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (n == 1)
+            giveBackNetfileNode(p, sizeof(T));
+        else
+            ::operator delete(p);
+    }
+    template <class U>
+    bool operator==(const NetfileNodeAllocator<U>&) const noexcept { return true; }
+    template <class U>
+    bool operator!=(const NetfileNodeAllocator<U>&) const noexcept { return false; }
+};
+
+using NetfileValueMap = std::map<int, NetfileValue, std::less<int>,
+                                 NetfileNodeAllocator<std::pair<const int, NetfileValue>>>;
 
 struct NetfileGenObjParamStru {
     FILE* fp = nullptr;             // may be null: lines are then only recorded
