@@ -2,7 +2,7 @@
 
 #include "manager/Tolerance.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,52 +26,91 @@ constexpr int kRecordInteger = 3;
 constexpr int kRecordText = 4;
 
 // The templates. D2 is two writes; C32 and IN are one, printing 32 bits; C64 prints 64 bits.
+// Each write is its text formatted here with printf's decimal conversion and handed to the
+// stream whole, which costs a fraction of a formatted print.
+class LineText {
+public:
+    LineText& text(const char* s, std::size_t n)
+    {
+        std::memcpy(m_end, s, n);
+        m_end += n;
+        return *this;
+    }
+    template <std::size_t N>
+    LineText& text(const char (&s)[N])
+    {
+        return text(s, N - 1);
+    }
+    LineText& number(long long v)
+    {
+        m_end = std::to_chars(m_end, m_buffer + sizeof m_buffer, v).ptr;
+        return *this;
+    }
+    void writeTo(FILE* fp)
+    {
+        // One form writes to the stream at a time: no lock per write.
+        fwrite_unlocked(m_buffer, 1, static_cast<std::size_t>(m_end - m_buffer), fp);
+        m_end = m_buffer;
+    }
+
+private:
+    char m_buffer[160];
+    char* m_end = m_buffer;
+};
+
 void openLine(FILE* fp)
 {
-    std::fputs("<comm:ReturnLine>\n", fp);
+    fputs_unlocked("<comm:ReturnLine>\n", fp);
 }
 
 void closeLine(FILE* fp)
 {
-    std::fputs("</comm:ReturnLine>\n", fp);
+    fputs_unlocked("</comm:ReturnLine>\n", fp);
+}
+
+LineText& codeLine(LineText& t, int code)
+{
+    return t.text("<comm:FieldCode>").number(code).text("</comm:FieldCode>\n");
 }
 
 void printD2(FILE* fp, int code, int32_t value)
 {
-    std::fprintf(fp, "<comm:FieldCode>%d</comm:FieldCode>\n", code);
-    std::fprintf(fp, "<comm:FieldValue>%" PRId32 "</comm:FieldValue>\n", value);
+    LineText t;
+    codeLine(t, code).writeTo(fp);
+    t.text("<comm:FieldValue>").number(value).text("</comm:FieldValue>\n").writeTo(fp);
 }
 
 void printC32(FILE* fp, int code, int32_t value)
 {
-    std::fprintf(fp, "<comm:FieldCode>%d</comm:FieldCode>\n<comm:FieldValue>%" PRId32
-                     "</comm:FieldValue>\n",
-                 code, value);
+    LineText t;
+    codeLine(t, code).text("<comm:FieldValue>").number(value).text("</comm:FieldValue>\n").writeTo(fp);
 }
 
 void printC64(FILE* fp, int code, long long value)
 {
-    std::fprintf(fp, "<comm:FieldCode>%d</comm:FieldCode>\n<comm:FieldValue>%lld</comm:FieldValue>\n",
-                 code, value);
+    LineText t;
+    codeLine(t, code).text("<comm:FieldValue>").number(value).text("</comm:FieldValue>\n").writeTo(fp);
 }
 
+// "%2.2s": at most two characters, right-aligned in a width of two.
 void printTX(FILE* fp, int code, const char* text)
 {
-    std::fprintf(fp, "<comm:FieldCode>%d</comm:FieldCode>\n<comm:FieldValue>%2.2s</comm:FieldValue>\n",
-                 code, text);
+    const std::size_t n = strnlen(text, 2);
+    const char padded[2] = {n == 2 ? text[0] : ' ', n == 2 ? text[1] : (n == 1 ? text[0] : ' ')};
+    LineText t;
+    codeLine(t, code).text("<comm:FieldValue>").text(padded, 2).text("</comm:FieldValue>\n").writeTo(fp);
 }
 
 void printIN(FILE* fp, int code, int32_t value)
 {
-    std::fprintf(fp, "<comm:FieldCode>%d</comm:FieldCode>\n<comm:FieldValue>%" PRId32
-                     "</comm:FieldValue>\n",
-                 code, value);
+    LineText t;
+    codeLine(t, code).text("<comm:FieldValue>").number(value).text("</comm:FieldValue>\n").writeTo(fp);
 }
 
 void printONE(FILE* fp, int code)
 {
-    std::fprintf(fp, "<comm:FieldCode>%d</comm:FieldCode>\n<comm:FieldValue>1</comm:FieldValue>\n",
-                 code);
+    LineText t;
+    codeLine(t, code).text("<comm:FieldValue>1</comm:FieldValue>\n").writeTo(fp);
 }
 
 // v + 0.5 or v − 0.5, truncated toward zero.
@@ -115,8 +154,10 @@ NetfileValue amountValue(int kind, double amount)
 
 void NetfileWriter::record(int code, const NetfileValue& value)
 {
+    // A form's codes mostly come in ascending order: the end is the usual place. Like insert(),
+    // emplace_hint keeps an entry already there.
     if (m_param.pValueMap)
-        m_param.pValueMap->insert({code, value});
+        m_param.pValueMap->emplace_hint(m_param.pValueMap->end(), code, value);
     if (m_param.pLineCount)
         ++*m_param.pLineCount;
 }

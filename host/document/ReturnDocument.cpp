@@ -282,6 +282,16 @@ bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* 
 
 namespace {
 
+// The return's form of `type`: found by number, without comparing keys, on every calculation.
+CTaxData_Form* formOfType(const ReturnDocument::TaxReturn& r, int type)
+{
+    for (const ReturnDocument::TaxReturn::Form& f : r.forms) {
+        if (f.data->formType() == type)
+            return f.data;
+    }
+    return nullptr;
+}
+
 // A return's lines are a few kilobytes; with this much reserved, emptying the text keeps it.
 constexpr int kEfileReserved = 16 * 1024;
 
@@ -339,11 +349,11 @@ void ReturnDocument::calculateChecksAndEfile()
     for (size_t i = 0; i < m_returns.size(); ++i) {
         TaxReturn& r = *m_returns[i];
         r.messages.clear();
-        for (const char* key : {"SK428", "SK_S11", "RC360", "T1284"}) {
-            if (CTaxData_Form* f = r.form(QLatin1String(key)))
+        for (const int type : {FORM_SK_TAX, FORM_SK_SCH11, FORM_SK_RC360, FORM_T1284}) {
+            if (CTaxData_Form* f = formOfType(r, type))
                 f->Validate(0, r.messages);
         }
-        if (CTaxData_Form* s2 = r.form(QStringLiteral("SK_S2")))
+        if (CTaxData_Form* s2 = formOfType(r, FORM_SK_SCH2))
             s2->Warning(r.messages);
         r.manager->CheckFedProvClaims(r.messages, r.t1.get(), ptr(r.sch2), nullptr, nullptr,
                                       ptr(r.sch11), nullptr, nullptr);

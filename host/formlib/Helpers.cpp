@@ -87,7 +87,8 @@ struct NetfileNodeList {
     }
 };
 
-thread_local NetfileNodeList netfileNodes;
+// The library is loaded with the program, so its thread-local data can take the fast model.
+__attribute__((tls_model("initial-exec"))) thread_local NetfileNodeList netfileNodes;
 
 } // namespace
 
