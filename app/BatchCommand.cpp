@@ -237,7 +237,11 @@ public:
             r->name = QString::number(m_lineNumber);
             r->where = QStringLiteral("%1:%2").arg(m_in).arg(m_lineNumber);
             r->file.clear();
-            r->text = QByteArray(m_line, static_cast<int>(n));
+            // Without its line end, so that a fault's place reads "line 1, column N".
+            ssize_t length = n;
+            while (length > 0 && (m_line[length - 1] == '\n' || m_line[length - 1] == '\r'))
+                --length;
+            r->text = QByteArray(m_line, static_cast<int>(length));
             return true;
         }
     }

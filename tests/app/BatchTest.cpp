@@ -1,0 +1,305 @@
+// sktax batch run as a process: every line is the compact document of `sktax calc --json` for
+// its return, or calc's error with the place in the input; the same bytes whatever the number
+// of threads; the summary, the e-file folder, folder and standard-input input, and usage faults.
+
+#include "SktaxRun.h"
+
+#include "Json.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string str(const QByteArray& s) { return s.toStdString(); }
+std::string str(const QString& s) { return s.toStdString(); }
+
+// `text` without whitespace outside strings: the pretty document as the compact one reads.
+QByteArray squeezed(const QByteArray& text)
+{
+    QByteArray out;
+    bool inString = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\') {
+                out += text[++i];
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+            out += c;
+        } else if (c != ' ' && c != '\n' && c != '\t' && c != '\r') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QList<QByteArray> linesOf(const QByteArray& text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// One line of the input, as given, and what the batch must print for it.
+struct InputLine {
+    QByteArray text;
+    bool blank = false;
+};
+
+// The shipped examples on one line each, generated returns (some near the limits) and refused
+// ones between them, with blank lines that only count.
+std::vector<InputLine> mixedInput(int generated)
+{
+    std::vector<InputLine> lines;
+    for (const char* name : {"single-first-home", "couple-children", "coupled-sch2", "newcomer-183",
+                             "senior-medical", "graduate-rc360", "farmer-t1237"}) {
+        QByteArray text = readFileBytes(examplePath(QLatin1String(name)));
+        text.replace('\n', ' '); // JSON strings hold no raw line feed
+        lines.push_back({text.trimmed()});
+    }
+    lines.push_back({"{\"federal\": {\"netIncome\": \"53225\"}}"});
+    lines.push_back({"", true});
+    lines.push_back({"{\"federal\": {\"taxableIncome\": 1}"});
+    lines.push_back({"{\"forms\": {\"SK428\": {\"fld_nope\": 1}}}"});
+    lines.push_back({"   \t", true});
+    QProcess gen;
+    gen.start(QStringLiteral("python3"), {QStringLiteral(SK_SOURCE_DIR "/scripts/generate-returns.py"), QStringLiteral("--count"),
+                                          QString::number(generated), QStringLiteral("--seed"), QStringLiteral("11")});
+    gen.waitForFinished(120000);
+    const QList<QByteArray> made = linesOf(gen.readAllStandardOutput());
+    for (int i = 0; i < made.size(); ++i) {
+        lines.push_back({made[i]});
+        if (i % 17 == 5)
+            lines.push_back({"[1, 2]"});
+    }
+    QProcess extreme;
+    extreme.start(QStringLiteral("python3"), {QStringLiteral(SK_SOURCE_DIR "/scripts/generate-returns.py"), QStringLiteral("--count"),
+                                              QString::number(generated / 4 + 1), QStringLiteral("--seed"), QStringLiteral("12"),
+                                              QStringLiteral("--extreme")});
+    extreme.waitForFinished(120000);
+    for (const QByteArray& l : linesOf(extreme.readAllStandardOutput()))
+        lines.push_back({l});
+    return lines;
+}
+
+QByteArray joined(const std::vector<InputLine>& lines)
+{
+    QByteArray text;
+    for (const InputLine& l : lines)
+        text += l.text + '\n';
+    return text;
+}
+
+class BatchRun : public ::testing::Test {
+protected:
+    QString file(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(BatchRun, eachLineIsTheCompactCalcDocumentOrCalcsErrorInItsPlace)
+{
+    const std::vector<InputLine> input = mixedInput(40);
+    ASSERT_GT(input.size(), 50u) << "the generator wrote its returns";
+    writeFileBytes(file("in.jsonl"), joined(input));
+    const SktaxRun batch = runSktax({"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--jobs", "3"}, dir.path());
+    EXPECT_EQ(batch.status, 3) << str(batch.err);
+    const QList<QByteArray> out = linesOf(readFileBytes(file("out.jsonl")));
+    size_t expectedLines = 0;
+    int k = 0;
+    for (size_t i = 0; i < input.size(); ++i) {
+        if (input[i].blank)
+            continue;
+        ++expectedLines;
+        ASSERT_LT(k, out.size());
+        const QByteArray& line = out[k++];
+        const QByteArray id = QByteArray::number(static_cast<int>(i + 1));
+        writeFileBytes(file("one.json"), input[i].text);
+        const SktaxRun calc = runSktax({"calc", file("one.json"), "--json"}, dir.path());
+        if (calc.status == 0) {
+            EXPECT_EQ(str(line), str("{\"id\":" + id + ",\"result\":" + squeezed(calc.out) + "}")) << "line " << i + 1;
+        } else {
+            ASSERT_EQ(calc.status, 1) << str(calc.err);
+            // calc: "sktax: FILE: what"; batch: "IN:LINE: what".
+            const QByteArray what = calc.err.trimmed().mid(QByteArray("sktax: ").size() + file("one.json").toUtf8().size() + 2);
+            JsonValue message = JsonValue::string(file("in.jsonl") + ':' + QString::number(i + 1) + QStringLiteral(": ") +
+                                                  QString::fromUtf8(what));
+            EXPECT_EQ(str(line), str("{\"id\":" + id + ",\"error\":" + writeJsonCompact(message) + "}")) << "line " << i + 1;
+        }
+    }
+    EXPECT_EQ(static_cast<size_t>(out.size()), expectedLines) << "one line per return, none for a blank line";
+    EXPECT_TRUE(batch.out.isEmpty()) << "with --out nothing goes to standard output";
+}
+
+class BatchJobs : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BatchJobs, outputIsTheSameBytesAsOnOneThread)
+{
+    static const QByteArray input = joined(mixedInput(400));
+    QTemporaryDir dir;
+    writeFileBytes(dir.filePath("in.jsonl"), input);
+    auto run = [&dir](const QString& jobs, const QString& tag) {
+        return runSktax({"batch", dir.filePath("in.jsonl"), "--out", dir.filePath(tag + ".jsonl"), "--summary",
+                         dir.filePath(tag + ".csv"), "--jobs", jobs});
+    };
+    const SktaxRun one = run(QStringLiteral("1"), QStringLiteral("one"));
+    const SktaxRun many = run(QLatin1String(GetParam()), QStringLiteral("many"));
+    ASSERT_EQ(one.status, 3) << str(one.err);
+    ASSERT_EQ(many.status, 3) << str(many.err);
+    const QByteArray out = readFileBytes(dir.filePath("one.jsonl"));
+    EXPECT_GT(linesOf(out).size(), 400);
+    EXPECT_TRUE(out == readFileBytes(dir.filePath("many.jsonl"))) << "results differ with --jobs " << GetParam();
+    EXPECT_TRUE(readFileBytes(dir.filePath("one.csv")) == readFileBytes(dir.filePath("many.csv")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, BatchJobs, ::testing::Values("2", "5", "16"),
+                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string("jobs") + row.param; });
+
+// The summary's cells are the taxpayer's numbers of the result document, as it prints them.
+TEST_F(BatchRun, summaryRowsHoldTheResultNumbersAndEmptyCellsForARefusedReturn)
+{
+    writeFileBytes(file("in.jsonl"), joined(mixedInput(30)));
+    const SktaxRun batch = runSktax({"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--summary", file("s.csv")});
+    ASSERT_EQ(batch.status, 3) << str(batch.err);
+    const QByteArray csv = readFileBytes(file("s.csv"));
+    QList<QByteArray> rows = csv.split('\n');
+    ASSERT_EQ(rows.takeLast(), QByteArray()) << "every row ends its line";
+    ASSERT_FALSE(rows.isEmpty());
+    for (QByteArray& r : rows) {
+        ASSERT_TRUE(r.endsWith('\r')) << "RFC 4180 rows end with CR LF";
+        r.chop(1);
+    }
+    EXPECT_EQ(str(rows.takeFirst()), "id,taxable_income,line8,line53,line80,provincial_tax,messages");
+    const QList<QByteArray> out = linesOf(readFileBytes(file("out.jsonl")));
+    ASSERT_EQ(rows.size(), out.size());
+    int refused = 0;
+    for (int i = 0; i < out.size(); ++i) {
+        JsonValue line;
+        JsonSyntaxError e;
+        ASSERT_TRUE(readJson(out[i], &line, &e)) << str(e.message);
+        const QByteArray id = formatJsonNumber(line.find("id")->toNumber());
+        const JsonValue* result = line.find("result");
+        if (!result) {
+            EXPECT_EQ(str(rows[i]), str(id + ",,,,,,"));
+            ++refused;
+            continue;
+        }
+        const JsonValue& taxpayer = *result->find("taxpayer");
+        const JsonValue& sk428 = *taxpayer.find("forms")->find("SK428");
+        const QByteArray expected = id + ',' + formatJsonNumber(sk428.find("fld_t1_260")->toNumber()) + ',' +
+                                    formatJsonNumber(sk428.find("fld_tax_inc_tax")->toNumber()) + ',' +
+                                    formatJsonNumber(sk428.find("fld_6150")->toNumber()) + ',' +
+                                    formatJsonNumber(sk428.find("fld_SK_tax")->toNumber()) + ',' +
+                                    formatJsonNumber(taxpayer.find("federal")->find("provincialTax")->toNumber()) + ',' +
+                                    QByteArray::number(static_cast<int>(taxpayer.find("messages")->items().size()));
+        EXPECT_EQ(str(rows[i]), str(expected));
+    }
+    EXPECT_GE(refused, 4);
+}
+
+TEST_F(BatchRun, aFolderGivesNamedIdsInNameOrderAndEachCalculatedReturnsEfile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("in"));
+    QFile::copy(examplePath("coupled-sch2"), file("in/b.json"));
+    QFile::copy(examplePath("single-first-home"), file("in/a,1.json"));
+    writeFileBytes(file("in/c.json"), "{\"spouse\": {\"present\": 1}}");
+    writeFileBytes(file("in/notes.txt"), "not a return");
+    const SktaxRun batch = runSktax({"batch", file("in"), "--summary", file("s.csv"), "--efile-dir", file("efiles"), "--jobs", "2"});
+    EXPECT_EQ(batch.status, 3) << str(batch.err);
+    const QList<QByteArray> out = linesOf(batch.out);
+    ASSERT_EQ(out.size(), 3) << str(batch.out);
+    EXPECT_TRUE(out[0].startsWith("{\"id\":\"a,1\",\"result\":{\"taxpayer\":")) << str(out[0]);
+    EXPECT_TRUE(out[1].startsWith("{\"id\":\"b\",\"result\":{\"taxpayer\":")) << str(out[1]);
+    EXPECT_TRUE(out[2].startsWith("{\"id\":\"c\",\"error\":\"" + file("in/c.json").toUtf8() + ": $.spouse.present: ")) << str(out[2]);
+    const QByteArray csv = readFileBytes(file("s.csv"));
+    EXPECT_TRUE(csv.contains("\r\n\"a,1\",")) << "a name with a comma is quoted: " << str(csv);
+    EXPECT_TRUE(csv.endsWith("\r\nc,,,,,,\r\n")) << str(csv);
+    EXPECT_EQ(QDir(file("efiles")).entryList(QDir::Files), (QStringList{"a,1.efile", "b.efile"}));
+    for (const char* name : {"a,1", "b"}) {
+        const QString in = file("in/") + QLatin1String(name) + ".json";
+        const SktaxRun calc = runSktax({"calc", in, "--efile", file("calc.efile")});
+        ASSERT_EQ(calc.status, 0) << str(calc.err);
+        EXPECT_EQ(str(readFileBytes(file("efiles/") + QLatin1String(name) + ".efile")), str(readFileBytes(file("calc.efile"))));
+    }
+}
+
+TEST_F(BatchRun, standardInputIsReadWithItsLineNumbers)
+{
+    writeFileBytes(file("in.jsonl"), "\n{\"residenceDays\": 0}\n{}\n");
+    QProcess p;
+    p.setStandardInputFile(file("in.jsonl"));
+    p.start(QStringLiteral(SK_SKTAX), {"batch", "-", "--jobs", "2"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 3);
+    const QList<QByteArray> out = linesOf(p.readAllStandardOutput());
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_TRUE(out[0].startsWith("{\"id\":2,\"error\":\"-:2: $.residenceDays: ")) << str(out[0]);
+    EXPECT_TRUE(out[1].startsWith("{\"id\":3,\"result\":{")) << str(out[1]);
+    EXPECT_TRUE(p.readAllStandardError().isEmpty()) << "no progress when standard error is not a terminal";
+}
+
+TEST_F(BatchRun, allCalculatedIsExitZeroAndAnOutputThatCannotBeWrittenLeavesNothing)
+{
+    writeFileBytes(file("in.jsonl"), "{}\n{\"federal\": {\"taxableIncome\": 80000, \"netIncome\": 80000}}\n");
+    const SktaxRun ok = runSktax({"batch", file("in.jsonl"), "--out", file("out.jsonl")});
+    EXPECT_EQ(ok.status, 0) << str(ok.err);
+    EXPECT_EQ(linesOf(readFileBytes(file("out.jsonl"))).size(), 2);
+    const SktaxRun bad = runSktax({"batch", file("in.jsonl"), "--summary", file("s.csv"), "--out", file("missing/out.jsonl")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.err.startsWith("sktax: " + file("missing/out.jsonl").toUtf8() + ": cannot write: ")) << str(bad.err);
+    EXPECT_FALSE(QFile::exists(file("s.csv"))) << "no output is written when one cannot be";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"in.jsonl", "out.jsonl"})) << "no temporary left";
+}
+
+struct UsageRow {
+    const char* name;
+    std::vector<const char*> args; // after "batch"; IN is the file "in.jsonl" of the test's folder
+    int status;
+    const char* error; // what standard error contains
+};
+
+class BatchUsage : public ::testing::TestWithParam<UsageRow> {};
+
+TEST_P(BatchUsage, isRefusedWithItsStatusAndOneLine)
+{
+    QTemporaryDir dir;
+    writeFileBytes(dir.filePath("in.jsonl"), "{}\n");
+    QStringList args{"batch"};
+    for (const char* a : GetParam().args)
+        args << QString::fromUtf8(a);
+    const SktaxRun run = runSktax(args, dir.path());
+    EXPECT_EQ(run.status, GetParam().status) << str(run.err);
+    EXPECT_TRUE(run.err.contains(GetParam().error)) << str(run.err);
+    EXPECT_EQ(run.err.count('\n'), 1) << str(run.err);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"in.jsonl"}) << "nothing written";
+}
+
+const UsageRow kUsageRows[] = {
+    {"noInput", {}, 2, "no input given"},
+    {"twoInputs", {"in.jsonl", "in.jsonl"}, 2, "more than one input given"},
+    {"jobsZero", {"in.jsonl", "--jobs", "0"}, 2, "--jobs needs a number from 1 to"},
+    {"jobsNotANumber", {"in.jsonl", "--jobs", "many"}, 2, "not 'many'"},
+    {"bothOnStandardOutput", {"in.jsonl", "--out", "-", "--summary", "-"}, 2, "both name standard output"},
+    {"outIsSummary", {"in.jsonl", "--out", "x.csv", "--summary", "x.csv"}, 2, "name the same file"},
+    {"outIsInput", {"in.jsonl", "--out", "in.jsonl"}, 2, "is the input and an output"},
+    {"unreadableInput", {"absent.jsonl"}, 2, "absent.jsonl: cannot read: "},
+    {"unknownOption", {"in.jsonl", "--fast"}, 2, "unknown option '--fast'"},
+    {"moduleMissing", {"in.jsonl", "--module", "nowhere.so"}, 1, "cannot load the module"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, BatchUsage, ::testing::ValuesIn(kUsageRows),
+                         [](const ::testing::TestParamInfo<UsageRow>& row) { return std::string(row.param.name); });
+
+} // namespace
