@@ -99,6 +99,9 @@ QStringList expectedInstalledFiles()
         QStringLiteral("share/doc/sktax/README.md"),
         QStringLiteral("share/sktax/translations/sktax_fr.qm"),
     };
+#ifdef SK_PYTHON_MODULE_FILE
+    files << QStringLiteral(SK_PYTHON_MODULE_FILE);
+#endif
     const QDir examples(QStringLiteral(SK_SOURCE_DIR "/examples"));
     for (const QString& name : exampleNames()) {
         for (const char* suffix : {".json", ".expected.json", ".efile"}) {
