@@ -448,7 +448,9 @@ int runBatch(CommandLine& line)
         InputError fault;
         if (readFault.isEmpty() && calc.calculate(job.in.text, &fault)) {
             const JsonValue result = resultDocumentJson(calc.document());
-            job.line = "{\"id\":" + job.in.id + ",\"result\":" + writeJsonCompact(result) + "}\n";
+            const QByteArray document = writeJsonCompact(result);
+            job.line.reserve(document.size() + job.in.id.size() + 16);
+            job.line.append("{\"id\":").append(job.in.id).append(",\"result\":").append(document).append("}\n");
             job.summary = job.in.csvId + ',' + summaryCells(result) + "\r\n";
             if (!o.efileDir.isEmpty()) {
                 QByteArray efile;

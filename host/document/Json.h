@@ -43,6 +43,14 @@ public:
     const JsonValue* find(const QString& key) const;
     // Adds the key at the end; the caller keeps keys distinct.
     JsonValue& insert(const QString& key, JsonValue v);
+    // Room for `count` members or items, when the caller knows how many will come.
+    void reserve(size_t count)
+    {
+        if (m_type == Type::Object)
+            m_members.reserve(count);
+        else if (m_type == Type::Array)
+            m_items.reserve(count);
+    }
 
     // Where the value began in the file it was read from (1-based; 0 when built in memory).
     int line() const { return m_line; }

@@ -81,8 +81,13 @@ void Writer::string(const QString& s)
         const int start = i;
         while (i < size && chars[i].unicode() < 0x80 && kEscapes.escape[chars[i].unicode()] == 0)
             ++i;
-        for (int k = start; k < i; ++k)
-            m_out.push_back(static_cast<char>(chars[k].unicode()));
+        if (i > start) {
+            const size_t at = m_out.size();
+            m_out.resize(at + static_cast<size_t>(i - start));
+            char* p = &m_out[at];
+            for (int k = start; k < i; ++k)
+                *p++ = static_cast<char>(chars[k].unicode());
+        }
         if (i >= size)
             break;
         const ushort c = chars[i].unicode();

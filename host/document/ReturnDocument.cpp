@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 CTaxData_Form* ReturnDocument::TaxReturn::form(const QString& key) const
 {
@@ -398,10 +399,12 @@ void ReturnDocument::refillChildrenChart(CTaxData_Form* form)
 JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults)
 {
     JsonValue out = JsonValue::object();
+    out.reserve(form.fieldList().size() + form.worksheetList().size());
     for (const CField* f : form.fieldList())
         out.insert(f->name(), fromQt(f->toJson()));
     for (const CWSBaseData* ws : form.worksheetList()) {
         JsonValue& fields = out.insert(ws->name(), JsonValue::object());
+        fields.reserve(ws->fields().size() + 1);
         for (const CField* f : ws->fields())
             fields.insert(f->name(), fromQt(f->toJson()));
         if (withResults && ws->hasResult())
@@ -445,11 +448,13 @@ JsonValue returnResultJson(const ReturnDocument::TaxReturn& r)
     efile.insert(QStringLiteral("text"), JsonValue::string(QString::fromUtf8(r.efileText)));
     efile.insert(QStringLiteral("count"), JsonValue::number(r.efileLineCount));
     JsonValue& values = efile.insert(QStringLiteral("values"), JsonValue::array());
+    values.reserve(r.efileValues.size());
     for (const auto& v : r.efileValues)
         values.append(efileValueJson(v.first, v.second));
     JsonValue& federal = out.insert(QStringLiteral("federal"), JsonValue::object());
     federal.insert(QStringLiteral("provincialTax"), JsonValue::number(r.t1->provincialTax));
     JsonValue& block = federal.insert(QStringLiteral("provincialBlock"), JsonValue::array());
+    block.reserve(std::size(r.provincialBlock.amounts));
     for (const double a : r.provincialBlock.amounts)
         block.append(JsonValue::number(a));
     return out;
