@@ -25,7 +25,8 @@ constexpr int kRecordCents = 2;
 constexpr int kRecordInteger = 3;
 constexpr int kRecordText = 4;
 
-// The templates. D2 is two writes; C32 and IN are one, printing 32 bits; C64 prints 64 bits.
+// The templates, each with the opening and the closing line. D2 is two writes; C32 and IN
+// are one, printing 32 bits; C64 prints 64 bits.
 // Each write is its text formatted here with printf's decimal conversion and handed to the
 // stream whole, which costs a fraction of a formatted print.
 class LineText {
@@ -58,38 +59,34 @@ private:
     char* m_end = m_buffer;
 };
 
-void openLine(FILE* fp)
-{
-    fputs_unlocked("<comm:ReturnLine>\n", fp);
-}
-
-void closeLine(FILE* fp)
-{
-    fputs_unlocked("</comm:ReturnLine>\n", fp);
-}
-
+// The opening line and the field-code line; the value line and the closing line.
 LineText& codeLine(LineText& t, int code)
 {
-    return t.text("<comm:FieldCode>").number(code).text("</comm:FieldCode>\n");
+    return t.text("<comm:ReturnLine>\n<comm:FieldCode>").number(code).text("</comm:FieldCode>\n");
+}
+
+LineText& valueLine(LineText& t, long long value)
+{
+    return t.text("<comm:FieldValue>").number(value).text("</comm:FieldValue>\n</comm:ReturnLine>\n");
 }
 
 void printD2(FILE* fp, int code, int32_t value)
 {
     LineText t;
     codeLine(t, code).writeTo(fp);
-    t.text("<comm:FieldValue>").number(value).text("</comm:FieldValue>\n").writeTo(fp);
+    valueLine(t, value).writeTo(fp);
 }
 
 void printC32(FILE* fp, int code, int32_t value)
 {
     LineText t;
-    codeLine(t, code).text("<comm:FieldValue>").number(value).text("</comm:FieldValue>\n").writeTo(fp);
+    valueLine(codeLine(t, code), value).writeTo(fp);
 }
 
 void printC64(FILE* fp, int code, long long value)
 {
     LineText t;
-    codeLine(t, code).text("<comm:FieldValue>").number(value).text("</comm:FieldValue>\n").writeTo(fp);
+    valueLine(codeLine(t, code), value).writeTo(fp);
 }
 
 // "%2.2s": at most two characters, right-aligned in a width of two.
@@ -98,19 +95,19 @@ void printTX(FILE* fp, int code, const char* text)
     const std::size_t n = strnlen(text, 2);
     const char padded[2] = {n == 2 ? text[0] : ' ', n == 2 ? text[1] : (n == 1 ? text[0] : ' ')};
     LineText t;
-    codeLine(t, code).text("<comm:FieldValue>").text(padded, 2).text("</comm:FieldValue>\n").writeTo(fp);
+    codeLine(t, code).text("<comm:FieldValue>").text(padded, 2).text("</comm:FieldValue>\n</comm:ReturnLine>\n").writeTo(fp);
 }
 
 void printIN(FILE* fp, int code, int32_t value)
 {
     LineText t;
-    codeLine(t, code).text("<comm:FieldValue>").number(value).text("</comm:FieldValue>\n").writeTo(fp);
+    valueLine(codeLine(t, code), value).writeTo(fp);
 }
 
 void printONE(FILE* fp, int code)
 {
     LineText t;
-    codeLine(t, code).text("<comm:FieldValue>1</comm:FieldValue>\n").writeTo(fp);
+    codeLine(t, code).text("<comm:FieldValue>1</comm:FieldValue>\n</comm:ReturnLine>\n").writeTo(fp);
 }
 
 // v + 0.5 or v − 0.5, truncated toward zero.
@@ -172,9 +169,7 @@ bool NetfileWriter::writeDollars(int code, double amount)
     if (!fitsInt64(n)) // infinity, or beyond any return
         return false;
     if (FILE* fp = m_param.fp) {
-        openLine(fp);
         printWhole(fp, code, n, true);
-        closeLine(fp);
     }
     record(code, amountValue(kRecordDollars, n));
     return true;
@@ -190,12 +185,10 @@ bool NetfileWriter::writeCents(int code, double amount)
     if (!narrow && !fitsInt64(cents))
         return false;
     if (FILE* fp = m_param.fp) {
-        openLine(fp);
         if (narrow)
             printC32(fp, code, static_cast<int32_t>(cents));
         else
             printC64(fp, code, static_cast<long long>(cents));
-        closeLine(fp);
     }
     record(code, amountValue(kRecordCents, amount));
     return true;
@@ -214,9 +207,7 @@ bool NetfileWriter::writeChildren(int code, double count)
     else
         std::snprintf(digits, sizeof digits, "%.0f", whole);
     if (FILE* fp = m_param.fp) {
-        openLine(fp);
         printTX(fp, code, digits);
-        closeLine(fp);
     }
     NetfileValue v;
     v.kind = kRecordText;
@@ -230,9 +221,7 @@ bool NetfileWriter::writeInteger(int code, int value)
     if (value == 0)
         return false;
     if (FILE* fp = m_param.fp) {
-        openLine(fp);
         printIN(fp, code, static_cast<int32_t>(value));
-        closeLine(fp);
     }
     NetfileValue v;
     v.kind = kRecordInteger;
@@ -250,17 +239,13 @@ bool NetfileWriter::writeSpouseIncome(int code, double amount)
         if (!fitsInt64(n))
             return false;
         if (FILE* fp = m_param.fp) {
-            openLine(fp);
             printWhole(fp, code, n, false);
-            closeLine(fp);
         }
         record(code, amountValue(kRecordDollars, amount)); // the amount, not the rounded value
         return true;
     }
     if (FILE* fp = m_param.fp) {
-        openLine(fp);
         printONE(fp, code);
-        closeLine(fp);
     }
     record(code, amountValue(kRecordDollars, 1.0));
     return true;
