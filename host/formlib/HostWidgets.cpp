@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -164,6 +165,18 @@ void DoubleLineEdit::openWorksheet()
             return;
         }
     }
+}
+
+void DoubleLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The worksheet button is not in the tab order; F4 or Alt+Down opens the worksheet.
+    const bool worksheetKey = event->key() == Qt::Key_F4
+                              || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+    if (m_worksheetId != 0 && worksheetKey) {
+        openWorksheet();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void DoubleLineEdit::mouseDoubleClickEvent(QMouseEvent* event)

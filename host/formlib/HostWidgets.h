@@ -13,7 +13,7 @@ class QAction;
 
 // An amount. Shows a value with a set number of decimals (2 unless a page says otherwise) and
 // reads back what the user typed. A widget with a worksheet id opens its page's worksheet pages
-// on a double-click or through the small button at its right end.
+// on a double-click, with F4 or Alt+Down, or through the small button at its right end.
 class DoubleLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -49,6 +49,7 @@ Q_SIGNALS:
     void worksheetRequested(int id);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
