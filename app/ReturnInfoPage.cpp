@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 // A federal amount of the return: FederalInput's member.
@@ -59,6 +61,17 @@ constexpr double TaxData_T2209_2036::*kT2036Columns[] = {
     &TaxData_T2209_2036::foreignIncome, &TaxData_T2209_2036::netIncome,
     &TaxData_T2209_2036::foreignTaxPaid, &TaxData_T2209_2036::federalCredit};
 constexpr int kT2036ColumnCount = 4;
+
+// The relationship codes' texts as the page shows them (the host's list, translated here).
+const char* const kRelationships[] = {
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Son"),         QT_TRANSLATE_NOOP("ReturnInfoPage", "Daughter"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Father"),      QT_TRANSLATE_NOOP("ReturnInfoPage", "Mother"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Grandfather"), QT_TRANSLATE_NOOP("ReturnInfoPage", "Grandmother"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Brother"),     QT_TRANSLATE_NOOP("ReturnInfoPage", "Sister"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Grandchild"),  QT_TRANSLATE_NOOP("ReturnInfoPage", "Nephew"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Niece"),       QT_TRANSLATE_NOOP("ReturnInfoPage", "Other"),
+};
+static_assert(std::size(kRelationships) == globalRelationshipCount, "one text per relationship code");
 
 QString amountText(double v)
 {
@@ -442,7 +455,7 @@ void ReturnInfoPage::showAll()
                                                                          : d.birthDate.toString(Qt::ISODate)));
         auto* relationship = new QComboBox(m_dependants);
         for (int code = 0; code < globalRelationshipCount; ++code)
-            relationship->addItem(tr(globalRelationships[code]), code);
+            relationship->addItem(tr(kRelationships[code]), code);
         relationship->setCurrentIndex(relationship->findData(d.relationship));
         relationship->setAccessibleName(tr("Relationship of dependant %1").arg(row + 1));
         m_dependants->setCellWidget(row, kRelationship, relationship);
