@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -144,6 +145,7 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     connect(m_messages, &QListWidget::itemActivated, this, &ReturnWindow::goToMessage);
+    connect(m_messages, &QListWidget::itemDoubleClicked, this, &ReturnWindow::goToMessage);
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QAction* newAction = file->addAction(tr("&New"), this, &ReturnWindow::newReturn);
@@ -499,7 +501,16 @@ void ReturnWindow::goToMessage(QListWidgetItem* item)
                     continue;
                 m_tabs->setCurrentIndex(i);
                 area->ensureWidgetVisible(b.widget);
-                b.widget->setFocus(Qt::OtherFocusReason);
+                // After the click that asked for it, which leaves the focus on the list.
+                QPointer<QWidget> target = b.widget;
+                const QString text = item->text();
+                QTimer::singleShot(0, this, [target, text] {
+                    if (!target)
+                        return;
+                    // A calculated amount takes no focus: the message is shown at it instead.
+                    target->setFocus(Qt::OtherFocusReason);
+                    QToolTip::showText(target->mapToGlobal(QPoint(0, target->height())), text, target);
+                });
                 return;
             }
         }
