@@ -4,8 +4,8 @@
 <context>
     <name>BaseTaxPage</name>
     <message>
-        <source>Worksheet for line %1</source>
-        <translation>Feuille de travail de la ligne %1</translation>
+        <source>Line %1 — %2</source>
+        <translation>Ligne %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -59,6 +59,49 @@
     <message>
         <source>Dependant %1</source>
         <translation>Personne à charge %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedReturn</name>
+    <message>
+        <source>Form SK428, Saskatchewan Tax</source>
+        <translation>Formulaire SK428, Impôt de la Saskatchewan</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2), Provincial Amounts Transferred From Your Spouse or Common-Law Partner</source>
+        <translation>Annexe SK(S2), Montants provinciaux transférés de votre époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S11), Provincial Tuition and Education Amounts</source>
+        <translation>Annexe SK(S11), Frais de scolarité et montant relatif aux études provinciaux</translation>
+    </message>
+    <message>
+        <source>Form RC360, Saskatchewan Graduate Tuition Tax Credit</source>
+        <translation>Formulaire RC360, Crédit d&apos;impôt de la Saskatchewan pour frais de scolarité des diplômés</translation>
+    </message>
+    <message>
+        <source>Form T1237, Saskatchewan Farm and Small Business Capital Gains Tax Credit</source>
+        <translation>Formulaire T1237, Crédit d&apos;impôt de la Saskatchewan pour gains en capital relatifs à des biens agricoles et à des actions de petites entreprises</translation>
+    </message>
+    <message>
+        <source>Form T1284, Trade Occupation Credits</source>
+        <translation>Formulaire T1284, Crédits pour gens de métier</translation>
+    </message>
+    <message>
+        <source>Saskatchewan · Tax year %1</source>
+        <translation>Saskatchewan · Année d&apos;imposition %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 de %2</translation>
+    </message>
+    <message>
+        <source>Spouse or common-law partner</source>
+        <translation>Époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Taxpayer</source>
+        <translation>Contribuable</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2789,10 @@
     <message>
         <source>15</source>
         <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
     </message>
     <message>
         <source>Line 14 minus 15 (if negative, enter &apos;0&apos;)</source>

@@ -423,7 +423,7 @@ def t1237():
     g.calc(24, 16, "fld_18"); g.num(24, 17, "14")
     g.calc(25, 16, "fld_baseamt"); g.num(25, 17, "15")
     g.desc(26, 1, 14, "Line 14 minus 15 (if negative, enter '0')")
-    g.calc(26, 16, "fld_20")
+    g.calc(26, 16, "fld_20"); g.num(26, 17, "16")
     g.sign(27, 15, "X"); g.edit(27, 16, "fld_rate"); g.num(27, 17, "17")
     g.desc(28, 1, 14, "Line 16 multiply line 17")
     g.calc(28, 16, "fld_22"); g.num(28, 17, "18")
