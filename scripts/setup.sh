@@ -10,6 +10,7 @@ packages=(
   binutils python3 fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xauth qttranslations5-l10n
+  poppler-utils
 )
 
 missing=()

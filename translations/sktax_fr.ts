@@ -4,8 +4,8 @@
 <context>
     <name>BaseTaxPage</name>
     <message>
-        <source>Worksheet for line %1</source>
-        <translation>Feuille de travail de la ligne %1</translation>
+        <source>Line %1 — %2</source>
+        <translation>Ligne %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -67,6 +67,49 @@
     <message>
         <source>Dependant %1</source>
         <translation>Personne à charge %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedReturn</name>
+    <message>
+        <source>Form SK428, Saskatchewan Tax</source>
+        <translation>Formulaire SK428, Impôt de la Saskatchewan</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2), Provincial Amounts Transferred From Your Spouse or Common-Law Partner</source>
+        <translation>Annexe SK(S2), Montants provinciaux transférés de votre époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S11), Provincial Tuition and Education Amounts</source>
+        <translation>Annexe SK(S11), Frais de scolarité et montant relatif aux études provinciaux</translation>
+    </message>
+    <message>
+        <source>Form RC360, Saskatchewan Graduate Tuition Tax Credit</source>
+        <translation>Formulaire RC360, Crédit d&apos;impôt de la Saskatchewan pour frais de scolarité des diplômés</translation>
+    </message>
+    <message>
+        <source>Form T1237, Saskatchewan Farm and Small Business Capital Gains Tax Credit</source>
+        <translation>Formulaire T1237, Crédit d&apos;impôt de la Saskatchewan pour gains en capital relatifs à des biens agricoles et à des actions de petites entreprises</translation>
+    </message>
+    <message>
+        <source>Form T1284, Trade Occupation Credits</source>
+        <translation>Formulaire T1284, Crédits pour gens de métier</translation>
+    </message>
+    <message>
+        <source>Saskatchewan · Tax year %1</source>
+        <translation>Saskatchewan · Année d&apos;imposition %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 de %2</translation>
+    </message>
+    <message>
+        <source>Spouse or common-law partner</source>
+        <translation>Époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Taxpayer</source>
+        <translation>Contribuable</translation>
     </message>
 </context>
 <context>
@@ -1111,8 +1154,8 @@
         <translation>Additionnez les lignes 1 et 7.</translation>
     </message>
     <message>
-        <source>Enter the amount from line 72 of Form SK428, Saskatchewan Tax.</source>
-        <translation>Inscrivez le montant de la ligne 72 du formulaire SK428, Impôt de la Saskatchewan.</translation>
+        <source>Enter the amount from line 78 of Form SK428, Saskatchewan Tax.</source>
+        <translation>Inscrivez le montant de la ligne 78 du formulaire SK428, Impôt de la Saskatchewan.</translation>
     </message>
     <message>
         <source>9</source>
@@ -1127,8 +1170,8 @@
         <translation>10 =</translation>
     </message>
     <message>
-        <source>Enter the amount from line 8 or line 9, whichever is less. Enter the result on line 73 of Form SK428.</source>
-        <translation>Inscrivez le montant de la ligne 8 ou de la ligne 9, selon le moins élevé. Inscrivez le résultat à la ligne 73 du formulaire SK428.</translation>
+        <source>Enter the amount from line 8 or line 9, whichever is less. Enter the result on line 79 of Form SK428.</source>
+        <translation>Inscrivez le montant de la ligne 8 ou de la ligne 9, selon le moins élevé. Inscrivez le résultat à la ligne 79 du formulaire SK428.</translation>
     </message>
     <message>
         <source>If the amount of line 10 is less than the amount of line 8, complete Part 2 to calculate your unused credit available to carry forward.</source>
@@ -1206,8 +1249,8 @@
         <translation>2</translation>
     </message>
     <message>
-        <source>Enter the amount on line 37 of your Form SK428</source>
-        <translation>Inscrivez le montant de la ligne 37 de votre formulaire SK428</translation>
+        <source>Line 20 plus lines 21 to 24, 32, 33, 35 and 36 of your Form SK428</source>
+        <translation>Ligne 20 plus les lignes 21 à 24, 32, 33, 35 et 36 de votre formulaire SK428</translation>
     </message>
     <message>
         <source>-</source>
@@ -1349,7 +1392,7 @@
         <translation>Montant pour revenu de pension</translation>
     </message>
     <message>
-        <source>Enter the amount from line 58360 of his or her Form SK428.(maximum $1,000)</source>
+        <source>Enter the amount from line 58360 of his or her Form SK428 (maximum $1,000).</source>
         <translation>Inscrivez le montant de la ligne 58360 de son formulaire SK428 (maximum 1 000 $).</translation>
     </message>
     <message>
@@ -1417,8 +1460,8 @@
         <translation>8</translation>
     </message>
     <message>
-        <source>Amount from line 29 of their Form SK428</source>
-        <translation>Montant de la ligne 29 de son formulaire SK428</translation>
+        <source>Amount from lines 21 to 24 of their Form SK428</source>
+        <translation>Montant des lignes 21 à 24 de son formulaire SK428</translation>
     </message>
     <message>
         <source>+</source>
@@ -1620,8 +1663,8 @@
         <translation>11</translation>
     </message>
     <message>
-        <source>Minus: his or her net income from line 26000 of their return</source>
-        <translation>Moins : son revenu net de la ligne 26000 de sa déclaration</translation>
+        <source>Minus: his or her net income from line 23600 of their return</source>
+        <translation>Moins : son revenu net de la ligne 23600 de sa déclaration</translation>
     </message>
     <message>
         <source>12</source>
@@ -1724,8 +1767,8 @@
         <translation>19</translation>
     </message>
     <message>
-        <source>Add lines 9, 10, 13, 16, and 19.</source>
-        <translation>Additionnez les lignes 9, 10, 13, 16 et 19.</translation>
+        <source>Add lines 9, 10, 13, and 16 to 19.</source>
+        <translation>Additionnez les lignes 9, 10, 13 et 16 à 19.</translation>
     </message>
     <message>
         <source>20</source>
@@ -1800,7 +1843,7 @@
         <translation>25</translation>
     </message>
     <message>
-        <source>Search and rescue volunteers&apos; amount(amount from line 31240 of return)</source>
+        <source>Search and rescue volunteers&apos; amount (amount from line 31240 of return)</source>
         <translation>Montant pour les volontaires en recherche et sauvetage (montant de la ligne 31240 de la déclaration)</translation>
     </message>
     <message>
@@ -1895,8 +1938,8 @@
         <translation>33</translation>
     </message>
     <message>
-        <source>Line 31 plus line 33</source>
-        <translation>Ligne 31 plus ligne 33</translation>
+        <source>Add lines 31 to 33.</source>
+        <translation>Additionnez les lignes 31 à 33.</translation>
     </message>
     <message>
         <source>=</source>
@@ -2442,7 +2485,7 @@
         <translation>78</translation>
     </message>
     <message>
-        <source>Saskatchewan graduate tuition tax credit(complete Form RC360)</source>
+        <source>Saskatchewan graduate tuition tax credit (complete Form RC360)</source>
         <translation>Crédit d&apos;impôt de la Saskatchewan pour frais de scolarité des diplômés (remplissez le formulaire RC360)</translation>
     </message>
     <message>
@@ -2664,16 +2707,16 @@
         <translation>6</translation>
     </message>
     <message>
-        <source>Enter the amount from line 127000 of your return</source>
-        <translation>Inscrivez le montant de la ligne 127000 de votre déclaration</translation>
+        <source>Enter the amount from line 12700 of your return</source>
+        <translation>Inscrivez le montant de la ligne 12700 de votre déclaration</translation>
     </message>
     <message>
         <source>7</source>
         <translation>7</translation>
     </message>
     <message>
-        <source>Enter the net capital losses of other years from line 253000 of your return</source>
-        <translation>Inscrivez les pertes en capital nettes d&apos;autres années de la ligne 253000 de votre déclaration</translation>
+        <source>Enter the net capital losses of other years from line 25300 of your return</source>
+        <translation>Inscrivez les pertes en capital nettes d&apos;autres années de la ligne 25300 de votre déclaration</translation>
     </message>
     <message>
         <source>-</source>
@@ -2700,8 +2743,8 @@
         <translation>10</translation>
     </message>
     <message>
-        <source>Enter your capital gains deduction from line 254000 of your return</source>
-        <translation>Inscrivez votre déduction pour gains en capital de la ligne 254000 de votre déclaration</translation>
+        <source>Enter your capital gains deduction from line 25400 of your return</source>
+        <translation>Inscrivez votre déduction pour gains en capital de la ligne 25400 de votre déclaration</translation>
     </message>
     <message>
         <source>11</source>
@@ -2756,6 +2799,10 @@
         <translation>15</translation>
     </message>
     <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
         <source>Line 14 minus 15 (if negative, enter &apos;0&apos;)</source>
         <translation>Ligne 14 moins 15 (si le résultat est négatif, inscrivez « 0 »)</translation>
     </message>
@@ -2776,7 +2823,7 @@
         <translation>19</translation>
     </message>
     <message>
-        <source>Sasatchewan tax on taxable income excluding eligible taxable capital gains</source>
+        <source>Saskatchewan tax on taxable income excluding eligible taxable capital gains</source>
         <translation>Impôt de la Saskatchewan sur le revenu imposable excluant les gains en capital imposables admissibles</translation>
     </message>
     <message>
@@ -2840,8 +2887,8 @@
         <translation>Inscrivez le montant de la ligne 54 du formulaire SK428, Impôt et crédits de la Saskatchewan, ou de la ligne 9 de</translation>
     </message>
     <message>
-        <source>Section Sk428MJ in Part 4 of T2203, Provincial and Territorial Taxes for 2019 -</source>
-        <translation>la section Sk428MJ de la partie 4 du formulaire T2203, Impôts provinciaux et territoriaux pour 2019 –</translation>
+        <source>Section SK428MJ in Part 4 of T2203, Provincial and Territorial Taxes for 2020 -</source>
+        <translation>la section SK428MJ de la partie 4 du formulaire T2203, Impôts provinciaux et territoriaux pour 2020 –</translation>
     </message>
     <message>
         <source>Multiple Jurisdictions.</source>
@@ -2872,8 +2919,8 @@
         <translation>28</translation>
     </message>
     <message>
-        <source>Enter this amount on line 55 of your Form Sk428. (If you have to pay tax to more than one jurisdiction, enter the amount on</source>
-        <translation>Inscrivez ce montant à la ligne 55 de votre formulaire Sk428. (Si vous devez payer de l&apos;impôt à plus d&apos;une administration, inscrivez le montant à la</translation>
+        <source>Enter this amount on line 55 of your Form SK428. (If you have to pay tax to more than one jurisdiction, enter the amount on</source>
+        <translation>Inscrivez ce montant à la ligne 55 de votre formulaire SK428. (Si vous devez payer de l&apos;impôt à plus d&apos;une administration, inscrivez le montant à la</translation>
     </message>
     <message>
         <source>line 10 of Section SK428MJ in Part 4 of your Form T2203.)</source>
@@ -2980,17 +3027,6 @@
     <message>
         <source>Line %1: %2</source>
         <translation>Ligne %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>PrintedReturn</name>
-    <message>
-        <source>the return has no forms to print</source>
-        <translation>la déclaration n&apos;a aucun formulaire à imprimer</translation>
-    </message>
-    <message>
-        <source>the printer cannot be written to</source>
-        <translation>impossible d&apos;écrire sur l&apos;imprimante</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,42 @@ TEST_P(Example, overwritesAnExistingOutputFile)
     EXPECT_EQ(readFileBytes(out), readFileBytes(examplePath(name(), ".efile")));
 }
 
+// Lines 34, 37 and 41 of SK428 are the form's subtotals, for the taxpayer and the spouse.
+TEST_P(Example, partBSubtotalsAddUp)
+{
+    const SktaxRun run = runSktax({"calc", examplePath(name()), "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    JsonValue doc;
+    JsonSyntaxError e;
+    ASSERT_TRUE(readJson(run.out, &doc, &e)) << e.message.toStdString();
+    int people = 0;
+    for (const char* who : {"taxpayer", "spouse"}) {
+        const JsonValue* person = doc.find(QLatin1String(who));
+        if (!person)
+            continue;
+        ++people;
+        const JsonValue* forms = person->find("forms");
+        ASSERT_TRUE(forms);
+        const JsonValue* sk = forms->find("SK428");
+        ASSERT_TRUE(sk) << who;
+        auto line = [&](const char* field) {
+            const JsonValue* v = sk->find(QLatin1String(field));
+            EXPECT_TRUE(v && v->isNumber()) << who << " " << field;
+            return v && v->isNumber() ? v->toNumber() : 0.0;
+        };
+        const double line34 = line("fld_b4_58440"), line37 = line("fld_after_58480");
+        EXPECT_NEAR(line34, line("fld_b4_58360_1") + line("fld_pension_inc") + line("fld_caregiver"),
+                    1e-6) << who << ": line 34 = lines 31 to 33";
+        EXPECT_NEAR(line37, line34 + line("fld_disability") + line("fld_disability_transfer"), 1e-6)
+            << who << ": line 37 = lines 34 to 36";
+        EXPECT_NEAR(line("fld_b4_med"),
+                    line37 + line("fld_studentloan") + line("fld_tuition") + line("fld_spouse_transfer"),
+                    1e-6) << who << ": line 41 = lines 37 to 40";
+        EXPECT_GE(line34, 0.009) << who << ": every example has a basic personal amount";
+    }
+    EXPECT_GE(people, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(kExamples),
                          [](const ::testing::TestParamInfo<const char*>& row) {
                              std::string s = row.param;

@@ -502,6 +502,7 @@ TEST(RenderLanguage, drawsFrenchPagesWhenAskedOrWhenTheLocaleIsFrench)
     QStringList names;
     for (const auto& page : frenchHere)
         names << page.first;
+    names << QStringLiteral("sktax-render.list"); // the list of the pictures render wrote
     names.sort();
     EXPECT_EQ(QDir(fr).entryList(QDir::Files, QDir::Name), names);
     for (size_t i = 0; i < frenchHere.size(); ++i) {
