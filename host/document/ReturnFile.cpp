@@ -198,6 +198,18 @@ ReturnKey key(const char* name, KeyType type, const char* defaultValue, const ch
     return {name, type, low, high, defaultValue, meaning, section, nullable};
 }
 
+ReturnKey limited(ReturnKey k, double low, double high)
+{
+    k.low = low;
+    k.high = high;
+    return k;
+}
+
+ReturnKey position(const char* name, const char* defaultValue, const char* meaning)
+{
+    return limited(key(name, KeyType::Whole, defaultValue, meaning), 0, std::numeric_limits<int>::max());
+}
+
 template <class Target, class T1Member = std::nullptr_t>
 Row<Target> amount(const char* name, double Target::*member, const char* meaning, T1Member t1 = nullptr,
                    const char* defaultValue = "0")
@@ -305,7 +317,7 @@ const Rows<TaxData_T2203>& t2203Rows()
 {
     using T = TaxData_T2203;
     static const Rows<T> rows = {
-        {key("skPercent", KeyType::Amount, "100", "Percentage of income allocated to Saskatchewan (Form T2203), 0 to 100"),
+        {limited(key("skPercent", KeyType::Amount, "100", "Percentage of income allocated to Saskatchewan (Form T2203)"), 0, 100),
          [](const JsonValue& v, const QString& p, T& t, ReadContext&, InputError* e) {
              if (!readAmount(v, p, &t.skPercent, e))
                  return false;
@@ -374,7 +386,7 @@ const Rows<TaxData_SpouseDependant>& spouseAndDependantsRows()
          },
          [](const T& t) { return JsonValue::boolean(t.spouseAmountClaimed != 0); },
          {}},
-        {key("eligibleDependant", KeyType::Whole, "0", "Position in `dependants` (from 1) of the eligible dependant claimed on line 30400; 0 for none"),
+        {position("eligibleDependant", "0", "Position in `dependants` (from 1) of the eligible dependant claimed on line 30400; 0 for none"),
          [](const JsonValue& v, const QString& p, T& t, ReadContext& c, InputError* e) {
              return readPosition(v, p, &t.eligibleDependant, c, e);
          },
@@ -441,7 +453,7 @@ const Rows<FederalInput>& federalRows()
          },
          [](const F& f) { return f.tuitionAddition ? JsonValue::number(*f.tuitionAddition) : JsonValue::null(); },
          {}},
-        {key("disabilityTransferDependants", KeyType::Positions, "[0, 0, 0]", "Positions in `dependants` (from 1, 0 for none) of the three dependants whose disability amount is transferred (line 31800); SK428 line 36"),
+        {limited(key("disabilityTransferDependants", KeyType::Positions, "[0, 0, 0]", "Positions in `dependants` (from 1, 0 for none) of the three dependants whose disability amount is transferred (line 31800); SK428 line 36"), 0, std::numeric_limits<int>::max()),
          [](const JsonValue& v, const QString& p, F& f, ReadContext& c, InputError* e) {
              if (!v.isArray() || v.items().size() != 3)
                  return refuse(e, p, QStringLiteral("expected a list of three dependant positions"));
@@ -542,7 +554,7 @@ const Rows<_OneDependantInfoStru>& dependantRows()
 {
     using D = _OneDependantInfoStru;
     static const Rows<D> rows = {
-        {key("firstName", KeyType::Text, "\"\"", "First name"),
+        {key("firstName", KeyType::Text, "\"\"", "The dependant's first name"),
          [](const JsonValue& v, const QString& p, D& d, ReadContext&, InputError* e) {
              if (!v.isString())
                  return refuse(e, p, QStringLiteral("expected a text"));
@@ -551,7 +563,7 @@ const Rows<_OneDependantInfoStru>& dependantRows()
          },
          [](const D& d) { return JsonValue::string(d.firstName); },
          {}},
-        {key("lastName", KeyType::Text, "\"\"", "Last name"),
+        {key("lastName", KeyType::Text, "\"\"", "The dependant's last name"),
          [](const JsonValue& v, const QString& p, D& d, ReadContext&, InputError* e) {
              if (!v.isString())
                  return refuse(e, p, QStringLiteral("expected a text"));
