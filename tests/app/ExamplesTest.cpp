@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kExamples[] = {
@@ -236,5 +238,81 @@ TEST(ExampleReport, listsTheChildrenChartAndTheMessages)
     EXPECT_TRUE(coupled.out.contains("  - Please confirm field 59120 of Provincial (SK) Schedule 2, Spouse Adjusted "
                                      "Taxable Income, is zero.\n"));
 }
+
+
+bool holdsText(const JsonValue& v, const QString& text)
+{
+    switch (v.type()) {
+    case JsonValue::Type::String:
+        return v.toString().contains(text);
+    case JsonValue::Type::Array:
+        return std::any_of(v.items().begin(), v.items().end(),
+                           [&text](const JsonValue& item) { return holdsText(item, text); });
+    case JsonValue::Type::Object:
+        return std::any_of(v.members().begin(), v.members().end(),
+                           [&text](const JsonValue::Member& m) { return holdsText(m.second, text); });
+    default:
+        return false;
+    }
+}
+
+struct EscapeCase {
+    const char* name;
+    const char* input;  // a return file
+    const char* shown;  // what the report holds instead of the control characters
+    const char* kept;   // the text as the result document keeps it
+};
+
+class ReportEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+// Text from the return reaches the report with its control characters escaped: no name can
+// forge a line of the report or send a sequence to the terminal.
+TEST_P(ReportEscape, showsControlCharactersAsEscapes)
+{
+    const EscapeCase& c = GetParam();
+    QTemporaryDir dir;
+    writeFileBytes(dir.filePath("in.json"), c.input);
+    const SktaxRun run = runSktax({"calc", "in.json"}, dir.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = QString::fromUtf8(run.out);
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << text.toStdString();
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        EXPECT_FALSE((u < 0x20 && u != '\n') || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029)
+            << "control character " << u << " in the report";
+    }
+    EXPECT_EQ(text.count(QStringLiteral("\nSaskatchewan tax (SK428 line 80):")), 1);
+    // The result document keeps the text as it is.
+    const SktaxRun json = runSktax({"calc", "in.json", "--json"}, dir.path());
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    JsonValue doc;
+    JsonSyntaxError syntax;
+    ASSERT_TRUE(readJson(json.out, &doc, &syntax));
+    EXPECT_TRUE(holdsText(doc, QString::fromUtf8(c.kept))) << "the result document lost the text as the return gave it";
+}
+
+const EscapeCase kEscapeCases[] = {
+    {"lineFeedInAChildsName",
+     R"({"dependants": [{"firstName": "Ana\nSaskatchewan tax (SK428 line 80): 0.00", "lastName": "Lee",
+         "birthDate": "2012-04-01", "relationship": 1}]})",
+     R"(Ana\u000aSaskatchewan tax (SK428 line 80): 0.00 Lee, )", "Ana\nSaskatchewan tax (SK428 line 80): 0.00"},
+    {"terminalTitleInATradeName",
+     R"({"forms": {"T1284": {"fld_name": "\u001b]0;owned\u0007Bob"}}})", R"(\u001b]0;owned\u0007Bob)",
+     "\x1b]0;owned\x07" "Bob"},
+    {"carriageReturnInAnEmployer",
+     R"({"forms": {"T1284": {"fld_EmployerName": "Acme\rSaskatchewan tax"}}})", R"(Acme\u000dSaskatchewan tax)",
+     "Acme\rSaskatchewan tax"},
+    {"controlSequenceIntroducerOfEightBits",
+     R"({"forms": {"T1284": {"fld_duty": "a\u009b2Jb"}}})", R"(a\u009b2Jb)", "a\u009b2Jb"},
+    {"lineSeparatorInALastName",
+     R"({"dependants": [{"firstName": "Ben", "lastName": "Lee\u2028Forged", "birthDate": "2015-09-17",
+         "relationship": 1}]})",
+     R"(Ben Lee\u2028Forged, )", "Lee\u2028Forged"},
+    {"tabAndDeleteInAnAddress",
+     R"({"forms": {"T1284": {"fld_homeaddr": "1 Main\tSt\u007f"}}})", R"(1 Main\u0009St\u007f)", "1 Main\tSt\x7f"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Report, ReportEscape, ::testing::ValuesIn(kEscapeCases),
+                         [](const ::testing::TestParamInfo<EscapeCase>& row) { return std::string(row.param.name); });
 
 } // namespace
