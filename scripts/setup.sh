@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   binutils python3 fonts-dejavu-core
   clang libclang-rt-14-dev
+  lintian desktop-file-utils shared-mime-info man-db
 )
 
 missing=()
