@@ -262,13 +262,20 @@ TEST_P(CommandCompletion, offersTheValuesAnOptionLists)
 TEST_P(CommandCompletion, skipsAnOptionsValueWhenCountingArguments)
 {
     ASSERT_HELP_READ();
-    const std::string bare = offered({QStringLiteral("sktax"), GetParam(), QString()});
+    // A folder with a return file, so that the first argument has something to offer.
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath(QStringLiteral("a.json")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const std::string bare = offered({QStringLiteral("sktax"), GetParam(), QString()}, dir.path());
+    ASSERT_NE(bare, "");
     for (const QString& option : help().options.value(GetParam())) {
         if (!help().valueOptions.contains(option))
             continue;
         SCOPED_TRACE(str(option));
         const QString value = help().optionValues.value(option, {QStringLiteral("value")}).front();
-        EXPECT_EQ(offered({QStringLiteral("sktax"), GetParam(), option, value, QString()}), bare);
+        EXPECT_EQ(offered({QStringLiteral("sktax"), GetParam(), option, value, QString()}, dir.path()), bare);
     }
 }
 
