@@ -113,6 +113,26 @@ QStringList expectedInstalledFiles()
     return files;
 }
 
+QList<int> iconSizes() { return {16, 22, 24, 32, 48, 64, 128, 256}; }
+
+QStringList expectedSystemFiles()
+{
+    QStringList files = {
+        QStringLiteral("usr/share/applications/sktax.desktop"),
+        QStringLiteral("usr/share/bash-completion/completions/sktax"),
+        QStringLiteral("usr/share/doc/sktax/changelog.gz"),
+        QStringLiteral("usr/share/doc/sktax/copyright"),
+        QStringLiteral("usr/share/icons/hicolor/scalable/apps/sktax.svg"),
+        QStringLiteral("usr/share/lintian/overrides/sktax"),
+        QStringLiteral("usr/share/man/man1/sktax.1.gz"),
+        QStringLiteral("usr/share/mime/packages/sktax.xml"),
+    };
+    for (int size : iconSizes())
+        files << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/sktax.png").arg(size);
+    files.sort();
+    return files;
+}
+
 QString canonical(const QString& path)
 {
     const QString c = QFileInfo(path).canonicalFilePath();
