@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   binutils python3 fonts-dejavu-core
   clang libclang-rt-14-dev
+  xvfb xauth qttranslations5-l10n
+  poppler-utils
+  lintian desktop-file-utils shared-mime-info man-db
   python3-dev python3-pybind11 python3-pytest
 )
 
