@@ -3,7 +3,7 @@
 #include "Figures2020.h"
 #include "WizData_SK.h"
 
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "TaxData_SK_Tax.h"
 
 CSKTaxManager::CSKTaxManager() : CProvincialTaxManager(PROVINCE_SK) {}
 

@@ -1,6 +1,6 @@
 // The pages of form SK428.
 
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "TaxData_SK_Tax.h"
 
 #include "TaxForm_SK_Tax_tab1.h"
 #include "TaxForm_SK_Tax_tab2.h"

@@ -3,7 +3,7 @@
 #include "ui_TaxForm_SK_RC360_tab1.h"
 
 #include "HostWidgets.h"
-#include "forms/schedules/TaxData_SK_RC360.h"
+#include "TaxData_SK_RC360.h"
 
 TaxForm_SK_RC360_tab1::TaxForm_SK_RC360_tab1(int pageNumber, CTaxData_Form* data, QWidget* parent)
     : BaseTaxPage(pageNumber, data, parent), ui(new Ui::TaxForm_SK_RC360_tab1)

@@ -2,7 +2,7 @@
 
 #include "ui_TaxForm_SK_Sch11_tab1.h"
 
-#include "forms/schedules/TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch11.h"
 
 TaxForm_SK_Sch11_tab1::TaxForm_SK_Sch11_tab1(int pageNumber, CTaxData_Form* data, QWidget* parent)
     : BaseTaxPage(pageNumber, data, parent), ui(new Ui::TaxForm_SK_Sch11_tab1)

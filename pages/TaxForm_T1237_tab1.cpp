@@ -2,7 +2,7 @@
 
 #include "ui_TaxForm_T1237_tab1.h"
 
-#include "forms/schedules/CTaxData_T1237.h"
+#include "CTaxData_T1237.h"
 
 TaxForm_T1237_tab1::TaxForm_T1237_tab1(int pageNumber, CTaxData_Form* data, QWidget* parent)
     : BaseTaxPage(pageNumber, data, parent), ui(new Ui::TaxForm_T1237_tab1)

@@ -2,9 +2,9 @@
 
 #include "TaxData_SK_Tax.h"
 
-#include "forms/NetfileWriter.h"
-#include "manager/Figures2020.h"
-#include "manager/Tolerance.h"
+#include "NetfileWriter.h"
+#include "Figures2020.h"
+#include "Tolerance.h"
 
 #include <cmath>
 
