@@ -1,4 +1,5 @@
 #include "TaxForm_SK_Sch11_tab1.h"
+#include "ModuleTranslations.h"
 
 #include "ui_TaxForm_SK_Sch11_tab1.h"
 
@@ -42,6 +43,7 @@ void TaxForm_SK_Sch11_tab1::InitFieldMap()
 
 int TaxData_SK_Sch11::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
+    useModuleTranslations();
     pages.push_back(new TaxForm_SK_Sch11_tab1(1, this, parent));
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "TaxForm_T1237_tab1.h"
+#include "ModuleTranslations.h"
 
 #include "ui_TaxForm_T1237_tab1.h"
 
@@ -62,6 +63,7 @@ void TaxForm_T1237_tab1::InitFieldMap()
 
 int CTaxData_T1237::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
+    useModuleTranslations();
     pages.push_back(new TaxForm_T1237_tab1(1, this, parent));
     return 1;
 }

@@ -96,7 +96,9 @@ QStringList expectedInstalledFiles()
         QStringLiteral("lib/libskhostfed.so"),
         QStringLiteral("lib/libskhostform.so"),
         QStringLiteral("lib/libskprov.so"),
+        QStringLiteral("lib/skprov_fr.qm"),
         QStringLiteral("share/doc/sktax/README.md"),
+        QStringLiteral("share/sktax/translations/skhost_fr.qm"),
         QStringLiteral("share/sktax/translations/sktax_fr.qm"),
     };
     const QDir examples(QStringLiteral(SK_SOURCE_DIR "/examples"));
