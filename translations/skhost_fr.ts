@@ -4,10 +4,6 @@
 <context>
     <name>BaseTaxPage</name>
     <message>
-        <source>Worksheet for line %1</source>
-        <translation>Feuille de travail de la ligne %1</translation>
-    </message>
-    <message>
         <source>Line %1 — %2</source>
         <translation>Ligne %1 — %2</translation>
     </message>

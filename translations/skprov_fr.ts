@@ -4,14 +4,6 @@
 <context>
     <name>TaxForm_SK_RC360_tab1</name>
     <message>
-        <source>Enter the amount from line 72 of Form SK428, Saskatchewan Tax.</source>
-        <translation>Inscrivez le montant de la ligne 72 du formulaire SK428, Impôt de la Saskatchewan.</translation>
-    </message>
-    <message>
-        <source>Enter the amount from line 8 or line 9, whichever is less. Enter the result on line 73 of Form SK428.</source>
-        <translation>Inscrivez le montant de la ligne 8 ou de la ligne 9, selon le moins élevé. Inscrivez le résultat à la ligne 73 du formulaire SK428.</translation>
-    </message>
-    <message>
         <source>TaxForm_SK_RC360_tab1</source>
         <translation>TaxForm_SK_RC360_tab1</translation>
     </message>
@@ -271,10 +263,6 @@
 <context>
     <name>TaxForm_SK_Sch11_tab1</name>
     <message>
-        <source>Enter the amount on line 37 of your Form SK428</source>
-        <translation>Inscrivez le montant de la ligne 37 de votre formulaire SK428</translation>
-    </message>
-    <message>
         <source>TaxForm_SK_Sch11_tab1</source>
         <translation>TaxForm_SK_Sch11_tab1</translation>
     </message>
@@ -381,14 +369,6 @@
 </context>
 <context>
     <name>TaxForm_SK_Sch2_tab1</name>
-    <message>
-        <source>Enter the amount from line 58360 of his or her Form SK428.(maximum $1,000)</source>
-        <translation>Inscrivez le montant de la ligne 58360 de son formulaire SK428 (maximum 1 000 $).</translation>
-    </message>
-    <message>
-        <source>Amount from line 29 of their Form SK428</source>
-        <translation>Montant de la ligne 29 de son formulaire SK428</translation>
-    </message>
     <message>
         <source>TaxForm_SK_Sch2_tab1</source>
         <translation>TaxForm_SK_Sch2_tab1</translation>
@@ -600,18 +580,6 @@
 </context>
 <context>
     <name>TaxForm_SK_Tax_tab1</name>
-    <message>
-        <source>Minus: his or her net income from line 26000 of their return</source>
-        <translation>Moins : son revenu net de la ligne 26000 de sa déclaration</translation>
-    </message>
-    <message>
-        <source>Add lines 9, 10, 13, 16, and 19.</source>
-        <translation>Additionnez les lignes 9, 10, 13, 16 et 19.</translation>
-    </message>
-    <message>
-        <source>Search and rescue volunteers&apos; amount(amount from line 31240 of return)</source>
-        <translation>Montant pour les volontaires en recherche et sauvetage (montant de la ligne 31240 de la déclaration)</translation>
-    </message>
     <message>
         <source>TaxForm_SK_Tax_tab1</source>
         <translation>TaxForm_SK_Tax_tab1</translation>
@@ -980,10 +948,6 @@
 <context>
     <name>TaxForm_SK_Tax_tab2</name>
     <message>
-        <source>Line 31 plus line 33</source>
-        <translation>Ligne 31 plus ligne 33</translation>
-    </message>
-    <message>
         <source>TaxForm_SK_Tax_tab2</source>
         <translation>TaxForm_SK_Tax_tab2</translation>
     </message>
@@ -1282,10 +1246,6 @@
 </context>
 <context>
     <name>TaxForm_SK_Tax_tab3</name>
-    <message>
-        <source>Saskatchewan graduate tuition tax credit(complete Form RC360)</source>
-        <translation>Crédit d&apos;impôt de la Saskatchewan pour frais de scolarité des diplômés (remplissez le formulaire RC360)</translation>
-    </message>
     <message>
         <source>TaxForm_SK_Tax_tab3</source>
         <translation>TaxForm_SK_Tax_tab3</translation>
@@ -1720,30 +1680,6 @@
 </context>
 <context>
     <name>TaxForm_T1237_tab1</name>
-    <message>
-        <source>Enter the amount from line 127000 of your return</source>
-        <translation>Inscrivez le montant de la ligne 127000 de votre déclaration</translation>
-    </message>
-    <message>
-        <source>Enter the net capital losses of other years from line 253000 of your return</source>
-        <translation>Inscrivez les pertes en capital nettes d&apos;autres années de la ligne 253000 de votre déclaration</translation>
-    </message>
-    <message>
-        <source>Enter your capital gains deduction from line 254000 of your return</source>
-        <translation>Inscrivez votre déduction pour gains en capital de la ligne 254000 de votre déclaration</translation>
-    </message>
-    <message>
-        <source>Sasatchewan tax on taxable income excluding eligible taxable capital gains</source>
-        <translation>Impôt de la Saskatchewan sur le revenu imposable excluant les gains en capital imposables admissibles</translation>
-    </message>
-    <message>
-        <source>Section Sk428MJ in Part 4 of T2203, Provincial and Territorial Taxes for 2019 -</source>
-        <translation>la section Sk428MJ de la partie 4 du formulaire T2203, Impôts provinciaux et territoriaux pour 2019 –</translation>
-    </message>
-    <message>
-        <source>Enter this amount on line 55 of your Form Sk428. (If you have to pay tax to more than one jurisdiction, enter the amount on</source>
-        <translation>Inscrivez ce montant à la ligne 55 de votre formulaire Sk428. (Si vous devez payer de l&apos;impôt à plus d&apos;une administration, inscrivez le montant à la</translation>
-    </message>
     <message>
         <source>TaxForm_T1237_tab1</source>
         <translation>TaxForm_T1237_tab1</translation>

@@ -173,7 +173,7 @@ bool lookUp(const QStringList& contexts, const QString& english, Lookup* out)
                         const int paren = french.indexOf(QLatin1Char('('));
                         if (paren > 0)
                             french = french.left(paren).trimmed();
-                        *out = {c, source,
+                        *out = {tsFile().catalogue.at(c), c, source,
                                 QString(message.translation).replace(QLatin1String("%1"), m.captured(1))
                                     .replace(QLatin1String("%2"), french)};
                         return true;
