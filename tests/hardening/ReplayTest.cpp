@@ -52,7 +52,7 @@ TEST_P(Replay, goesTheWholeWayWithoutAFault)
     QFile in(GetParam().path);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << GetParam().path.toStdString();
     const QByteArray bytes = in.readAll();
-    EXPECT_EQ(checkReturnBytes(bytes.constData(), static_cast<size_t>(bytes.size()), moduleBesideProgram()), "");
+    EXPECT_EQ(checkReturnBytes(bytes.constData(), static_cast<size_t>(bytes.size()), modulePath()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Replay, ::testing::ValuesIn(replayFiles()),
@@ -71,7 +71,7 @@ class ReturnChecks : public ::testing::TestWithParam<ReturnRow> {};
 TEST_P(ReturnChecks, sayWhatIsWrong)
 {
     const ReturnRow& c = GetParam();
-    const QString module = c.withModule ? moduleBesideProgram() : QStringLiteral("./nowhere.so");
+    const QString module = c.withModule ? modulePath() : QStringLiteral("./nowhere.so");
     const std::string fault = checkReturnBytes(c.input, std::strlen(c.input), module);
     if (*c.fault == '\0')
         EXPECT_EQ(fault, "");
