@@ -51,7 +51,7 @@ int runCalc(CommandLine& line)
         return kExitInput;
 
     ReturnDocument doc;
-    if (!openReturn(o.file, o.module.isEmpty() ? defaultModulePath() : o.module, doc))
+    if (!openReturn(o.file, modulePath(o.module), doc))
         return kExitInput;
     doc.recalculate();
 

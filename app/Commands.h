@@ -2,6 +2,8 @@
 // The commands of sktax. Each command is one function listed in the table of main.cpp with its
 // name and usage line; a command's own source file defines it.
 
+#include "ModulePath.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -94,7 +96,7 @@ bool useLanguage(const LanguageOption& option);
 // Adds the program's own catalogue (the report's words) to the host's languages.
 void useProgramTranslations();
 
-// The module beside the program: <directory of sktax>/../lib/libskprov.so.
+// The module beside the program: modulePath() with no `--module` given.
 QString defaultModulePath();
 
 // Reads, checks and builds the return of `file` with the module at `modulePath`. On a fault,

@@ -112,11 +112,7 @@ bool useLanguage(const LanguageOption& option)
 
 QString defaultModulePath()
 {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    QString program = n > 0 ? QFile::decodeName(QByteArray(self, static_cast<int>(n))) : QString();
-    const QDir bin = QFileInfo(program).absoluteDir();
-    return QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../lib/libskprov.so")));
+    return modulePath();
 }
 
 bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc, QString* error)

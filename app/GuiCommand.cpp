@@ -25,7 +25,7 @@ int runGui(CommandLine& line)
         return kExitInput;
     ReturnWindow::useQtTranslations();
     QCoreApplication::setApplicationVersion(QStringLiteral(SK_VERSION));
-    ReturnWindow window(module.isEmpty() ? defaultModulePath() : module);
+    ReturnWindow window(modulePath(module));
     if (!file.isEmpty()) {
         QString error;
         if (!window.openFile(file, &error)) {

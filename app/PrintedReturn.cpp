@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -45,12 +46,14 @@ const FormTitle kFormTitles[] = {
     {"T1284", QT_TRANSLATE_NOOP("PrintedReturn", "Form T1284, Trade Occupation Credits")},
 };
 
+enum Word { kSheetHeading, kPageOfPages, kSpouse, kTaxpayer, kWordCount };
 const char* const kWords[] = {
     QT_TRANSLATE_NOOP("PrintedReturn", "Saskatchewan · Tax year %1"),
     QT_TRANSLATE_NOOP("PrintedReturn", "Page %1 of %2"),
     QT_TRANSLATE_NOOP("PrintedReturn", "Spouse or common-law partner"),
     QT_TRANSLATE_NOOP("PrintedReturn", "Taxpayer"),
 };
+static_assert(std::size(kWords) == kWordCount, "one text per word");
 
 QString formTitle(const QString& key)
 {
@@ -527,12 +530,12 @@ private:
         const QRectF second(m_margin, m_margin + h, m_width, h);
         m_painter.drawText(second, Qt::AlignLeft | Qt::AlignVCenter, m_person);
         m_painter.drawText(second, Qt::AlignRight | Qt::AlignVCenter,
-                           tr(kWords[0]).arg(2020));
+                           tr(kWords[kSheetHeading]).arg(2020));
         m_painter.drawLine(QPointF(m_margin, m_margin + 2.2 * h), QPointF(m_margin + m_width, m_margin + 2.2 * h));
         const qreal footY = m_device.height() - m_margin - h;
         m_painter.drawLine(QPointF(m_margin, footY - 0.3 * h), QPointF(m_margin + m_width, footY - 0.3 * h));
         m_painter.drawText(QRectF(m_margin, footY, m_width, h), Qt::AlignRight | Qt::AlignVCenter,
-                           tr(kWords[1]).arg(m_sheet).arg(m_total));
+                           tr(kWords[kPageOfPages]).arg(m_sheet).arg(m_total));
         m_painter.drawText(QRectF(m_margin, footY, m_width, h), Qt::AlignLeft | Qt::AlignVCenter,
                            m_formTitle.section(QLatin1Char(','), 0, 0));
     }
@@ -653,7 +656,7 @@ bool printReturn(ReturnDocument& doc, QPagedPaintDevice& device, QString* error)
     std::vector<Block> blocks;
     for (const auto& r : doc.returns()) {
         const bool spouse = r.get() == doc.spouse();
-        const QString person = spouse ? tr(kWords[2]) : tr(kWords[3]);
+        const QString person = spouse ? tr(kWords[kSpouse]) : tr(kWords[kTaxpayer]);
         for (const ReturnDocument::TaxReturn::Form& f : r->forms)
             formBlocks(*f.data, f.key, person, locale, blocks);
     }

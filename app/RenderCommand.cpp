@@ -141,7 +141,7 @@ int runRender(CommandLine& line)
         return kExitInput;
 
     ReturnDocument doc;
-    if (!openReturn(o.file, o.module.isEmpty() ? defaultModulePath() : o.module, doc))
+    if (!openReturn(o.file, modulePath(o.module), doc))
         return kExitInput;
     doc.recalculate();
 

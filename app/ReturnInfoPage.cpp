@@ -60,7 +60,7 @@ enum DependantColumn { kFirstName, kLastName, kBirthDate, kRelationship, kInfirm
 constexpr double TaxData_T2209_2036::*kT2036Columns[] = {
     &TaxData_T2209_2036::foreignIncome, &TaxData_T2209_2036::netIncome,
     &TaxData_T2209_2036::foreignTaxPaid, &TaxData_T2209_2036::federalCredit};
-constexpr int kT2036ColumnCount = 4;
+constexpr int kT2036ColumnCount = static_cast<int>(std::size(kT2036Columns));
 
 // The relationship codes' texts as the page shows them (the host's list, translated here).
 const char* const kRelationships[] = {

@@ -26,7 +26,7 @@ int runRollover(CommandLine& line)
         return usageError(line.name, QStringLiteral("the output file name is empty"));
 
     ReturnDocument doc;
-    if (!openReturn(files[0], module.isEmpty() ? defaultModulePath() : module, doc))
+    if (!openReturn(files[0], modulePath(module), doc))
         return kExitInput;
     doc.recalculate();
     const QByteArray next = writeJson(newYearReturnJson(doc));

@@ -50,9 +50,9 @@ int runUiDump(CommandLine& line)
     input.forms.emplace_back(key, JsonValue::object());
     ReturnDocument doc;
     QString why;
-    const QString modulePath = module.isEmpty() ? defaultModulePath() : module;
-    if (!doc.loadModule(modulePath, &why)) {
-        printError(QStringLiteral("%1: %2").arg(modulePath, why));
+    const QString path = modulePath(module);
+    if (!doc.loadModule(path, &why)) {
+        printError(QStringLiteral("%1: %2").arg(path, why));
         return kExitInput;
     }
     InputError error;

@@ -28,7 +28,7 @@ bool openDocument(ReturnDocument& doc, const QString& path, QString* error)
         *error = fault.describe();
         return false;
     }
-    if (!doc.loadModule(moduleBesideProgram(), error))
+    if (!doc.loadModule(modulePath(), error))
         return false;
     if (!doc.build(input, &fault)) {
         *error = fault.describe();

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QString module = moduleBesideProgram();
+    static const QString module = modulePath();
     const std::string fault = checkReturnBytes(reinterpret_cast<const char*>(data), size, module);
     if (!fault.empty()) {
         std::fprintf(stderr, "fuzz_return: %s\n", fault.c_str());

@@ -11,14 +11,6 @@
 
 #include <cmath>
 
-QString moduleBesideProgram()
-{
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    const QString program = n > 0 ? QFile::decodeName(QByteArray(self, static_cast<int>(n))) : QString();
-    return QDir::cleanPath(QFileInfo(program).absoluteDir().absoluteFilePath(QStringLiteral("../lib/libskprov.so")));
-}
-
 namespace {
 
 std::string str(const QString& s)

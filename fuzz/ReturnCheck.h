@@ -4,15 +4,13 @@
 // replays its findings.
 
 #include "Helpers.h"
+#include "ModulePath.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 #include <string>
-
-// The module beside the running program: <directory of the program>/../lib/libskprov.so.
-QString moduleBesideProgram();
 
 // Reads `size` bytes as a return file; when they are refused, checks that the refusal is one
 // line naming a place; otherwise builds, calculates, checks and files the return, writes its

@@ -8,15 +8,10 @@ are kept in the tree and read by AUTOUIC. Run it from anywhere after changing a 
     python3 pages/tools/schedule_pages_ui.py
 """
 
-import os
-from xml.sax.saxutils import escape
+import sys
 
-PAGES_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-ALIGN_RIGHT = "Qt::AlignRight"                       # 2
-ALIGN_RIGHT_VCENTER = "Qt::AlignRight|Qt::AlignVCenter"  # 130
-ALIGN_CENTER = "Qt::AlignHCenter|Qt::AlignVCenter"   # 132
-CODE_LOOK = "background: black; color: white"
+from uiwriter import (ALIGN_CENTER, ALIGN_RIGHT, ALIGN_RIGHT_VCENTER, CODE_LOOK, PAGE_GEOMETRY,
+                      GridBase, Namer, font, main, spacer_size, string)
 
 # Host classes, declared once per file: the page's base first, then the widgets the page uses.
 # The page itself is written as a QWidget, so that setupUi() and retranslateUi() take one.
@@ -29,19 +24,16 @@ CUSTOM_WIDGETS = [
 ]
 
 
-class Grid:
-    """One QGridLayout of a page and the items placed in it, in creation order."""
+class Grid(GridBase):
+    """One QGridLayout of a schedule page, optionally with its columns' stretch factors."""
 
     def __init__(self, columnStretch=None):
-        self.items = []
+        super().__init__()
         self.columnStretch = columnStretch
-
-    def _add(self, row, col, last, body):
-        self.items.append((row, col, last - col + 1, body))
 
     # Widgets.
     def label(self, row, col, last, text, font=None, align=None, style=None, cls="QLabel"):
-        self._add(row, col, last, dict(cls=cls, text=text, font=font, align=align, style=style))
+        self.add(row, col, last, dict(cls=cls, text=text, font=font, align=align, style=style))
 
     def desc(self, row, col, last, text, font=None, align=None):
         """The description of a line."""
@@ -60,64 +52,20 @@ class Grid:
         self.label(row, col, col, text)
 
     def edit(self, row, col, name):
-        self._add(row, col, col, dict(cls="DoubleLineEdit", name=name))
+        self.add(row, col, col, dict(cls="DoubleLineEdit", name=name))
 
     def calc(self, row, col, name):
-        self._add(row, col, col, dict(cls="DoubleLineEdit", name=name, disabled=True))
+        self.add(row, col, col, dict(cls="DoubleLineEdit", name=name, disabled=True))
 
     def check(self, row, col, name, text):
-        self._add(row, col, col, dict(cls="StyledCheckBox", name=name, text=text))
+        self.add(row, col, col, dict(cls="StyledCheckBox", name=name, text=text))
 
     def combo(self, row, col, name):
-        self._add(row, col, col, dict(cls="CT1ComboBox", name=name))
-
-    def rule(self, row, col, last):
-        self._add(row, col, last, dict(cls="QFrame"))
-
-    # Spacers.
-    def vgap(self, row, col, height):
-        """A margin or gap of the given height in column 0."""
-        self._add(row, col, col, dict(cls="spacer", orient="Qt::Vertical", w=1, h=height))
-
-    def hgap(self, row, col, width):
-        """The right-hand margin."""
-        self._add(row, col, col, dict(cls="spacer", orient="Qt::Horizontal", w=width, h=1))
-
-    def widths(self, row, widths, height):
-        """One spacer per column from 0, fixing each column's minimum width."""
-        for col, width in enumerate(widths):
-            self._add(row, col, col,
-                      dict(cls="spacer", orient="Qt::Horizontal", w=width, h=height))
-
-
-# Object names are numbered per kind in creation order: label, label1, label2, ...
-class Namer:
-    BASES = {"QLabel": "label", "UnderlineLabel": "underlineLabel", "QFrame": "line",
-             "spacer": "spacer"}
-
-    def __init__(self):
-        self.counts = {}
-
-    def __call__(self, cls):
-        base = self.BASES[cls]
-        n = self.counts.get(base, 0)
-        self.counts[base] = n + 1
-        return base if n == 0 else "%s%d" % (base, n)
-
+        self.add(row, col, col, dict(cls="CT1ComboBox", name=name))
 
 def prop(name, value_xml, stdset=True):
     extra = "" if stdset else ' stdset="0"'
     return ['<property name="%s"%s>' % (name, extra), " " + value_xml, "</property>"]
-
-
-def string(text, notr=False):
-    return '<string%s>%s</string>' % (' notr="true"' if notr else "", escape(text))
-
-
-def font_xml(size):
-    # Every font on these pages is bold (weight 75) in the given point size.
-    return ("<font><pointsize>%d</pointsize><weight>75</weight><bold>true</bold></font>"
-            % size)
 
 
 def widget_xml(body, names):
@@ -127,8 +75,7 @@ def widget_xml(body, names):
         lines = ['<spacer name="%s">' % name]
         for p in (prop("orientation", "<enum>%s</enum>" % body["orient"]),
                   prop("sizeType", "<enum>QSizePolicy::Fixed</enum>"),
-                  prop("sizeHint", "<size><width>%d</width><height>%d</height></size>"
-                       % (body["w"], body["h"]), stdset=False)):
+                  prop("sizeHint", spacer_size(body), stdset=False)):
             lines += [" " + x for x in p]
         return lines + ["</spacer>"]
 
@@ -137,7 +84,7 @@ def widget_xml(body, names):
     if body.get("disabled"):
         props.append(prop("enabled", "<bool>false</bool>"))
     if body.get("font"):
-        props.append(prop("font", font_xml(body["font"])))
+        props.append(prop("font", font(body["font"])))
     if body.get("style"):
         props.append(prop("styleSheet", string(body["style"], notr=True)))
     if cls == "QFrame":
@@ -170,8 +117,7 @@ def page_xml(page_class, grids):
     out = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">',
            " <class>%s</class>" % page_class,
            ' <widget class="QWidget" name="%s">' % page_class]
-    for p in (prop("geometry", "<rect><x>0</x><y>0</y><width>735</width><height>630</height>"
-                   "</rect>"),
+    for p in (prop("geometry", PAGE_GEOMETRY),
               prop("windowTitle", string(page_class)),
               prop("autoFillBackground", "<bool>false</bool>")):
         out += ["  " + x for x in p]
@@ -473,13 +419,5 @@ PAGES = [
 ]
 
 
-def main():
-    for page_class, build in PAGES:
-        path = os.path.join(PAGES_DIR, page_class + ".ui")
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(page_xml(page_class, build()))
-        print("wrote", os.path.relpath(path, os.path.dirname(PAGES_DIR)))
-
-
 if __name__ == "__main__":
-    main()
+    sys.exit(main(PAGES, page_xml, "Writes the Designer files of the four schedule pages."))

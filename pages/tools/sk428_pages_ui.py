@@ -10,15 +10,11 @@ script: the .ui files are kept in the tree and read by AUTOUIC. After changing a
 and review the diff of the .ui files.
 """
 
-import os
-from xml.sax.saxutils import escape
+import sys
 
-PAGES_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-RIGHT = "Qt::AlignRight"                              # 2
-RIGHT_VCENTER = "Qt::AlignRight|Qt::AlignVCenter"     # 130
-CENTER = "Qt::AlignHCenter|Qt::AlignVCenter"          # 132
-CODE_LOOK = "background: black; color: white"
+from uiwriter import (ALIGN_CENTER as CENTER, ALIGN_RIGHT as RIGHT,
+                      ALIGN_RIGHT_VCENTER as RIGHT_VCENTER, CODE_LOOK, PAGE_GEOMETRY, GridBase,
+                      Namer, font, main, spacer_size, string)
 
 # Host widgets: class, Qt base, header.
 HOST_WIDGETS = {
@@ -30,17 +26,14 @@ HOST_WIDGETS = {
 }
 
 
-class Grid:
-    """One QGridLayout and its items: (row, column, row span, column span, body)."""
+class Grid(GridBase):
+    """One QGridLayout of an SK428 page, its lines placed in its inner and outer columns."""
 
     def __init__(self, cols):
         # cols: which columns hold the sign, amount and number of the inner and outer
         # amount columns, and where descriptions end for each.
+        super().__init__()
         self.cols = cols
-        self.items = []
-
-    def add(self, row, col, last, body):
-        self.items.append((row, col, last - col + 1, body))
 
     # Widgets.
     def label(self, row, col, last, text, font=None, align=None, style=None, frame=None,
@@ -86,9 +79,6 @@ class Grid:
     def button(self, row, col, name, text):
         self.add(row, col, col, dict(cls="QPushButton", name=name, text=text))
 
-    def rule(self, row, col, last):
-        self.add(row, col, last, dict(cls="QFrame"))
-
     # A line's amount column: sign or code (or None), the amount, the line number (or None).
     def line(self, row, where, sign, name, kind, number):
         c = self.cols[where]
@@ -109,20 +99,6 @@ class Grid:
         if text is not None:
             self.desc(row, 1, self.cols["outerDesc"], text)
         self.line(row, "outer", sign, name, kind, number)
-
-    # Spacers.
-    def vgap(self, row, col, height):
-        self.add(row, col, col, dict(cls="spacer", orient="Qt::Vertical", w=1, h=height))
-
-    def hgap(self, row, col, width):
-        self.add(row, col, col, dict(cls="spacer", orient="Qt::Horizontal", w=width, h=1))
-
-    def widths(self, row, widths, height):
-        """One spacer per column from 0, fixing each column's minimum width."""
-        for col, width in enumerate(widths):
-            self.add(row, col, col, dict(cls="spacer", orient="Qt::Horizontal", w=width,
-                                         h=height))
-
 
 # Pages 1 and 2 share these columns; page 3 is two columns wider; page 4 has one amount column.
 NARROW = dict(inner=10, outer=13, innerDesc=9, outerDesc=12, title=15)
@@ -383,32 +359,9 @@ def page4():
     return [g, chart]
 
 
-# Object names are numbered per kind in creation order: label, label1, label2, ...
-class Namer:
-    BASES = {"QLabel": "label", "UnderlineLabel": "underlineLabel", "QFrame": "line",
-             "spacer": "spacer"}
-
-    def __init__(self):
-        self.counts = {}
-
-    def __call__(self, cls):
-        base = self.BASES[cls]
-        n = self.counts.get(base, 0)
-        self.counts[base] = n + 1
-        return base if n == 0 else "%s%d" % (base, n)
-
-
 def prop(name, value, stdset=True):
     extra = "" if stdset else ' stdset="0"'
     return '<property name="%s"%s>%s</property>' % (name, extra, value)
-
-
-def string(text, notr=False):
-    return "<string%s>%s</string>" % (' notr="true"' if notr else "", escape(text))
-
-
-def font(size):
-    return ("<font><pointsize>%d</pointsize><weight>75</weight><bold>true</bold></font>" % size)
 
 
 def widget_xml(body, names):
@@ -417,8 +370,7 @@ def widget_xml(body, names):
         return ['<spacer name="%s">' % names(cls),
                 " " + prop("orientation", "<enum>%s</enum>" % body["orient"]),
                 " " + prop("sizeType", "<enum>QSizePolicy::Fixed</enum>"),
-                " " + prop("sizeHint", "<size><width>%d</width><height>%d</height></size>"
-                           % (body["w"], body["h"]), stdset=False),
+                " " + prop("sizeHint", spacer_size(body), stdset=False),
                 "</spacer>"]
 
     name = body.get("name") or names(cls)
@@ -455,8 +407,7 @@ def page_xml(page_class, grids):
     out = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">',
            " <class>%s</class>" % page_class,
            ' <widget class="QWidget" name="%s">' % page_class,
-           "  " + prop("geometry", "<rect><x>0</x><y>0</y><width>735</width>"
-                       "<height>630</height></rect>"),
+           "  " + prop("geometry", PAGE_GEOMETRY),
            "  " + prop("windowTitle", string(page_class)),
            "  " + prop("autoFillBackground", "<bool>false</bool>"),
            '  <layout class="QVBoxLayout" name="verticalLayout">']
@@ -487,12 +438,5 @@ PAGES = [("TaxForm_SK_Tax_tab1", page1), ("TaxForm_SK_Tax_tab2", page2),
          ("TaxForm_SK_Tax_tab3", page3), ("TaxForm_SK_Tax_tab4", page4)]
 
 
-def main():
-    for page_class, build in PAGES:
-        path = os.path.join(PAGES_DIR, page_class + ".ui")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(page_xml(page_class, build()))
-
-
 if __name__ == "__main__":
-    main()
+    sys.exit(main(PAGES, page_xml, "Writes the Designer files of the four SK428 pages."))

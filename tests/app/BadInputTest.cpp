@@ -2,6 +2,7 @@
 // and output files that were already there left exactly as they were.
 
 #include "SktaxRun.h"
+#include "tests/support/RowName.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -299,7 +300,7 @@ const BadCase kBadCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Sktax, BadInput, ::testing::ValuesIn(kBadCases),
-                         [](const ::testing::TestParamInfo<BadCase>& row) { return std::string(row.param.name); });
+                         RowName<BadCase>());
 
 struct GoodCase {
     const char* name;
@@ -338,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                                R"({"dependants": [{"firstName": "@A118@", "lastName": "B", "relationship": 1}]})"},
                       GoodCase{"textAtItsFieldsLength", R"({"forms": {"T1284": {"fld_SIN": "12345678901234567890"}}})"},
                       GoodCase{"nullFederalForms", R"({"federal": {"schedule2": null, "t2036": null, "tuitionAddition": null}})"}),
-    [](const ::testing::TestParamInfo<GoodCase>& row) { return std::string(row.param.name); });
+    RowName<GoodCase>());
 
 TEST(SktaxUsage, helpAndVersionSucceed)
 {

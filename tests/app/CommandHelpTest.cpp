@@ -3,6 +3,7 @@
 // same exit statuses.
 
 #include "SktaxRun.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,6 @@ TEST_P(CommandHelp, printsOrRefusesInOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Sktax, CommandHelp, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<HelpCase>& p) { return std::string(p.param.name); });
+    RowName<HelpCase>());
 
 } // namespace

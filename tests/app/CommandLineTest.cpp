@@ -2,6 +2,7 @@
 // fault comes first.
 
 #include "Commands.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"languageMissing", {"a", "--lang"}, 2, "sktax: cmd: --lang needs a language (fr or en)" + kSee},
         ParseCase{"languageUnknown", {"--lang", "de", "a"}, 2, "sktax: cmd: unknown language 'de' (fr or en)" + kSee},
         ParseCase{"languageGivenTwice", {"--lang", "en", "--lang", "fr"}, 2, "sktax: cmd: --lang given twice" + kSee}),
-    [](const ::testing::TestParamInfo<ParseCase>& row) { return std::string(row.param.name); });
+    RowName<ParseCase>());
 
 TEST(ParseCommandLineAll, keepsEveryArgumentInOrderForTheCommandToCheck)
 {

@@ -4,6 +4,7 @@
 #include "SktaxRun.h"
 
 #include "Json.h"
+#include "tests/support/RowName.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -313,6 +314,6 @@ const EscapeCase kEscapeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Report, ReportEscape, ::testing::ValuesIn(kEscapeCases),
-                         [](const ::testing::TestParamInfo<EscapeCase>& row) { return std::string(row.param.name); });
+                         RowName<EscapeCase>());
 
 } // namespace

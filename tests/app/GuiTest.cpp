@@ -10,6 +10,7 @@
 #include "ReturnDocument.h"
 #include "ReturnWindow.h"
 #include "WorksheetPages.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,6 @@ INSTANTIATE_TEST_SUITE_P(
         GuiRunCase{"withoutADisplay", false, {}, 2, "sktax: gui: no display to show the window on"},
         GuiRunCase{"refusedReturnFile", true, {"bad.json"}, 1, "sktax: bad.json: $: "},
         GuiRunCase{"twoReturnFiles", true, {"a.json", "b.json"}, 2, "sktax: gui: more than one return file given"}),
-    [](const ::testing::TestParamInfo<GuiRunCase>& p) { return std::string(p.param.name); });
+    RowName<GuiRunCase>());
 
 } // namespace

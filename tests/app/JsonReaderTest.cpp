@@ -2,6 +2,7 @@
 // reads from good text.
 
 #include "Json.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"singleQuotes", "{'a': 1}", "$", 1, 2, "expected a key in double quotes, found '''"},
         SyntaxCase{"pathThroughArrays", "{\"d\": [{}, {\"x\": [1, }]}", "$.d[1].x[1]", 1, 22,
                    "expected a value, found '}'"}),
-    [](const ::testing::TestParamInfo<SyntaxCase>& row) { return std::string(row.param.name); });
+    RowName<SyntaxCase>());
 
 TEST(JsonReader, refusesAKeyGivenTwiceAtTheSecondKey)
 {
@@ -127,9 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Reader, JsonDepth,
                                            DepthCase{"arrays65", "[", "]", 65, false},
                                            DepthCase{"objects64", "{\"k\":", "}", 64, true},
                                            DepthCase{"objects65", "{\"k\":", "}", 65, false}),
-                         [](const ::testing::TestParamInfo<DepthCase>& row) {
-                             return std::string(row.param.name);
-                         });
+                         RowName<DepthCase>());
 
 TEST(JsonReader, depthErrorNamesThePathDownToIt)
 {
@@ -188,6 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"longMantissaTooLarge", "123456789e308", HUGE_VAL},
                       NumberCase{"tooSmallIsZero", "1e-400", 0.0},
                       NumberCase{"smallFractionTooSmall", "0.0001e-320", 0.0}),
-    [](const ::testing::TestParamInfo<NumberCase>& row) { return std::string(row.param.name); });
+    RowName<NumberCase>());
 
 } // namespace

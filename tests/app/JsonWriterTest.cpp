@@ -2,6 +2,7 @@
 // escaped, and what it writes reads back the same.
 
 #include "Json.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"smallFractionUsesExponent", 0.00001, "1e-05"},
                       FormatCase{"hugeIntegerUsesExponent", 1e21, "1e+21"},
                       FormatCase{"limitOfAnAmount", 1e12, "1000000000000"}),
-    [](const ::testing::TestParamInfo<FormatCase>& row) { return std::string(row.param.name); });
+    RowName<FormatCase>());
 
 TEST(JsonWriter, writesKeysInTheirOrderWithEscapedText)
 {

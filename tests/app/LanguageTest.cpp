@@ -12,6 +12,7 @@
 #include "ReturnDocument.h"
 #include "ReturnWindow.h"
 #include "Translations.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -361,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"canadianEnglish", {"LC_ALL=en_CA.UTF-8"}, "en"},
                       LocaleCase{"otherLanguage", {"LC_ALL=de_DE.UTF-8"}, "en"},
                       LocaleCase{"cLocale", {"LC_ALL=C"}, "en"}),
-    [](const ::testing::TestParamInfo<LocaleCase>& p) { return std::string(p.param.name); });
+    RowName<LocaleCase>());
 
 // ---------------------------------------------------------------------------------------------
 // A language that is not there is wrong usage, for every command that takes one.
@@ -424,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "sktax: ui-dump: unknown language 'de' (fr or en) (see sktax --help)"},
         LangUsageCase{"rolloverUnknownLanguage", {"rollover", "r.json", "out.json", "--lang", "de"},
                       "sktax: rollover: unknown language 'de' (fr or en) (see sktax --help)"}),
-    [](const ::testing::TestParamInfo<LangUsageCase>& p) { return std::string(p.param.name); });
+    RowName<LangUsageCase>());
 // clang-format on
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "HostWidgets.h"
 #include "ReturnDocument.h"
 #include "WorksheetPages.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST_P(TypicalEvent, firstTimeHomeBuyersAmountTypedOnPage1IsCappedCalculatedAndF
 INSTANTIATE_TEST_SUITE_P(Sk428Page1, TypicalEvent,
                          ::testing::Values(FinishCase{"returnKey", Finish::ReturnKey},
                                            FinishCase{"focusMovesOn", Finish::FocusMovesOn}),
-                         [](const ::testing::TestParamInfo<FinishCase>& p) { return std::string(p.param.name); });
+                         RowName<FinishCase>());
 
 // Every page of every form, as the host has it from opening to closing: built, bound, attached,
 // shown and filled, edited (a recalculation refreshes every open page), its worksheets opened,

@@ -4,6 +4,7 @@
 // list of the pictures render wrote, which the next render replaces and nothing else.
 
 #include "SktaxRun.h"
+#include "tests/support/RowName.h"
 
 #include <QDir>
 #include <QProcess>
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Paper,
                          ::testing::Values(PaperCase{"letterByDefault", {}, "612 x 792 pts (letter)"},
                                            PaperCase{"letter", {"--paper", "letter"}, "612 x 792 pts (letter)"},
                                            PaperCase{"a4", {"--paper", "a4"}, "595 x 842 pts (A4)"}),
-                         [](const ::testing::TestParamInfo<PaperCase>& p) { return std::string(p.param.name); });
+                         RowName<PaperCase>());
 
 TEST(RenderPaper, unknownPaperIsWrongUsage)
 {

@@ -7,6 +7,7 @@
 #include "FormPages.h"
 #include "PageRender.h"
 #include "ReturnDocument.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RenderUsageCase{"outTwice", {"r.json", "--out", "x", "--out", "y"}, "--out given twice"},
                       RenderUsageCase{"twoReturns", {"r.json", "s.json", "--out", "x"}, "more than one return file given"},
                       RenderUsageCase{"unknownOption", {"r.json", "--png"}, "unknown option '--png'"}),
-    [](const ::testing::TestParamInfo<RenderUsageCase>& p) { return std::string(p.param.name); });
+    RowName<RenderUsageCase>());
 
 // At the form font every page is drawn at its own size or, where its lines need more room, at
 // the size they need; nothing is then cut off or drawn over anything else.

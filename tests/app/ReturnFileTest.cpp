@@ -3,6 +3,7 @@
 #include "ReturnFile.h"
 
 #include "FederalForms.h"
+#include "tests/support/RowName.h"
 
 #include <QDate>
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"spouseAdultByDefault", "{}", {"spouse", "age18OrOver"}, 1},
         DefaultCase{"t2203PercentWhenGivenEmpty", R"({"federal": {"t2203": {}}})", {"federal", "t2203", "skPercent"},
                     100}),
-    [](const ::testing::TestParamInfo<DefaultCase>& row) { return std::string(row.param.name); });
+    RowName<DefaultCase>());
 
 TEST(ReturnFile, writtenFileReadsBackToTheSameFile)
 {

@@ -6,6 +6,7 @@
 
 #include "ReturnDocument.h"
 #include "ReturnFile.h"
+#include "tests/support/RowName.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -308,6 +309,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"textAsNumber", R"({"dependants": [{"firstName": 3}]})"},
                       RefusedCase{"flagFieldTwo", R"({"forms": {"SK428": {"fld_6370_overwrite": 2}}})"},
                       RefusedCase{"nestedCoupled", R"({"coupled": {"coupled": {}}})"}),
-    [](const ::testing::TestParamInfo<RefusedCase>& row) { return std::string(row.param.name); });
+    RowName<RefusedCase>());
 
 } // namespace

@@ -3,6 +3,7 @@
 // year's federal amounts do not, the file loads back with sktax calc, and bad input writes nothing.
 
 #include "SktaxRun.h"
+#include "tests/support/RowName.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Sktax, UnusedAmount,
                                            UnusedRow{"justBelowThreshold", "0.0089", false},
                                            UnusedRow{"atThreshold", "0.009", true},
                                            UnusedRow{"aboveThreshold", "250", true}),
-                         [](const ::testing::TestParamInfo<UnusedRow>& row) { return std::string(row.param.name); });
+                         RowName<UnusedRow>());
 
 // Bad input and wrong usage: the status, one line on standard error, and no output file.
 struct BadRollover {
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Sktax, RolloverRefuses, ::testing::Values(
                 "sktax: rollover: unknown option '--json' (see sktax --help)"},
     BadRollover{"moduleWithoutItsFile", "{}", "rollover in.json out.json --module", 2,
                 "sktax: rollover: --module needs a file name (see sktax --help)"}),
-    [](const ::testing::TestParamInfo<BadRollover>& row) { return std::string(row.param.name); });
+    RowName<BadRollover>());
 // clang-format on
 
 // An output file that is there already stays as it was when the input is refused.

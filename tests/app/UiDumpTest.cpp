@@ -7,6 +7,7 @@
 #include "HostWidgets.h"
 #include "PageTree.h"
 #include "forms/sk428/TaxData_SK_Tax.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"twoForms", {"SK428", "RC360"}, "more than one form given"},
         UsageCase{"unknownOption", {"SK428", "--all"}, "unknown option '--all'"},
         UsageCase{"moduleWithoutPath", {"SK428", "--module"}, "--module needs a file name"}),
-    [](const ::testing::TestParamInfo<UsageCase>& p) { return std::string(p.param.name); });
+    RowName<UsageCase>());
 
 TEST(UiDump, moduleThatCannotBeLoadedIsAnInputFault)
 {

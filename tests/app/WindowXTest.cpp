@@ -11,6 +11,7 @@
 #include "ReturnInfoPage.h"
 #include "ReturnWindow.h"
 #include "Translations.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EditCase{"english", "en", "8,000.50", 8000.5, u"8,000.50", "Return information", "&File"},
                       EditCase{"french", "fr", "8 000,50", 8000.5, u"8\u00a0000,50",
                                "Renseignements de la déclaration", "&Fichier"}),
-    [](const ::testing::TestParamInfo<EditCase>& p) { return std::string(p.param.name); });
+    RowName<EditCase>());
 
 struct NoticeCase {
     const char* name;
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"cappedInFrench", "fr", 1, "fld_58357", "12 500", 10000,
                    "ligne 28 : 12 500,00 inscrit, 10 000,00 conservé"},
         NoticeCase{"calculatedLine", "en", 1, "fld_base_amount", "5", 16065, "line 9 is calculated: 16,065.00"}),
-    [](const ::testing::TestParamInfo<NoticeCase>& p) { return std::string(p.param.name); });
+    RowName<NoticeCase>());
 
 double luminance(const QColor& c)
 {

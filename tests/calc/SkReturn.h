@@ -9,6 +9,7 @@
 #include "forms/schedules/TaxData_SK_Sch2.h"
 #include "forms/sk428/TaxData_SK_Tax.h"
 #include "manager/SKTaxManager.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -112,11 +113,3 @@ inline _OneDependantInfoStru dependant(const char* first, int birthYear, int rel
     return d;
 }
 
-// Test rows are printed by name.
-template <class Row>
-struct RowName {
-    std::string operator()(const testing::TestParamInfo<Row>& info) const
-    {
-        return info.param.name;
-    }
-};

@@ -3,20 +3,13 @@
 // appended after a message that was already in the host's list.
 
 #include "HostTypes.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <list>
 #include <string>
 #include <vector>
-
-template <class Row>
-struct RowNamed {
-    std::string operator()(const testing::TestParamInfo<Row>& info) const
-    {
-        return info.param.name;
-    }
-};
 
 // The host's list as a check receives it: never empty, so that a check that clears it shows.
 inline std::list<CString> listWithEarlierMessage()

@@ -321,7 +321,7 @@ TEST_P(FedProvClaims, appendOneMessagePerFindingInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCheck, FedProvClaims, testing::ValuesIn(kFedProvRows),
-                         RowNamed<FedProvRow>());
+                         RowName<FedProvRow>());
 
 // ---- The spouse's return -----------------------------------------------------------------------
 
@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CoupledRow{"ownNegativeIsNotAClaim", -1, true, 5, false},
                     CoupledRow{"spouseNegativeIsNotAClaim", 2, true, -3, false},
                     CoupledRow{"spouseDoesNotAnswerCountsAsNone", 2, false, 0, false}),
-    RowNamed<CoupledRow>());
+    RowName<CoupledRow>());
 
 // Two Saskatchewan returns: the spouse's manager answers from its own SK428.
 TEST(CoupledClaims, readTheSaskatchewanSpousesNumberOfChildren)

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Line12, Sch2Warning,
                                          WarningRow{"atHalfADollar", 0.5, false},
                                          WarningRow{"negative", -5.0, false},
                                          WarningRow{"anIncome", 30000.0, false}),
-                         RowNamed<WarningRow>());
+                         RowName<WarningRow>());
 
 // ---- RC360 -----------------------------------------------------------------------------------
 
@@ -130,7 +130,7 @@ TEST_P(Rc360Validate, appendsItsMessagesInOrderAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCheck, Rc360Validate, testing::ValuesIn(kRc360Rows),
-                         RowNamed<Rc360Row>());
+                         RowName<Rc360Row>());
 
 // ---- T1284 -----------------------------------------------------------------------------------
 
@@ -194,6 +194,6 @@ TEST_P(T1284Validate, appendsItsMessagesInOrderAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCheck, T1284Validate, testing::ValuesIn(kT1284Rows),
-                         RowNamed<T1284Row>());
+                         RowName<T1284Row>());
 
 } // namespace

@@ -353,6 +353,6 @@ TEST_P(Sk428Validate, appendsItsMessagesInOrderAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCheck, Sk428Validate, testing::ValuesIn(kRows),
-                         RowNamed<ValidateRow>());
+                         RowName<ValidateRow>());
 
 } // namespace

@@ -3,6 +3,7 @@
 // that a test reads back exactly what a form wrote.
 
 #include "Helpers.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +60,3 @@ inline std::string returnLine(int code, const std::string& value)
          + "</comm:FieldCode>\n<comm:FieldValue>" + value + "</comm:FieldValue>\n</comm:ReturnLine>\n";
 }
 
-// Names the rows of a parameterised test by their `name` member.
-template <class Row>
-struct RowNamed {
-    std::string operator()(const testing::TestParamInfo<Row>& info) const
-    {
-        return info.param.name;
-    }
-};

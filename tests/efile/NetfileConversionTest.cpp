@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         notFiled("rc360ProgramType0NotFiled", Line::Rc360ProgramType, 0),
         notFiled("rc360ProgramTypeOutsideSaskatchewanNotFiled", Line::Rc360ProgramType, 2, 6),
         notFiled("rc360FeesOutsideSaskatchewanNotFiled", Line::Rc360Fees, 5000.0, 6)),
-    RowNamed<ConversionRow>());
+    RowName<ConversionRow>());
 
 // Line 9 at 16,065.00, spelled out.
 TEST(ReturnLine, isFourLinesEachEndingInOneLineFeed)

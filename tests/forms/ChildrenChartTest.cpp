@@ -2,6 +2,7 @@
 // may claim.
 
 #include "forms/sk428/TaxData_SK_Tax.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -202,9 +203,7 @@ const ChildrenCase kChildrenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Dependants, ChildrenChart, testing::ValuesIn(kChildrenCases),
-                         [](const testing::TestParamInfo<ChildrenCase>& row) {
-                             return std::string(row.param.name);
-                         });
+                         RowName<ChildrenCase>());
 
 TEST(ChildrenCount, isZeroWithoutADependantList)
 {

@@ -4,6 +4,7 @@
 #include "manager/SKTaxManager.h"
 
 #include "forms/sk428/TaxData_SK_Tax.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"rc360", FORM_SK_RC360, "rc360.txt", 21, 0},
                     FormCase{"t1237", FORM_T1237, "t1237.txt", 28, 0},
                     FormCase{"t1284", FORM_T1284, "t1284.txt", 28, 0}),
-    [](const testing::TestParamInfo<FormCase>& row) { return std::string(row.param.name); });
+    RowName<FormCase>());
 
 TEST(Sk428Lists, runFromTaxableIncomeToTheLastSinAndTheAgeToTheDividendWorksheet)
 {

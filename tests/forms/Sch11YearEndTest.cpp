@@ -3,6 +3,7 @@
 
 #include "forms/schedules/TaxData_SK_Sch11.h"
 #include "forms/schedules/TaxData_SK_Sch2.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ImportCase{"oneCent", 0.01, true},
                     ImportCase{"threeThousand", 3000, true},
                     ImportCase{"negative", -50, false}),
-    [](const testing::TestParamInfo<ImportCase>& row) { return std::string(row.param.name); });
+    RowName<ImportCase>());
 
 void fillEveryLine(TaxData_SK_Sch11& form)
 {

@@ -2,6 +2,7 @@
 // through (read or refused, calculated, checked, filed, saved and read back) without a fault.
 
 #include "ReturnCheck.h"
+#include "tests/support/RowName.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,11 +52,11 @@ TEST_P(Replay, goesTheWholeWayWithoutAFault)
     QFile in(GetParam().path);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << GetParam().path.toStdString();
     const QByteArray bytes = in.readAll();
-    EXPECT_EQ(checkReturnBytes(bytes.constData(), static_cast<size_t>(bytes.size()), moduleBesideProgram()), "");
+    EXPECT_EQ(checkReturnBytes(bytes.constData(), static_cast<size_t>(bytes.size()), modulePath()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Replay, ::testing::ValuesIn(replayFiles()),
-                         [](const ::testing::TestParamInfo<ReplayFile>& row) { return row.param.name; });
+                         RowName<ReplayFile>());
 
 // The checks themselves catch what they are there for.
 struct ReturnRow {
@@ -70,7 +71,7 @@ class ReturnChecks : public ::testing::TestWithParam<ReturnRow> {};
 TEST_P(ReturnChecks, sayWhatIsWrong)
 {
     const ReturnRow& c = GetParam();
-    const QString module = c.withModule ? moduleBesideProgram() : QStringLiteral("./nowhere.so");
+    const QString module = c.withModule ? modulePath() : QStringLiteral("./nowhere.so");
     const std::string fault = checkReturnBytes(c.input, std::strlen(c.input), module);
     if (*c.fault == '\0')
         EXPECT_EQ(fault, "");
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReturnRow{"syntaxErrorIsARefusalNotAFault", "{\"federal\": [", true, ""},
                       ReturnRow{"unknownFieldIsARefusalNotAFault", R"({"forms": {"SK428": {"fld_zz": 1}}})", true, ""},
                       ReturnRow{"missingModuleIsAFault", "{}", false, "cannot load the module: "}),
-    [](const ::testing::TestParamInfo<ReturnRow>& row) { return std::string(row.param.name); });
+    RowName<ReturnRow>());
 
 struct EfileRow {
     const char* name;
@@ -130,6 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
         EfileRow{"codeZero", "<comm:ReturnLine>\n<comm:FieldCode>0</comm:FieldCode>\n"
                              "<comm:FieldValue>1</comm:FieldValue>\n</comm:ReturnLine>\n", 1, "malformed e-file return line at byte 0"},
         EfileRow{"textAfterTheLastLine", "LINEx", 1, "malformed e-file return line at byte 117"}),
-    [](const ::testing::TestParamInfo<EfileRow>& row) { return std::string(row.param.name); });
+    RowName<EfileRow>());
 
 } // namespace

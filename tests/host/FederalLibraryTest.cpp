@@ -2,6 +2,7 @@
 
 #include "FederalForms.h"
 #include "ProvincialTaxManager.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AgeCase{"zeroDenominatorCountsAsNumerator", true, 40000, 183, 0, 4358.5},
                     AgeCase{"noDaysIsZero", true, 0, 0, 366, 0},
                     AgeCase{"noDaysAndZeroDenominatorIsZero", true, 0, 0, 0, 0}),
-    [](const testing::TestParamInfo<AgeCase>& row) { return std::string(row.param.name); });
+    RowName<AgeCase>());
 
 struct SplitCase {
     const char* name;
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"bothDisabilityLinesReduce", 5000, 4000, 6000, 0, 0, 3950},
                     SplitCase{"noSplitIncomeKeepsLine80", 0, 9464, 0, 0, 1234.5, 1234.5},
                     SplitCase{"equalGivesThatAmount", 1000, 0, 0, 0, 1000, 1000}),
-    [](const testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.name); });
+    RowName<SplitCase>());
 
 struct ForeignCase {
     const char* name;
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ForeignCase{"federalCreditCoversAllIsZero", 10000, 50000, 1000, 1200, 4000, 0},
                     ForeignCase{"noNetIncomeIsZero", 10000, 0, 2000, 0, 4000, 0},
                     ForeignCase{"noProvincialTaxIsZero", 10000, 50000, 2000, 0, 0, 0}),
-    [](const testing::TestParamInfo<ForeignCase>& row) { return std::string(row.param.name); });
+    RowName<ForeignCase>());
 
 struct SpouseIncomeCase {
     const char* name;
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpouseIncomeCase{"fiftyThousand", 50000, 5345.875 / 0.105},
                     // (15,247 + 14.5 % × 20,786) ÷ 10.5 % = 18,260.97 ÷ 0.105
                     SpouseIncomeCase{"oneHundredFiftyThousand", 150000, 18260.97 / 0.105}),
-    [](const testing::TestParamInfo<SpouseIncomeCase>& row) { return std::string(row.param.name); });
+    RowName<SpouseIncomeCase>());
 
 TEST(BaseCalcSpouseTaxIncForS2Table, withoutBracketsTheIncomeIsTakenAsItIs)
 {

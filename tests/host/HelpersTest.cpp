@@ -3,6 +3,7 @@
 
 #include "Fields.h"
 #include "Helpers.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DivCase{"zeroDenominatorGivesFallback", 10, 0, -1, -1},
                     DivCase{"negativeZeroDenominatorGivesFallback", 10, -0.0, 7, 7},
                     DivCase{"tinyDenominatorIsStillDivided", 1, 1e-6, 0, 1e6}),
-    [](const testing::TestParamInfo<DivCase>& row) { return std::string(row.param.name); });
+    RowName<DivCase>());
 
 TEST(TaxStairs, emptyTableGivesZeros)
 {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StairCase{"justAboveSecond", 1000.001, 1000, 0.2, 100},
                     StairCase{"atThirdStaysSecond", 5000, 1000, 0.2, 100},
                     StairCase{"aboveThird", 5000.5, 5000, 0.3, 900}),
-    [](const testing::TestParamInfo<StairCase>& row) { return std::string(row.param.name); });
+    RowName<StairCase>());
 
 TEST(ProvinceTable, saskatchewanIsRecordTwelve)
 {
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"lastOnly", "", "Lee", "Lee", true},
                     NameCase{"none", "", "", "", false},
                     NameCase{"accented", "Zoë", "Côté", "Zoë Côté", true}),
-    [](const testing::TestParamInfo<NameCase>& row) { return std::string(row.param.name); });
+    RowName<NameCase>());
 
 TEST(DependantRecord, defaultsToUnknownBirthDate)
 {

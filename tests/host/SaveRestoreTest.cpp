@@ -2,8 +2,7 @@
 // a new year.
 
 #include "TaxData_Form.h"
-
-#include "manager/SKTaxManager.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"leapDay", "fld_date", "2020-02-29", [](const EveryKindForm& f) { return f.date.value == QDate(2020, 2, 29); }},
         AcceptCase{"nullDate", "fld_date", QJsonValue(), [](const EveryKindForm& f) { return f.date.value.isNull(); }},
         AcceptCase{"emptyDateIsNull", "fld_date", "", [](const EveryKindForm& f) { return f.date.value.isNull(); }}),
-    [](const testing::TestParamInfo<AcceptCase>& row) { return std::string(row.param.name); });
+    RowName<AcceptCase>());
 
 struct RefuseCase {
     const char* name;
@@ -250,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"twoForWorksheetFlag", "fld_transfer/under18", 2, "fld_transfer/under18"},
         RefuseCase{"arrayForWorksheetAmount", "fld_transfer/careExpenses", QJsonArray{1},
                    "fld_transfer/careExpenses"}),
-    [](const testing::TestParamInfo<RefuseCase>& row) { return std::string(row.param.name); });
+    RowName<RefuseCase>());
 
 TEST(NewYear, baseConversionResetsEveryFieldAndWorksheetField)
 {
@@ -260,91 +259,6 @@ TEST(NewYear, baseConversionResetsEveryFieldAndWorksheetField)
     EXPECT_EQ(form.saveFields(), EveryKindForm().saveFields());
     EXPECT_EQ(form.count.value, -1); // back to its initial value, not to 0
     EXPECT_TRUE(form.date.value.isNull());
-}
-
-// Puts a value other than the initial one in every registered field and worksheet field.
-void fillEverything(CTaxData_Form& form)
-{
-    int n = 1;
-    auto fill = [&n](CField& f) {
-        if (auto* x = dynamic_cast<CFloatField*>(&f))
-            x->value = 1000.25 + n;
-        else if (auto* i = dynamic_cast<CIntField*>(&f))
-            i->value = 3 + n;
-        else if (auto* b = dynamic_cast<CBoolField*>(&f))
-            b->value = 1;
-        else if (auto* s = dynamic_cast<CStringField*>(&f))
-            s->value = QStringLiteral("%1").arg(n).left(s->maxLength());
-        else if (auto* d = dynamic_cast<CDateField*>(&f))
-            d->value = QDate(2010, 1, 1).addDays(n);
-        ++n;
-    };
-    for (CField* f : form.fieldList())
-        fill(*f);
-    for (CWSBaseData* w : form.worksheetList()) {
-        for (CField* f : w->fields())
-            fill(*f);
-    }
-}
-
-class ModuleFormStorage : public testing::TestWithParam<int> {
-protected:
-    std::unique_ptr<CTaxData_Form> create()
-    {
-        return std::unique_ptr<CTaxData_Form>(manager.createFormData(GetParam(), false));
-    }
-    CSKTaxManager manager;
-};
-
-TEST_P(ModuleFormStorage, everyValueRoundTripsIntoANewObject)
-{
-    auto source = create();
-    fillEverything(*source);
-    const QJsonObject saved = source->saveFields();
-    EXPECT_NE(saved, create()->saveFields());
-
-    auto target = create();
-    FieldError error;
-    ASSERT_TRUE(target->restoreFields(saved, &error)) << error.path.toStdString() << ": "
-                                                      << error.message.toStdString();
-    EXPECT_EQ(target->saveFields(), saved);
-}
-
-TEST_P(ModuleFormStorage, newYearConversionWithKeepGivesANewObject)
-{
-    auto form = create();
-    fillEverything(*form);
-    form->ChangeToNewYearData(true);
-    EXPECT_EQ(form->saveFields(), create()->saveFields());
-}
-
-TEST_P(ModuleFormStorage, unknownNameIsRefusedWithoutChange)
-{
-    auto form = create();
-    fillEverything(*form);
-    const QJsonObject before = form->saveFields();
-    QJsonObject data = create()->saveFields();
-    data.insert("fld_no_such_line", 1);
-    FieldError error;
-    EXPECT_FALSE(form->restoreFields(data, &error));
-    EXPECT_EQ(error.path, QStringLiteral("fld_no_such_line"));
-    EXPECT_EQ(form->saveFields(), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Types, ModuleFormStorage,
-                         testing::Values(FORM_SK_TAX, FORM_SK_SCH2, FORM_SK_SCH11, FORM_T1237,
-                                         FORM_T1284, FORM_SK_RC360));
-
-TEST(NewYearSk428, conversionResetsTheWorksheetFieldsToo)
-{
-    CSKTaxManager manager;
-    std::unique_ptr<CTaxData_Form> form(manager.createFormData(FORM_SK_TAX, false));
-    fillEverything(*form);
-    form->ChangeToNewYearData(false);
-    for (const CWSBaseData* w : form->worksheetList()) {
-        for (const CField* f : w->fields())
-            EXPECT_EQ(f->toJson(), 0.0) << w->name().toStdString() << "/" << f->name().toStdString();
-    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The host worksheets: each rule of Calculate() after its parameter call.
 
 #include "Worksheets.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -176,9 +177,7 @@ const WorksheetCase kWorksheetCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, WorksheetRule, testing::ValuesIn(kWorksheetCases),
-                         [](const testing::TestParamInfo<WorksheetCase>& row) {
-                             return std::string(row.param.name);
-                         });
+                         RowName<WorksheetCase>());
 
 TEST(WorksheetDetails, dependantWorksheetReportsItsBaseAndTheDependantsIncome)
 {

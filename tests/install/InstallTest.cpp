@@ -3,6 +3,7 @@
 // find the module, the host libraries and the translation in.
 
 #include "InstalledTree.h"
+#include "tests/support/RowName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BinaryRow{"module", "lib/libskprov.so", {"libskhostform.so", "libskhostfed.so"}},
                       BinaryRow{"federalLibrary", "lib/libskhostfed.so", {"libskhostform.so"}},
                       BinaryRow{"formLibrary", "lib/libskhostform.so", {}}),
-    [](const ::testing::TestParamInfo<BinaryRow>& row) { return std::string(row.param.name); });
+    RowName<BinaryRow>());
 
 // The example's name, as the row is named.
 struct ExampleRow {
@@ -282,4 +283,4 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Part A - Saskatchewan tax on taxable income"},
                       LanguageRow{"english", "en", "Part A - Saskatchewan tax on taxable income",
                                   "Partie A – Impôt de la Saskatchewan sur le revenu imposable"}),
-    [](const ::testing::TestParamInfo<LanguageRow>& row) { return std::string(row.param.name); });
+    RowName<LanguageRow>());

@@ -7,6 +7,7 @@
 #include "InstalledTree.h"
 
 #include "ReturnFile.h"
+#include "tests/support/RowName.h"
 
 #include <QDir>
 #include <QFile>
@@ -338,4 +339,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FileRow{"rolloverReturn", {"rollover", ""}, "a.json sub"},
                       FileRow{"rolloverOutAnyFile", {"rollover", "a.json", ""}, "a.json b.txt lib.so sub"},
                       FileRow{"rolloverNoThird", {"rollover", "a.json", "b.json", ""}, ""}),
-    [](const ::testing::TestParamInfo<FileRow>& row) { return std::string(row.param.name); });
+    RowName<FileRow>());

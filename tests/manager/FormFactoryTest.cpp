@@ -8,6 +8,7 @@
 #include "forms/schedules/TaxData_SK_Sch11.h"
 #include "forms/schedules/TaxData_SK_Sch2.h"
 #include "forms/sk428/TaxData_SK_Tax.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -184,9 +185,7 @@ TEST_P(FormFactory, formTypeIsReadAsSixteenBits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, FormFactory, testing::ValuesIn(kForms),
-                         [](const testing::TestParamInfo<FormKind>& row) {
-                             return std::string(row.param.name);
-                         });
+                         RowName<FormKind>());
 
 struct UnknownCase {
     const char* name;
@@ -230,9 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Types, UnknownFormType,
                                          UnknownCase{"ninetyNine", 99},
                                          UnknownCase{"justAboveRc360", 145},
                                          UnknownCase{"negative", -81}),
-                         [](const testing::TestParamInfo<UnknownCase>& row) {
-                             return std::string(row.param.name);
-                         });
+                         RowName<UnknownCase>());
 
 TEST(FormFactoryEdges, federalReturnIsRefusedAndSurvives)
 {

@@ -1,6 +1,7 @@
 // The manager's small operations: form mapping, the bracket table and the constant answers.
 
 #include "manager/SKTaxManager.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MapCase{"negative", -3, 0},
                     MapCase{"sch2PlusSixteenBits", 3 + 65536, 0},
                     MapCase{"largest", INT_MAX, 0}),
-    [](const testing::TestParamInfo<MapCase>& row) { return std::string(row.param.name); });
+    RowName<MapCase>());
 
 struct BracketCase {
     const char* name;
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BracketCase{"justAboveThird", 129214.01, 129214, 0.145, 15247},
                     BracketCase{"oneHundredFiftyThousandIsThird", 150000, 129214, 0.145, 15247},
                     BracketCase{"millionIsThird", 1e6, 129214, 0.145, 15247}),
-    [](const testing::TestParamInfo<BracketCase>& row) { return std::string(row.param.name); });
+    RowName<BracketCase>());
 
 TEST(InitTaxStairsTable, addsTheThreeLevelsOf2020InOrder)
 {

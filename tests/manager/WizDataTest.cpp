@@ -4,6 +4,7 @@
 #include "manager/WizData_SK.h"
 
 #include "forms/sk428/TaxData_SK_Tax.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -81,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, WizCalculate02,
                                          CleanCase{"oneCent", 0.01, 0.01},
                                          CleanCase{"fiveHundred", 500, 500},
                                          CleanCase{"oneThousand", 1000, 1000}),
-                         [](const testing::TestParamInfo<CleanCase>& row) {
-                             return std::string(row.param.name);
-                         });
+                         RowName<CleanCase>());
 
 TEST(WizData, cleansAllFourAtOnce)
 {

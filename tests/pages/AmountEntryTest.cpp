@@ -2,6 +2,7 @@
 // (never reading an entry as another number), and how it shows the stored amount.
 
 #include "HostWidgets.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST_P(AmountEntry, storesWhatWasMeantOrRefuses)
 
 INSTANTIATE_TEST_SUITE_P(
     BothLanguages, AmountEntry, ::testing::ValuesIn(kEntries),
-    [](const ::testing::TestParamInfo<EntryCase>& p) { return p.param.name; });
+    RowName<EntryCase>());
 
 struct ShownCase {
     const char* name;
@@ -134,6 +135,6 @@ TEST_P(AmountShown, inThePagesLanguageAndReadBackTheSame)
 
 INSTANTIATE_TEST_SUITE_P(
     BothLanguages, AmountShown, ::testing::ValuesIn(kShown),
-    [](const ::testing::TestParamInfo<ShownCase>& p) { return p.param.name; });
+    RowName<ShownCase>());
 
 } // namespace

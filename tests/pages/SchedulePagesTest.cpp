@@ -41,21 +41,6 @@ namespace {
 
 using Kind = BaseTaxPage::BindKind;
 
-class WidgetEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "schedule_pages";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-::testing::Environment* const kWidgetEnvironment =
-    ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
-
 // ---------------------------------------------------------------------------------------------
 // The four pages and their forms.
 

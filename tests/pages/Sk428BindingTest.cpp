@@ -9,6 +9,7 @@
 #include "pages/TaxForm_SK_Tax_tab2.h"
 #include "pages/TaxForm_SK_Tax_tab3.h"
 #include "pages/TaxForm_SK_Tax_tab4.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -478,7 +479,7 @@ TEST_P(Sk428Worksheets, answerOnlyTheIdsOfTheirPage)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages1To4, Sk428Worksheets, ::testing::ValuesIn(kWorksheetCases),
-    [](const ::testing::TestParamInfo<WorksheetCase>& p) { return p.param.name; });
+    RowName<WorksheetCase>());
 
 TEST(Sk428Pages, page2ClaimBoxSetsTheDisabilityWorksheetFlagOnly)
 {

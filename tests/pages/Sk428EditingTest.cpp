@@ -5,6 +5,7 @@
 
 #include "HostWidgets.h"
 #include "WorksheetPages.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_P(ShownAmounts, getDataFromDocFillsTheWidget)
 
 INSTANTIATE_TEST_SUITE_P(
     Sk428, ShownAmounts, ::testing::ValuesIn(kShownAmounts),
-    [](const ::testing::TestParamInfo<ShownAmount>& p) { return p.param.name; });
+    RowName<ShownAmount>());
 
 TEST(Sk428PageValues, getDataFromDocShowsFlagsTextsAndDates)
 {
@@ -257,7 +258,7 @@ TEST_P(TextEdits, widgetLimitsCutAndFieldLimitsRefuse)
 
 INSTANTIATE_TEST_SUITE_P(
     Sk428Chart, TextEdits, ::testing::ValuesIn(kTextCases),
-    [](const ::testing::TestParamInfo<TextCase>& p) { return p.param.name; });
+    RowName<TextCase>());
 
 // ---------------------------------------------------------------------------------------------
 // Reading typed amounts.
@@ -311,7 +312,7 @@ TEST_P(AmountText, readsWhatTheUserTyped)
 
 INSTANTIATE_TEST_SUITE_P(
     DoubleLineEdit, AmountText, ::testing::ValuesIn(kParseCases),
-    [](const ::testing::TestParamInfo<ParseCase>& p) { return p.param.name; });
+    RowName<ParseCase>());
 
 TEST(HostWidgets, programTypeListHoldsNoneAndTypes1To4Once)
 {

@@ -4,6 +4,7 @@
 #include "Sk428PageSupport.h"
 
 #include "HostWidgets.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST_P(Sk428Placement, itemSitsInItsCellWithItsTextAndLook)
 
 INSTANTIATE_TEST_SUITE_P(
     Sk428, Sk428Placement, ::testing::ValuesIn(kPlaced),
-    [](const ::testing::TestParamInfo<Placed>& p) { return p.param.name; });
+    RowName<Placed>());
 
 TEST(Sk428Layout, lineCodesAreWhiteOnBlackAndSignsRightAligned)
 {

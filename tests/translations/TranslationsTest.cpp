@@ -19,6 +19,7 @@
 #include "forms/schedules/TaxData_SK_Sch11.h"
 #include "forms/schedules/TaxData_SK_Sch2.h"
 #include "forms/sk428/TaxData_SK_Tax.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -42,21 +43,6 @@
 #include <vector>
 
 namespace {
-
-class WidgetEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[20] = "translations_test";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-::testing::Environment* const kWidgetEnvironment =
-    ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 
 std::string str(const QString& s)
 {
@@ -539,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageRow{"otherLanguageAsked", "de", "fr_CA", ""},
                       LanguageRow{"regionNotAccepted", "fr_CA", "fr_CA", ""},
                       LanguageRow{"caseMatters", "FR", "en_CA", ""}),
-    [](const ::testing::TestParamInfo<LanguageRow>& row) { return std::string(row.param.name); });
+    RowName<LanguageRow>());
 
 const char* const kContext = "TaxForm_SK_Tax_tab1";
 const char* const kTitle = "Part A - Saskatchewan tax on taxable income";

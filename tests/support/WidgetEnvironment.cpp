@@ -1,10 +1,10 @@
-// The page, render and window tests need one QApplication for the whole run.
+// Widget tests need one QApplication for the whole run, on Qt's offscreen platform so that they
+// run alike with or without a display.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -35,7 +35,7 @@ public:
 
 private:
     int m_argc = 1;
-    char m_name[16] = "app_pages_test";
+    char m_name[12] = "widget_test";
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QApplication> m_app;
 };

@@ -1,0 +1,20 @@
+#include "ModulePath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+QString modulePath(const QString& given)
+{
+    if (!given.isEmpty())
+        return given;
+    // The program's own file, not argv[0]: a program started through a link or from $PATH still
+    // finds its module.
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    const QString program = n > 0 ? QFile::decodeName(QByteArray(self, static_cast<int>(n))) : QString();
+    const QDir bin = QFileInfo(program).absoluteDir();
+    return QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../lib/libskprov.so")));
+}
