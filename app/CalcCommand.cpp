@@ -52,6 +52,7 @@ int runCalc(CommandLine& line)
         app = std::make_unique<QCoreApplication>(line.argc, line.argv);
     } else {
         chooseOffscreenPlatformIfNeeded(true);
+        quietOffscreenNotices();
         app = std::make_unique<QApplication>(line.argc, line.argv);
     }
     // Keep the C library's numbers (the e-file's printf) out of the user's locale.
