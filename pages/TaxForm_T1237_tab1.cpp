@@ -24,8 +24,6 @@ TaxForm_T1237_tab1::~TaxForm_T1237_tab1()
 void TaxForm_T1237_tab1::InitFieldMap()
 {
     auto* form = static_cast<CTaxData_T1237*>(data());
-    // Line 17's rate (14.5% and the like) would read, and be stored back, as 0.14 in cents.
-    ui->fld_rate->setDecimalPlaces(4);
     using K = BindKind;
     // The rates of lines 5 and 23 are fixed labels on the page, not widgets. The "_1" widgets
     // are the outer copies of lines 12 and 24.

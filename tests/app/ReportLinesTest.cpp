@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -169,8 +170,8 @@ bool reportNumber(const QString& text, double* value)
     return ok;
 }
 
-// What the page shows in the widget, in the report's words for it; false when the widget's
-// kind has no counterpart there.
+// What the page shows in the widget, in the report's words for a flag; `numeric` for an
+// amount, which is compared as a number.
 QString shownByPage(const BaseTaxPage::BoundWidget& b, bool* numeric)
 {
     *numeric = false;
@@ -182,7 +183,6 @@ QString shownByPage(const BaseTaxPage::BoundWidget& b, bool* numeric)
     case BaseTaxPage::BindKind::Check:
         return static_cast<const QCheckBox*>(b.widget)->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
     case BaseTaxPage::BindKind::Combo:
-        *numeric = true;
         return QString::number(static_cast<const CT1ComboBox*>(b.widget)->currentValue());
     case BaseTaxPage::BindKind::Date:
         return static_cast<const QDateEdit*>(b.widget)->date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -229,9 +229,13 @@ TEST_P(ReportAndWindow, showTheSameAmountOnEveryLine)
                 bool ok = false;
                 onPage = english().toDouble(shown, &ok);
                 ASSERT_TRUE(ok) << where << ": page shows " << str(shown);
-                // The page shows a rate to four places, the report as a percentage; amounts to
-                // the cent on both.
-                EXPECT_NEAR(reported, onPage, 0.00005) << where << ": page shows " << str(shown);
+                // The page rounds to its widget's decimal places (SK428's rates to four, T1237's
+                // rate to the default two), the report shows rates as percentages: they agree to
+                // the places the page shows.
+                const int places = static_cast<const DoubleLineEdit*>(b->widget)->decimalPlaces();
+                const double halfUnit = 0.5 * std::pow(10.0, -places);
+                EXPECT_LE(std::fabs(reported - onPage), halfUnit * (1 + 1e-9))
+                    << where << ": page shows " << str(shown);
             } else {
                 EXPECT_EQ(str(l.amount), str(shown)) << where;
             }
