@@ -83,11 +83,13 @@ QString amountText(double v)
 ReturnInfoPage::ReturnInfoPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("returnInfo"));
-    auto* columns = new QHBoxLayout(this);
+    // One column, top to bottom: side by side, the French labels make the page wider than the
+    // window.
+    auto* columns = new QVBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
+    columns->addLayout(left);
+    columns->addLayout(right);
 
     auto group = [this](QVBoxLayout* column, const QString& name, const QString& title) {
         auto* box = new QGroupBox(title, this);

@@ -96,9 +96,11 @@ QStringList expectedInstalledFiles()
         QStringLiteral("lib/libskhostfed.so"),
         QStringLiteral("lib/libskhostform.so"),
         QStringLiteral("lib/libskprov.so"),
+        QStringLiteral("lib/skprov_fr.qm"),
         QStringLiteral("share/doc/sktax/README.md"),
         QStringLiteral("share/doc/sktax/return-file.md"),
         QStringLiteral("share/sktax/return.schema.json"),
+        QStringLiteral("share/sktax/translations/skhost_fr.qm"),
         QStringLiteral("share/sktax/translations/sktax_fr.qm"),
     };
     const QDir examples(QStringLiteral(SK_SOURCE_DIR "/examples"));
