@@ -1,14 +1,16 @@
 // sktax calc: calculates a return and shows, files or saves the result.
 
 #include "Commands.h"
+#include "FormPages.h"
 #include "Report.h"
 
 #include "ReturnDocument.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <clocale>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -43,8 +45,16 @@ int runCalc(CommandLine& line)
         return usage;
 
     // The report's words come from the translation; the result document, the e-file and the saved
-    // return read the same in every language.
-    QCoreApplication app(line.argc, line.argv);
+    // return read the same in every language. The report reads SK428 line 11 through its page,
+    // so it needs widgets, offscreen.
+    std::unique_ptr<QCoreApplication> app;
+    if (o.json) {
+        app = std::make_unique<QCoreApplication>(line.argc, line.argv);
+    } else {
+        chooseOffscreenPlatformIfNeeded(true);
+        quietOffscreenNotices();
+        app = std::make_unique<QApplication>(line.argc, line.argv);
+    }
     // Keep the C library's numbers (the e-file's printf) out of the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     if (!o.json && !useLanguage(o.language))

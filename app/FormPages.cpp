@@ -26,6 +26,10 @@ void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, con
 {
     if (type == QtWarningMsg && text == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
+    // Without a session (a batch job, a container) Qt notes that it uses a runtime folder of its
+    // own; nothing that sktax draws offscreen depends on it.
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
     if (g_previousHandler)
         g_previousHandler(type, context, text);
     else

@@ -15,7 +15,8 @@ class QWidget;
 void chooseOffscreenPlatformIfNeeded(bool always);
 
 // Leaves out the offscreen platform's notice that it cannot pass size hints on, which it
-// prints for every page shown; every other message goes through as before.
+// prints for every page shown, and Qt's note that there is no session runtime folder; every
+// other message goes through as before.
 void quietOffscreenNotices();
 
 // True when a window can be shown: a platform is set, or there is a display.

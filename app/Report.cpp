@@ -1,14 +1,18 @@
 #include "Report.h"
 
+#include "FormPages.h"
+
+#include "BaseTaxPage.h"
 #include "ReturnDocument.h"
 #include "Translations.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <list>
 
 namespace {
 
@@ -82,226 +86,38 @@ NumberStyle numberStyle()
 
 enum class Show { Value, Rate, Count };
 
-// One printed line of a form: the form's line number, the field, the form's words.
+// One printed line of a form: the form's line number, the field, how it reads, the form's words.
 struct ReportLine {
     const char* line;
-    const char* field; // "" for SK428 line 11, which is registered nowhere
+    const char* field;
+    Show show;
     const char* words;
-    Show show = Show::Value;
 };
 
-// clang-format off
+// The lines come from the rows beside each form's members, so a line is added, renumbered or
+// reworded in its form's field list and nowhere else.
+#define FORM_MEMBER(list, Class, name, args)
+#define FORM_LINE(line, name, show, words) {line, #name, Show::show, words},
 const ReportLine kSK428[] = {
-    {"1", "fld_t1_260", QT_TRANSLATE_NOOP("Report", "Enter your taxable income from line 26000 of your return.")},
-    {"2", "fld_t1_260_1", QT_TRANSLATE_NOOP("Report", "Enter the amount from line 1")},
-    {"3", "fld_basic_inc", QT_TRANSLATE_NOOP("Report", "Income threshold")},
-    {"4", "fld_margin_inc", QT_TRANSLATE_NOOP("Report", "Line 2 minus line 3")},
-    {"5", "fld_rate", QT_TRANSLATE_NOOP("Report", "Provincial tax rate"), Show::Rate},
-    {"6", "fld_margin_tax", QT_TRANSLATE_NOOP("Report", "Multiply line 4 by line 5")},
-    {"7", "fld_base_tax", QT_TRANSLATE_NOOP("Report", "Tax on income threshold")},
-    {"8", "fld_tax_inc_tax", QT_TRANSLATE_NOOP("Report", "Add lines 6 and 7 (Tax on taxable income)")},
-    {"9", "fld_base_amount", QT_TRANSLATE_NOOP("Report", "Basic personal amount (claim $16,065)")},
-    {"10", "fld_age_amount", QT_TRANSLATE_NOOP("Report", "Age amount for age 65 and over (use worksheet SK428)(max $4,894)")},
-    {"11", "", QT_TRANSLATE_NOOP("Report", "Base amount")},
-    {"12", "fld_Spouse236FromT1", QT_TRANSLATE_NOOP("Report", "Minus: his or her net income from line 26000 of their return")},
-    {"13", "fld_spouse_amount", QT_TRANSLATE_NOOP("Report", "Result: (if negative, enter '0')(maximum $16,065)")},
-    {"14", "fld_dep_base_amt", QT_TRANSLATE_NOOP("Report", "Base amount")},
-    {"15", "fld_Dep236FromT1", QT_TRANSLATE_NOOP("Report", "Minus: eligible dependant's net income from line 23600 of their return")},
-    {"16", "fld_dep_amount", QT_TRANSLATE_NOOP("Report", "Line 14 minus line 15 (if negative, enter '0')(max. $16,065)")},
-    {"17", "fld_infirmdep_amount", QT_TRANSLATE_NOOP("Report", "Amount for infirm dependants age 18 or older (use worksheet SK428)")},
-    {"18", "fld_6370", QT_TRANSLATE_NOOP("Report", "Number of children"), Show::Count},
-    {"18", "fld_6370_overwrite", QT_TRANSLATE_NOOP("Report", "overwrite")},
-    {"18", "fld_5821", QT_TRANSLATE_NOOP("Report", " X $6,094 =")},
-    {"19", "fld_5822", QT_TRANSLATE_NOOP("Report", "Senior supplementary amount (age 65 and older in the tax year, claim $1,292)")},
-    {"20", "fld_after_58220", QT_TRANSLATE_NOOP("Report", "Add lines 9, 10, 13, 16, and 19.")},
-    {"21", "fld_cpp_emp", QT_TRANSLATE_NOOP("Report", "CPP or QPP contributions (amount from line 30800 of return)")},
-    {"22", "fld_cpp_self", QT_TRANSLATE_NOOP("Report", "CPP or QPP contributions (amount from line 31000 of return)")},
-    {"23", "fld_ei", QT_TRANSLATE_NOOP("Report", "Employment insurance premiums (amount from line 31200 of return)")},
-    {"24", "fld_5829", QT_TRANSLATE_NOOP("Report", "Employment insurance premiums (amount from line 31217 of return)")},
-    {"25", "fld_58315", QT_TRANSLATE_NOOP("Report", "Volunteer firefighters' amount (amount from line 31220 of return)")},
-    {"26", "fld_58316", QT_TRANSLATE_NOOP("Report", "Search and rescue volunteers' amount(amount from line 31240 of return)")},
-    {"27", "fld_ws_b58317", QT_TRANSLATE_NOOP("Report", "Volunteer emergency medical first responders' amount")},
-    {"27", "fld_58317", QT_TRANSLATE_NOOP("Report", "Volunteer emergency medical first responders' amount")},
-    {"28", "fld_58357", QT_TRANSLATE_NOOP("Report", "First-time home buyers' amount (max $10,000)")},
-    {"29", "fld_after_58357", QT_TRANSLATE_NOOP("Report", "Add lines 21 to 28")},
-    {"30", "fld_b4_58360", QT_TRANSLATE_NOOP("Report", "Line 20 plus line 29")},
-    {"31", "fld_b4_58360_1", QT_TRANSLATE_NOOP("Report", "Amount from line 30 on the previous page")},
-    {"32", "fld_pension_inc", QT_TRANSLATE_NOOP("Report", "Pension income amount (max $1,000)")},
-    {"33", "fld_caregiver", QT_TRANSLATE_NOOP("Report", "Caregiver amount (use worksheet SK428)")},
-    {"34", "fld_b4_58440", QT_TRANSLATE_NOOP("Report", "Line 31 plus line 33")},
-    {"35", "fld_disability", QT_TRANSLATE_NOOP("Report", "Disability amount for self (Claim $9,464 or, if you were under 18 years of age, use the worksheet SK428.)")},
-    {"36", "fld_disability_transfer", QT_TRANSLATE_NOOP("Report", "Disability amount transferred from a dependant (use worksheet SK428)")},
-    {"37", "fld_after_58480", QT_TRANSLATE_NOOP("Report", "Add lines 34 to 36.")},
-    {"38", "fld_studentloan", QT_TRANSLATE_NOOP("Report", "Interest paid on your student loans (amount from line 31900 of return)")},
-    {"39", "fld_tuition", QT_TRANSLATE_NOOP("Report", "Your tuition and education amounts [attach Schedule SK(S11)]")},
-    {"40", "fld_spouse_transfer", QT_TRANSLATE_NOOP("Report", "Amounts transferred from your spouse or common-law partner [attach Schedule SK(S2)]")},
-    {"41", "fld_b4_med", QT_TRANSLATE_NOOP("Report", "Add lines 37 to 40")},
-    {"42", "fld_medexpense", QT_TRANSLATE_NOOP("Report", "Medical expenses: Amount from line 33099 of your return")},
-    {"43", "fld_after_5868", QT_TRANSLATE_NOOP("Report", "Enter $2,268 or 3% of line 23600 of your return whichever is less")},
-    {"44", "fld_before_5872", QT_TRANSLATE_NOOP("Report", "Line 42 minus line 43 (if negative, enter '0')")},
-    {"45", "fld_5872", QT_TRANSLATE_NOOP("Report", "Allowable amount of medical expenses for other dependants from line 33199 of return")},
-    {"46", "fld_5876", QT_TRANSLATE_NOOP("Report", "Add lines 44 and 45")},
-    {"47", "fld_5880", QT_TRANSLATE_NOOP("Report", "Add lines 41 and 46")},
-    {"48", "fld_nonref_rate", QT_TRANSLATE_NOOP("Report", "Saskatchewan non-refundable tax credit rate"), Show::Rate},
-    {"49", "fld_5884", QT_TRANSLATE_NOOP("Report", "Multiply line 47 by line 48")},
-    {"50", "fld_345FromS9", QT_TRANSLATE_NOOP("Report", "Donations: Amount from line 17 of your federal Schedule 9")},
-    {"50", "fld_345S9_credit", QT_TRANSLATE_NOOP("Report", " x 10.5% =")},
-    {"51", "fld_347FromS9", QT_TRANSLATE_NOOP("Report", "Donations: Amount from line 18 of your federal Schedule 9")},
-    {"51", "fld_347S9_credit", QT_TRANSLATE_NOOP("Report", " x 14.5% =")},
-    {"52", "fld_5896", QT_TRANSLATE_NOOP("Report", "Add lines 50 and 51")},
-    {"53", "fld_6150", QT_TRANSLATE_NOOP("Report", "Add lines 49 and 52 (Saskatchewan non-refundable tax credits)")},
-    {"54", "fld_before_6355", QT_TRANSLATE_NOOP("Report", "Enter your Saskatchewan tax on taxable income from line 8")},
-    {"55", "fld_6355", QT_TRANSLATE_NOOP("Report", "Enter the Saskatchewan farm and small business capital gains tax credit from Form T1237")},
-    {"56", "fld_before_6151", QT_TRANSLATE_NOOP("Report", "Line 54 minus line 55")},
-    {"57", "fld_6151", QT_TRANSLATE_NOOP("Report", "Enter your Saskatchewan tax on split income from Form T1206")},
-    {"58", "fld_after_6151", QT_TRANSLATE_NOOP("Report", "Add lines 56 and 57")},
-    {"59", "fld_6150_1", QT_TRANSLATE_NOOP("Report", "Enter your Saskatchewan non-refundable tax credits from line 53")},
-    {"60", "fld_6152", QT_TRANSLATE_NOOP("Report", "Dividend tax credit: Credit calculated for line 61520 on the worksheet SK428")},
-    {"61", "fld_427FromS1", QT_TRANSLATE_NOOP("Report", "Minimum tax carryover: Amount from line 40427 of your return")},
-    {"61", "fld_6154", QT_TRANSLATE_NOOP("Report", " X 50% =")},
-    {"62", "fld_after_6154", QT_TRANSLATE_NOOP("Report", "Add lines 59 to 61.")},
-    {"63", "fld_before_AMT", QT_TRANSLATE_NOOP("Report", "Line 58 minus line 62 (if negative, enter '0')")},
-    {"64", "fld_fromT691", QT_TRANSLATE_NOOP("Report", "Additional tax for minimum tax purposes: Form T691: Line 111 minus line 114")},
-    {"64", "fld_minimum_tax", QT_TRANSLATE_NOOP("Report", " X 50% =")},
-    {"65", "fld_after_t691", QT_TRANSLATE_NOOP("Report", "Add lines 63 and 64.")},
-    {"66", "fld_foreign_tax_credit", QT_TRANSLATE_NOOP("Report", "Enter the Saskatchewan foreign tax credit from Form T2036")},
-    {"67", "fld_after_T2036", QT_TRANSLATE_NOOP("Report", "Line 65 minus line 66 (if negative, enter '0')")},
-    {"68", "fld_6368", QT_TRANSLATE_NOOP("Report", "Enter Saskatchewan political contributions made in tax year")},
-    {"69", "fld_polcredit", QT_TRANSLATE_NOOP("Report", "Credit calculated for political contribution on the worksheet SK428 (max $650)")},
-    {"70", "fld_after_polcredit", QT_TRANSLATE_NOOP("Report", "Line 67 minus line 69 (if negative, enter '0')")},
-    {"71", "fld_vc_sk", QT_TRANSLATE_NOOP("Report", "Labour-sponsored venture capital: Enter your tax credit from Slip T2C (Sask.)(max $875)")},
-    {"72", "fld_vc_fed", QT_TRANSLATE_NOOP("Report", "Labour-sponsored venture capital, corporations registered federally")},
-    {"73", "fld_6374", QT_TRANSLATE_NOOP("Report", "Add lines 71 and 72 (max $875)")},
-    {"74", "fld_after_6374", QT_TRANSLATE_NOOP("Report", "Line 70 minus line 73 (if negative, enter '0')")},
-    {"75", "fld_6360", QT_TRANSLATE_NOOP("Report", "Saskatchewan mineral exploration tax credit from Slip SK-METC")},
-    {"76", "fld_unused_mineralcredit", QT_TRANSLATE_NOOP("Report", "Unused mineral exploration tax credit from last year notice of assessment or notice of reassessment")},
-    {"77", "fld_mineralcredit", QT_TRANSLATE_NOOP("Report", "Add lines 75 and 76")},
-    {"78", "fld_after_mineralcredit", QT_TRANSLATE_NOOP("Report", "Line 74 minus line 77 (if negative, enter '0')")},
-    {"79", "fld_gradtuition_credit", QT_TRANSLATE_NOOP("Report", "Saskatchewan graduate tuition tax credit(complete Form RC360)")},
-    {"80", "fld_SK_tax", QT_TRANSLATE_NOOP("Report", "Line 78 minus line 79 (if negative, enter '0') (Saskatchewan tax)")},
-    {"81", "fld_mineralcredit_2", QT_TRANSLATE_NOOP("Report", "Amount from line 77")},
-    {"82", "fld_b4_63600", QT_TRANSLATE_NOOP("Report", "Amount from line 74")},
-    {"83", "fld_mineralcredit_tocarryback", QT_TRANSLATE_NOOP("Report", "Line 81 minus line 82 (if negative, enter '0')")},
-    {"84", "fld_6361", QT_TRANSLATE_NOOP("Report", "Enter the amount you want to carry back to 2019")},
-    {"85", "fld_6362", QT_TRANSLATE_NOOP("Report", "Enter the amount you want to carry back to 2018")},
-    {"86", "fld_6363", QT_TRANSLATE_NOOP("Report", "Enter the amount you want to carry back to 2017")},
+#include "../forms/sk428/TaxData_SK_Tax.def"
 };
-
 const ReportLine kSch2[] = {
-    {"1", "fld_5901", QT_TRANSLATE_NOOP("Report", "Amount for dependent children born in 2002 or later (line 58210 of your spouse's SK428)")},
-    {"2", "fld_overwrite_5902", QT_TRANSLATE_NOOP("Report", "overwrite")},
-    {"2", "fld_5902", QT_TRANSLATE_NOOP("Report", "Age amount (line 58080 of your spouse's SK428)")},
-    {"3", "fld_overwrite_5903", QT_TRANSLATE_NOOP("Report", "overwrite")},
-    {"3", "fld_5903", QT_TRANSLATE_NOOP("Report", "Senior supplementary amount (line 58220 of your spouse's SK428)")},
-    {"4", "fld_5905", QT_TRANSLATE_NOOP("Report", "Pension income amount (line 58360 of your spouse's SK428, max $1,000)")},
-    {"5", "fld_5907", QT_TRANSLATE_NOOP("Report", "Disability amount (line 58440 of your spouse's SK428)")},
-    {"6", "fld_7", QT_TRANSLATE_NOOP("Report", "Add lines 1 to 5")},
-    {"7", "fld_SpTaxInc", QT_TRANSLATE_NOOP("Report", "Spouse's or common-law partner's taxable income")},
-    {"8", "fld_SpF58040", QT_TRANSLATE_NOOP("Report", "Amount from line 58040 of your spouse's SK428")},
-    {"9", "fld_SpLine24", QT_TRANSLATE_NOOP("Report", "Amount from line 29 of your spouse's SK428")},
-    {"10", "fld_SpF58560", QT_TRANSLATE_NOOP("Report", "Amount from line 58560 of your spouse's SK428")},
-    {"11", "fld_b4F59120", QT_TRANSLATE_NOOP("Report", "Add lines 8 to 10")},
-    {"12", "fld_59120", QT_TRANSLATE_NOOP("Report", "Spouse's adjusted taxable income: line 7 minus line 11 (if negative, enter '0')")},
-    {"13", "fld_result", QT_TRANSLATE_NOOP("Report", "Provincial amounts transferred from your spouse or common-law partner: line 6 minus line 12 (if negative, enter '0')")},
+#include "../forms/schedules/TaxData_SK_Sch2.def"
 };
-
 const ReportLine kSch11[] = {
-    {"1", "fld_1", QT_TRANSLATE_NOOP("Report", "Saskatchewan unused tuition and education amounts from your notice of assessment or reassessment")},
-    {"2", "fld_7", QT_TRANSLATE_NOOP("Report", "Taxable income (or SK428 line 8 divided by 10.5% when it is more than $45,225)")},
-    {"3", "fld_8", QT_TRANSLATE_NOOP("Report", "Amount from line 37 of SK428")},
-    {"4", "fld_9", QT_TRANSLATE_NOOP("Report", "Line 2 minus line 3 (if negative, enter '0')")},
-    {"5", "fld_10", QT_TRANSLATE_NOOP("Report", "Unused amounts claimed for 2020: the lesser of lines 1 and 4")},
-    {"6", "fld_14", QT_TRANSLATE_NOOP("Report", "Amount from line 1")},
-    {"7", "fld_15", QT_TRANSLATE_NOOP("Report", "Amount from line 5")},
-    {"8", "fld_16", QT_TRANSLATE_NOOP("Report", "Unused amount available to carry forward: line 6 minus line 7")},
+#include "../forms/schedules/TaxData_SK_Sch11.def"
 };
-
 const ReportLine kRC360[] = {
-    {"1", "fld_AmtFromAssess", QT_TRANSLATE_NOOP("Report", "Amount from your notice of assessment or reassessment")},
-    {"2", "fld_5970", QT_TRANSLATE_NOOP("Report", "Certificate 1: program type")},
-    {"2", "fld_5972", QT_TRANSLATE_NOOP("Report", "Certificate 1: amount of the eligibility certificate")},
-    {"2", "fld_5971", QT_TRANSLATE_NOOP("Report", "Certificate 1: eligible tuition fees paid")},
-    {"2", "fld_2", QT_TRANSLATE_NOOP("Report", "Certificate 1: the lesser of the two amounts")},
-    {"3", "fld_5973", QT_TRANSLATE_NOOP("Report", "Certificate 2: program type")},
-    {"3", "fld_5975", QT_TRANSLATE_NOOP("Report", "Certificate 2: amount of the eligibility certificate")},
-    {"3", "fld_5974", QT_TRANSLATE_NOOP("Report", "Certificate 2: eligible tuition fees paid")},
-    {"3", "fld_3", QT_TRANSLATE_NOOP("Report", "Certificate 2: the lesser of the two amounts")},
-    {"4", "fld_5976", QT_TRANSLATE_NOOP("Report", "Certificate 3: program type")},
-    {"4", "fld_5978", QT_TRANSLATE_NOOP("Report", "Certificate 3: amount of the eligibility certificate")},
-    {"4", "fld_5977", QT_TRANSLATE_NOOP("Report", "Certificate 3: eligible tuition fees paid")},
-    {"4", "fld_4", QT_TRANSLATE_NOOP("Report", "Certificate 3: the lesser of the two amounts")},
-    {"5", "fld_5", QT_TRANSLATE_NOOP("Report", "Total eligible tuition amount")},
-    {"7", "fld_7", QT_TRANSLATE_NOOP("Report", "Line 5 multiplied by 10%")},
-    {"8", "fld_8", QT_TRANSLATE_NOOP("Report", "Total Saskatchewan graduate tuition tax credit available: add lines 1 and 7")},
-    {"9", "fld_AmtFromSKTax", QT_TRANSLATE_NOOP("Report", "Saskatchewan tax that remains (SK428 line 74 minus line 77)")},
-    {"10", "fld_GradTaxCredit", QT_TRANSLATE_NOOP("Report", "Saskatchewan graduate tuition tax credit: the lesser of lines 8 and 9")},
-    {"11", "fld_11", QT_TRANSLATE_NOOP("Report", "Amount from line 8")},
-    {"12", "fld_12", QT_TRANSLATE_NOOP("Report", "Amount from line 10")},
-    {"13", "fld_unused", QT_TRANSLATE_NOOP("Report", "Unused credit available to carry forward: line 11 minus line 12")},
+#include "../forms/schedules/TaxData_SK_RC360.def"
 };
-
 const ReportLine kT1237[] = {
-    {"1", "fld_t1_260", QT_TRANSLATE_NOOP("Report", "Taxable income (line 26000 of your return)")},
-    {"2", "fld_2", QT_TRANSLATE_NOOP("Report", "Total of lines 10700, 11000 and 12400 of federal Schedule 3")},
-    {"3", "fld_3", QT_TRANSLATE_NOOP("Report", "Total of lines C and D of Form T2017")},
-    {"4", "fld_4", QT_TRANSLATE_NOOP("Report", "Line 2 plus line 3")},
-    {"5", "fld_5", QT_TRANSLATE_NOOP("Report", "Applicable rate"), Show::Rate},
-    {"6", "fld_6", QT_TRANSLATE_NOOP("Report", "Line 4 multiplied by line 5")},
-    {"7", "fld_t1_127", QT_TRANSLATE_NOOP("Report", "Taxable capital gains (line 12700 of your return)")},
-    {"8", "fld_t1_253", QT_TRANSLATE_NOOP("Report", "Net capital losses of other years (line 25300 of your return)")},
-    {"9", "fld_13", QT_TRANSLATE_NOOP("Report", "Line 7 minus line 8")},
-    {"10", "fld_14", QT_TRANSLATE_NOOP("Report", "The lesser of line 6 and line 9")},
-    {"11", "fld_t1_254", QT_TRANSLATE_NOOP("Report", "Capital gains deduction (line 25400 of your return)")},
-    {"12", "fld_eligible", QT_TRANSLATE_NOOP("Report", "Eligible taxable capital gains: line 10 minus line 11 (if negative, enter '0')")},
-    {"13", "fld_taxinc_ex_capgain", QT_TRANSLATE_NOOP("Report", "Taxable income excluding eligible taxable capital gains: line 1 minus line 12")},
-    {"14", "fld_18", QT_TRANSLATE_NOOP("Report", "Amount from line 13")},
-    {"15", "fld_baseamt", QT_TRANSLATE_NOOP("Report", "Income threshold")},
-    {"16", "fld_20", QT_TRANSLATE_NOOP("Report", "Line 14 minus line 15")},
-    {"17", "fld_rate", QT_TRANSLATE_NOOP("Report", "Rate"), Show::Rate},
-    {"18", "fld_22", QT_TRANSLATE_NOOP("Report", "Line 16 multiplied by line 17")},
-    {"19", "fld_threshold", QT_TRANSLATE_NOOP("Report", "Tax on the income threshold")},
-    {"20", "fld_tax_ex_capgain", QT_TRANSLATE_NOOP("Report", "Saskatchewan tax on taxable income excluding eligible taxable capital gains: line 18 plus line 19")},
-    {"21", "fld_25", QT_TRANSLATE_NOOP("Report", "Amount from line 20")},
-    {"22", "fld_26", QT_TRANSLATE_NOOP("Report", "Amount from line 12")},
-    {"23", "fld_27", QT_TRANSLATE_NOOP("Report", "Lowest tax rate"), Show::Rate},
-    {"24", "fld_28", QT_TRANSLATE_NOOP("Report", "Line 22 multiplied by line 23")},
-    {"25", "fld_adjustedtax", QT_TRANSLATE_NOOP("Report", "Adjusted Saskatchewan tax on taxable income: line 21 plus line 24")},
-    {"26", "fld_30", QT_TRANSLATE_NOOP("Report", "Saskatchewan tax on taxable income (SK428 line 54)")},
-    {"27", "fld_31", QT_TRANSLATE_NOOP("Report", "Amount from line 25")},
-    {"28", "fld_taxcredit", QT_TRANSLATE_NOOP("Report", "Saskatchewan farm and small business capital gains tax credit: line 26 minus line 27")},
+#include "../forms/schedules/CTaxData_T1237.def"
 };
-
 const ReportLine kT1284[] = {
-    {"", "fld_name", QT_TRANSLATE_NOOP("Report", "Name")},
-    {"", "fld_SIN", QT_TRANSLATE_NOOP("Report", "Social insurance number")},
-    {"", "fld_homeaddr", QT_TRANSLATE_NOOP("Report", "Home address")},
-    {"", "fld_iGroupChoice", QT_TRANSLATE_NOOP("Report", "Eligible trade occupation (part 2)")},
-    {"", "fld_group1", QT_TRANSLATE_NOOP("Report", "Occupation group 1")},
-    {"", "fld_group2", QT_TRANSLATE_NOOP("Report", "Occupation group 2")},
-    {"", "fld_group3", QT_TRANSLATE_NOOP("Report", "Occupation group 3")},
-    {"", "fld_group4", QT_TRANSLATE_NOOP("Report", "Occupation group 4")},
-    {"", "fld_iUseOneTimeEntryCredit", QT_TRANSLATE_NOOP("Report", "One-time entry credit used")},
-    {"", "fld_OneTime_A", QT_TRANSLATE_NOOP("Report", "Question A of part 3")},
-    {"", "fld_OneTime_B", QT_TRANSLATE_NOOP("Report", "Question B of part 3")},
-    {"", "fld_OneTime_C", QT_TRANSLATE_NOOP("Report", "Question C of part 3")},
-    {"", "fld_OneTime_D", QT_TRANSLATE_NOOP("Report", "Question D of part 3")},
-    {"", "fld_OneTimeEntryCredit", QT_TRANSLATE_NOOP("Report", "One-time entry credit")},
-    {"", "fld_AnnualCredit_A", QT_TRANSLATE_NOOP("Report", "Question A of part 4")},
-    {"", "fld_AnnualCredit_B", QT_TRANSLATE_NOOP("Report", "Question B of part 4")},
-    {"", "fld_AnnualCredit", QT_TRANSLATE_NOOP("Report", "Annual credit")},
-    {"", "fld_name_1", QT_TRANSLATE_NOOP("Report", "Name (employer's part)")},
-    {"", "fld_EmployerName", QT_TRANSLATE_NOOP("Report", "Employer's name")},
-    {"", "fld_BusiAddr", QT_TRANSLATE_NOOP("Report", "Employer's business address")},
-    {"", "fld_duty", QT_TRANSLATE_NOOP("Report", "Duties")},
-    {"", "fld_EmpCond_A", QT_TRANSLATE_NOOP("Report", "Employment condition A")},
-    {"", "fld_EmpCond_B", QT_TRANSLATE_NOOP("Report", "Employment condition B")},
-    {"", "fld_EmpCond_C", QT_TRANSLATE_NOOP("Report", "Employment condition C")},
-    {"", "fld_EmployerName_1", QT_TRANSLATE_NOOP("Report", "Employer's name (attestation)")},
-    {"", "fld_AuthPersonName", QT_TRANSLATE_NOOP("Report", "Name of the authorized person")},
-    {"", "fld_date", QT_TRANSLATE_NOOP("Report", "Date")},
-    {"", "fld_phone", QT_TRANSLATE_NOOP("Report", "Telephone number")},
+#include "../forms/schedules/CTaxData_T1284.def"
 };
-// clang-format on
+#undef FORM_LINE
+#undef FORM_MEMBER
 
 struct FormReport {
     const char* key;
@@ -373,7 +189,7 @@ QString valueText(const CField& f, Show show, const NumberStyle& style)
 }
 
 struct Row {
-    QString line, words, code, value;
+    QString line, words, code, value, field;
 };
 
 void printRows(QTextStream& out, const std::vector<Row>& rows)
@@ -400,27 +216,64 @@ void printRows(QTextStream& out, const std::vector<Row>& rows)
     }
 }
 
-void reportForm(QTextStream& out, const FormReport& report, const CTaxData_Form& form, const NumberStyle& style)
+// Where a line's amount is read: the form's registered field of that name or, for a line the
+// form keeps in no list (SK428 line 11), the field its page binds under the name. The pages
+// are built only when such a line comes up, and only where widgets can be made.
+class FieldSource {
+public:
+    explicit FieldSource(CTaxData_Form& form) : m_form(form) {}
+    FieldSource(const FieldSource&) = delete;
+    FieldSource& operator=(const FieldSource&) = delete;
+    ~FieldSource() { qDeleteAll(m_pages); }
+
+    const CField* find(const QString& name)
+    {
+        if (const CField* f = m_form.findField(name))
+            return f;
+        if (!m_pagesBuilt) {
+            m_pagesBuilt = true;
+            if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+                m_pages = buildFormPages(m_form, nullptr);
+        }
+        for (const BaseTaxPage* page : m_pages) {
+            if (const BaseTaxPage::BoundWidget* b = page->boundWidget(name))
+                return b->field;
+        }
+        return nullptr;
+    }
+
+private:
+    CTaxData_Form& m_form;
+    std::list<BaseTaxPage*> m_pages;
+    bool m_pagesBuilt = false;
+};
+
+// The rows of one form as the report prints them.
+std::vector<Row> formRows(const FormReport& report, CTaxData_Form& form, const NumberStyle& style)
 {
-    const QString title = tr(report.title);
-    out << '\n' << title << '\n' << QString(title.size(), QLatin1Char('-')) << '\n';
+    FieldSource source(form);
     std::vector<Row> rows;
     for (int i = 0; i < report.count; ++i) {
         const ReportLine& l = report.lines[i];
-        Row row{QLatin1String(l.line), tr(l.words), QString(), QString()};
-        if (!*l.field) {
-            // SK428 line 11 is kept in no list, so the host cannot read it; only its page shows it.
-            row.value = QStringLiteral("-");
-        } else if (const CField* f = form.findField(QLatin1String(l.field))) {
+        Row row{QLatin1String(l.line), tr(l.words), QString(), QString(), QLatin1String(l.field)};
+        if (const CField* f = source.find(row.field)) {
             row.value = valueText(*f, l.show, style);
             if (f->code() > 9999)
                 row.code = QString::number(f->code());
         } else {
-            continue; // a field this build of the module does not have
+            // Only without widgets to read the page from: the line stays, its amount unknown.
+            row.value = QStringLiteral("-");
         }
         rows.push_back(row);
     }
-    printRows(out, rows);
+    return rows;
+}
+
+void reportForm(QTextStream& out, const FormReport& report, CTaxData_Form& form, const NumberStyle& style)
+{
+    const QString title = tr(report.title);
+    out << '\n' << title << '\n' << QString(title.size(), QLatin1Char('-')) << '\n';
+    printRows(out, formRows(report, form, style));
 }
 
 // The children chart of SK428, rows that hold anything.
@@ -453,7 +306,7 @@ void reportReturn(QTextStream& out, const ReturnDocument::TaxReturn& r, const QS
 {
     out << '\n' << who << '\n' << QString(who.size(), QLatin1Char('=')) << '\n';
     for (const FormReport& report : kForms) {
-        const CTaxData_Form* form = r.form(QLatin1String(report.key));
+        CTaxData_Form* form = r.form(QLatin1String(report.key));
         if (!form)
             continue;
         reportForm(out, report, *form, style);
@@ -518,4 +371,38 @@ QString calcReport(const ReturnDocument& doc, const QString& file)
         reportReturn(out, *spouse, tr(kCoupledSpouse), style);
     out.flush();
     return text;
+}
+
+std::vector<ReportedLine> reportedLines(const ReturnDocument::TaxReturn& r)
+{
+    const NumberStyle style = numberStyle();
+    std::vector<ReportedLine> lines;
+    for (const FormReport& report : kForms) {
+        CTaxData_Form* form = r.form(QLatin1String(report.key));
+        if (!form)
+            continue;
+        for (const Row& row : formRows(report, *form, style))
+            lines.push_back({QLatin1String(report.key), row.line, row.field, row.value});
+    }
+    return lines;
+}
+
+std::vector<std::pair<QString, QString>> reportLines(const QString& formKey)
+{
+    std::vector<std::pair<QString, QString>> lines;
+    for (const FormReport& report : kForms) {
+        if (formKey != QLatin1String(report.key))
+            continue;
+        for (int i = 0; i < report.count; ++i)
+            lines.emplace_back(QLatin1String(report.lines[i].line), QLatin1String(report.lines[i].field));
+    }
+    return lines;
+}
+
+QStringList reportForms()
+{
+    QStringList keys;
+    for (const FormReport& report : kForms)
+        keys << QLatin1String(report.key);
+    return keys;
 }

@@ -4,6 +4,12 @@
 //     FORM_MEMBER(list, Class, name, constructor arguments)
 // where list is F (field list), W (worksheet list) or N (registered nowhere). The table is
 // expanded three times: to declare the members, to construct them, and to register them.
+//
+// A member that shows on a printed line of the form is followed by its line row
+//     FORM_LINE(line, name, show, words)
+// with the form's line number ("" for a line without one), how the amount reads (Value, Rate
+// or Count) and the line's words for the report of sktax. The form itself has no use for
+// them: here they expand to nothing.
 
 #include <QString>
 
@@ -20,6 +26,8 @@
 #define FT_T(n) (0, "", n, 0x10000)                        // text of at most n characters
 #define FT_D (0, 1)                                        // date
 #define FT_NONE ()
+
+#define FORM_LINE(line, name, show, words)
 
 #define FORM_DECLARE(list, Class, name, args) Class name;
 #define FORM_CONSTRUCT(list, Class, name, args) , name args

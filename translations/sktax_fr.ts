@@ -155,8 +155,8 @@
         <translation>Montant de base</translation>
     </message>
     <message>
-        <source>Minus: his or her net income from line 26000 of their return</source>
-        <translation>Moins : son revenu net de la ligne 26000 de sa déclaration</translation>
+        <source>Minus: his or her net income from line 23600 of their return</source>
+        <translation>Moins : son revenu net de la ligne 23600 de sa déclaration</translation>
     </message>
     <message>
         <source>Result: (if negative, enter &apos;0&apos;)(maximum $16,065)</source>
@@ -191,8 +191,8 @@
         <translation>Montant supplémentaire pour personnes âgées (65 ans ou plus dans l&apos;année d&apos;imposition, demandez 1 292 $)</translation>
     </message>
     <message>
-        <source>Add lines 9, 10, 13, 16, and 19.</source>
-        <translation>Additionnez les lignes 9, 10, 13, 16 et 19.</translation>
+        <source>Add lines 9, 10, 13, and 16 to 19.</source>
+        <translation>Additionnez les lignes 9, 10, 13 et 16 à 19.</translation>
     </message>
     <message>
         <source>CPP or QPP contributions (amount from line 30800 of return)</source>
@@ -215,7 +215,7 @@
         <translation>Montant pour les pompiers volontaires (montant de la ligne 31220 de la déclaration)</translation>
     </message>
     <message>
-        <source>Search and rescue volunteers&apos; amount(amount from line 31240 of return)</source>
+        <source>Search and rescue volunteers&apos; amount (amount from line 31240 of return)</source>
         <translation>Montant pour les volontaires en recherche et sauvetage (montant de la ligne 31240 de la déclaration)</translation>
     </message>
     <message>
@@ -247,8 +247,8 @@
         <translation>Montant pour aidants naturels (utilisez la feuille de travail SK428)</translation>
     </message>
     <message>
-        <source>Line 31 plus line 33</source>
-        <translation>Ligne 31 plus ligne 33</translation>
+        <source>Add lines 31 to 33.</source>
+        <translation>Additionnez les lignes 31 à 33.</translation>
     </message>
     <message>
         <source>Disability amount for self (Claim $9,464 or, if you were under 18 years of age, use the worksheet SK428.)</source>
@@ -439,7 +439,7 @@
         <translation>Ligne 74 moins ligne 77 (si le résultat est négatif, inscrivez « 0 »)</translation>
     </message>
     <message>
-        <source>Saskatchewan graduate tuition tax credit(complete Form RC360)</source>
+        <source>Saskatchewan graduate tuition tax credit (complete Form RC360)</source>
         <translation>Crédit d&apos;impôt de la Saskatchewan pour frais de scolarité des diplômés (remplissez le formulaire RC360)</translation>
     </message>
     <message>
@@ -503,8 +503,8 @@
         <translation>Montant de la ligne 58040 du formulaire SK428 de votre époux ou conjoint de fait</translation>
     </message>
     <message>
-        <source>Amount from line 29 of your spouse&apos;s SK428</source>
-        <translation>Montant de la ligne 29 du formulaire SK428 de votre époux ou conjoint de fait</translation>
+        <source>Amount from lines 21 to 24 of your spouse&apos;s SK428</source>
+        <translation>Montant des lignes 21 à 24 du formulaire SK428 de votre époux ou conjoint de fait</translation>
     </message>
     <message>
         <source>Amount from line 58560 of your spouse&apos;s SK428</source>
@@ -531,8 +531,8 @@
         <translation>Revenu imposable (ou ligne 8 du SK428 divisée par 10,5 % lorsqu&apos;il dépasse 45 225 $)</translation>
     </message>
     <message>
-        <source>Amount from line 37 of SK428</source>
-        <translation>Montant de la ligne 37 du formulaire SK428</translation>
+        <source>Line 20 plus lines 21 to 24, 32, 33, 35 and 36 of SK428</source>
+        <translation>Ligne 20 plus les lignes 21 à 24, 32, 33, 35 et 36 du formulaire SK428</translation>
     </message>
     <message>
         <source>Line 2 minus line 3 (if negative, enter &apos;0&apos;)</source>
