@@ -26,6 +26,10 @@ void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, con
 {
     if (type == QtWarningMsg && text == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
+    // Qt's notice of a missing or odd XDG_RUNTIME_DIR: Qt copes, and a second line would split
+    // the one line an error is.
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: ")) && text.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
     if (g_previousHandler)
         g_previousHandler(type, context, text);
     else

@@ -2,6 +2,7 @@
 // and optionally into one PDF.
 
 #include "Commands.h"
+#include "OutputFiles.h"
 #include "FormPages.h"
 #include "PageRender.h"
 
@@ -52,6 +53,9 @@ int runRender(CommandLine& line)
     const int usage = parseRenderOptions(line, o);
     if (usage >= 0)
         return usage;
+    const QString wrongOutputs = outputNamesFault({o.pdf}, {o.file});
+    if (!wrongOutputs.isEmpty())
+        return usageError(line.name, wrongOutputs);
     const QFileInfo outInfo(o.out);
     if (outInfo.exists() && !outInfo.isDir()) {
         printError(QStringLiteral("%1: not a directory").arg(o.out));
@@ -69,8 +73,13 @@ int runRender(CommandLine& line)
     if (!openReturn(o.file, o.module.isEmpty() ? defaultModulePath() : o.module, doc))
         return kExitInput;
     doc.recalculate();
+    const QString beyond = doc.amountBeyondLimit();
+    if (!beyond.isEmpty()) {
+        printError(QStringLiteral("%1: %2").arg(o.file, beyond));
+        return kExitInput;
+    }
 
-    std::vector<std::pair<QString, QByteArray>> files;
+    std::vector<OutputFile> files;
     std::vector<std::unique_ptr<BaseTaxPage>> pages; // destroyed before the document
     const QDir dir(o.out);
     for (const auto& r : doc.returns()) {
@@ -86,7 +95,7 @@ int runRender(CommandLine& line)
                     printError(QStringLiteral("%1: cannot draw the page").arg(dir.filePath(name)));
                     return kExitInput;
                 }
-                files.emplace_back(dir.filePath(name), png);
+                files.push_back({dir.filePath(name), png});
             }
         }
     }
@@ -99,11 +108,22 @@ int runRender(CommandLine& line)
             printError(QStringLiteral("%1: cannot draw the PDF").arg(o.pdf));
             return kExitInput;
         }
-        files.emplace_back(o.pdf, pdf);
+        files.push_back({o.pdf, pdf});
     }
+    // The folders made for the pages go again when the pages cannot all be written.
+    QStringList made;
+    for (QString d = QDir::cleanPath(o.out); !d.isEmpty() && !QFileInfo::exists(d); d = QFileInfo(d).path())
+        made.prepend(d);
     if (!QDir().mkpath(o.out)) {
+        for (auto d = made.crbegin(); d != made.crend(); ++d)
+            QDir().rmdir(*d);
         printError(QStringLiteral("%1: cannot create the directory").arg(o.out));
         return kExitInput;
     }
-    return writeOutputFiles(files) ? kExitDone : kExitInput;
+    const int status = writeCommandOutputs(files, {o.file});
+    if (status != kExitDone) {
+        for (auto d = made.crbegin(); d != made.crend(); ++d)
+            QDir().rmdir(*d);
+    }
+    return status;
 }

@@ -73,7 +73,7 @@ bool readObject(const JsonValue& v, const QString& path, const std::vector<KeyRe
                 reader = &k;
         }
         if (!reader)
-            return refuse(error, memberPath, QStringLiteral("unknown key %1").arg(jsonQuote(m.first)));
+            return refuse(error, memberPath, QStringLiteral("unknown key %1").arg(jsonQuoteKey(m.first)));
         if (!reader->read(m.second, memberPath, target, error))
             return false;
     }
@@ -473,7 +473,7 @@ bool readReturn(const JsonValue& root, const QString& path, bool nested, ReturnI
              for (const JsonValue::Member& m : v.members()) {
                  const QString formPath = jsonPathKey(p, m.first);
                  if (!findFormKind(m.first))
-                     return refuse(e, formPath, QStringLiteral("unknown form %1").arg(jsonQuote(m.first)));
+                     return refuse(e, formPath, QStringLiteral("unknown form %1").arg(jsonQuoteKey(m.first)));
                  if (!m.second.isObject())
                      return refuse(e, formPath, QStringLiteral("expected an object"));
                  if (!checkFormNumbers(m.second, formPath, e))
