@@ -105,16 +105,28 @@ std::optional<Identity> identityOf(const QString& name)
     return id;
 }
 
-// The temporary files that exist now, removed by the signal handler. Set before the handlers
-// are installed; the handler reads only what was published through the count.
-const char* g_temporaries[512];
-volatile sig_atomic_t g_temporaryCount = 0;
+// The temporary files that exist now, for the signal handler: until a file is placed the
+// handler removes its temporary; once placed, it takes the placing back. The slots are filled
+// before they are published through the count.
+struct SignalSlot {
+    const char* temporary;
+    const char* target;
+    volatile sig_atomic_t state;
+};
+enum : sig_atomic_t { kPrepared, kExchanged, kCreated, kDone };
+SignalSlot g_slots[512];
+volatile sig_atomic_t g_slotCount = 0;
 
-void removeTemporariesAndDie(int signal)
+void takeBackAndDie(int signal)
 {
-    for (sig_atomic_t i = 0; i < g_temporaryCount; ++i) {
-        if (g_temporaries[i])
-            ::unlink(g_temporaries[i]);
+    for (sig_atomic_t i = 0; i < g_slotCount; ++i) {
+        SignalSlot& s = g_slots[i];
+        if (s.state == kExchanged)
+            ::renameat2(AT_FDCWD, s.temporary, AT_FDCWD, s.target, RENAME_EXCHANGE);
+        else if (s.state == kCreated)
+            ::unlink(s.target);
+        if (s.state != kDone)
+            ::unlink(s.temporary);
     }
     ::signal(signal, SIG_DFL);
     ::raise(signal);
@@ -122,15 +134,15 @@ void removeTemporariesAndDie(int signal)
 
 constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// While it lives, an interrupt or termination removes the temporary files first.
+// While it lives, an interrupt, a termination or a hang-up leaves no output half placed.
 class SignalCleanup {
 public:
     SignalCleanup()
     {
-        g_temporaryCount = 0;
+        g_slotCount = 0;
         struct sigaction action;
         std::memset(&action, 0, sizeof action);
-        action.sa_handler = removeTemporariesAndDie;
+        action.sa_handler = takeBackAndDie;
         sigemptyset(&action.sa_mask);
         for (size_t i = 0; i < std::size(kCleanupSignals); ++i)
             ::sigaction(kCleanupSignals[i], &action, &m_previous[i]);
@@ -139,26 +151,24 @@ public:
     {
         for (size_t i = 0; i < std::size(kCleanupSignals); ++i)
             ::sigaction(kCleanupSignals[i], &m_previous[i], nullptr);
-        g_temporaryCount = 0;
+        g_slotCount = 0;
     }
     SignalCleanup(const SignalCleanup&) = delete;
     SignalCleanup& operator=(const SignalCleanup&) = delete;
 
-    // `path` stays valid until the object dies or forget() is called.
-    bool remember(const char* path)
+    // A slot for a temporary file about to be made; the paths stay valid while the object lives.
+    int remember(const char* temporary, const char* target)
     {
-        if (g_temporaryCount >= static_cast<sig_atomic_t>(std::size(g_temporaries)))
-            return false;
-        g_temporaries[g_temporaryCount] = path;
-        g_temporaryCount = g_temporaryCount + 1;
-        return true;
+        if (g_slotCount >= static_cast<sig_atomic_t>(std::size(g_slots)))
+            return -1;
+        g_slots[g_slotCount] = {temporary, target, kPrepared};
+        g_slotCount = g_slotCount + 1;
+        return g_slotCount - 1;
     }
-    void forget(const char* path)
+    static void set(int slot, sig_atomic_t state)
     {
-        for (sig_atomic_t i = 0; i < g_temporaryCount; ++i) {
-            if (g_temporaries[i] == path)
-                g_temporaries[i] = nullptr;
-        }
+        if (slot >= 0)
+            g_slots[slot].state = state;
     }
 
 private:
@@ -209,6 +219,8 @@ struct Placement {
     QByteArray temporary;   // beside the target
     bool exchanged = false; // the old file now sits under `temporary`
     bool created = false;   // renamed into a place where nothing was
+    int slot = -1;          // of the signal handler
+    int fd = -1;            // a device or FIFO opened for writing
 };
 
 bool prepare(Placement& p, SignalCleanup& cleanup, mode_t mask, QString* error)
@@ -233,14 +245,23 @@ bool prepare(Placement& p, SignalCleanup& cleanup, mode_t mask, QString* error)
         p.old = st;
     }
     p.temporary = folderOf(p.target) + "/.sktax-XXXXXX";
-    if (!cleanup.remember(p.temporary.constData())) {
-        *error = cannotWrite(shown, EMFILE);
-        return false;
-    }
+    // Blocked while the name is made, so that the handler never sees it half made.
+    sigset_t block, previous;
+    sigemptyset(&block);
+    for (const int signal : kCleanupSignals)
+        sigaddset(&block, signal);
+    ::sigprocmask(SIG_BLOCK, &block, &previous);
     const int fd = ::mkostemp(p.temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        fault = errno;
-        cleanup.forget(p.temporary.constData());
+    fault = errno;
+    if (fd >= 0)
+        p.slot = cleanup.remember(p.temporary.constData(), p.target.constData());
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (fd < 0 || p.slot < 0) {
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(p.temporary.constData());
+            fault = EMFILE;
+        }
         p.temporary.clear();
         *error = cannotWrite(shown, fault);
         return false;
@@ -285,6 +306,7 @@ bool place(Placement& p, QString* error)
     if (p.existed) {
         if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
             p.exchanged = true;
+            SignalCleanup::set(p.slot, kExchanged);
             return true;
         }
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
@@ -293,6 +315,7 @@ bool place(Placement& p, QString* error)
         }
     } else if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
         p.created = true;
+        SignalCleanup::set(p.slot, kCreated);
         return true;
     } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
         *error = cannotWrite(p.output->path, errno);
@@ -303,6 +326,7 @@ bool place(Placement& p, QString* error)
         *error = cannotWrite(p.output->path, errno);
         return false;
     }
+    SignalCleanup::set(p.slot, kDone);
     p.temporary.clear();
     return true;
 }
@@ -315,21 +339,29 @@ void takeBack(Placement& p)
     else if (p.created)
         ::unlink(p.target.constData());
     p.exchanged = p.created = false;
+    SignalCleanup::set(p.slot, kPrepared);
 }
 
-bool writeInPlace(const Placement& p, QString* error)
+// Opening a FIFO waits for its reader: done before any file is placed.
+bool openInPlace(Placement& p, QString* error)
 {
-    const int fd = ::open(p.target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    p.fd = ::open(p.target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (p.fd < 0) {
         *error = cannotWrite(p.output->path, errno);
         return false;
     }
+    return true;
+}
+
+bool writeInPlace(Placement& p, QString* error)
+{
     int fault = 0;
-    bool ok = writeAll(fd, p.output->bytes, &fault);
-    if (::close(fd) != 0 && ok) {
+    bool ok = writeAll(p.fd, p.output->bytes, &fault);
+    if (::close(p.fd) != 0 && ok) {
         fault = errno;
         ok = false;
     }
+    p.fd = -1;
     if (!ok)
         *error = cannotWrite(p.output->path, fault);
     return ok;
@@ -409,21 +441,25 @@ OutputStatus writeOutputs(const std::vector<OutputFile>& outputs, const QStringL
     }
 
     SignalCleanup cleanup;
-    auto removeTemporaries = [&] {
-        for (Placement& p : placements) {
-            if (!p.temporary.isEmpty() && !p.created)
-                ::unlink(p.temporary.constData());
-        }
-    };
     auto fail = [&](size_t placed) {
         for (size_t i = placed; i-- > 0;)
             takeBack(placements[i]);
-        removeTemporaries();
+        for (Placement& p : placements) {
+            if (!p.temporary.isEmpty())
+                ::unlink(p.temporary.constData());
+            SignalCleanup::set(p.slot, kDone);
+            if (p.fd >= 0)
+                ::close(p.fd);
+        }
         return OutputStatus::Failed;
     };
 
     for (Placement& p : placements) {
-        if (!p.inPlace && !prepare(p, cleanup, mask, error))
+        if (!prepare(p, cleanup, mask, error))
+            return fail(0);
+    }
+    for (Placement& p : placements) {
+        if (p.inPlace && !openInPlace(p, error))
             return fail(0);
     }
     for (size_t i = 0; i < placements.size(); ++i) {
@@ -432,7 +468,7 @@ OutputStatus writeOutputs(const std::vector<OutputFile>& outputs, const QStringL
     }
     // Devices and FIFOs take their bytes once every file is in place; a refusal takes the
     // files back.
-    for (const Placement& p : placements) {
+    for (Placement& p : placements) {
         if (p.inPlace && !writeInPlace(p, error))
             return fail(placements.size());
     }
@@ -443,7 +479,7 @@ OutputStatus writeOutputs(const std::vector<OutputFile>& outputs, const QStringL
             continue;
         if (p.exchanged)
             ::unlink(p.temporary.constData());
-        cleanup.forget(p.temporary.constData());
+        SignalCleanup::set(p.slot, kDone);
         const QByteArray folder = folderOf(p.target);
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(folder);

@@ -85,9 +85,17 @@ QDate parseStoredDate(const QString& text, bool* ok)
         *ok = true;
         return QDate();
     }
+    // Four digits, two and two: Qt also takes a signed or short year ("+020-01-01").
+    *ok = false;
+    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return QDate();
+    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return QDate();
+    }
     static const QString format = QStringLiteral("yyyy-MM-dd");
     const QDate d = QDate::fromString(text, format);
-    *ok = d.isValid() && text.size() == 10;
+    *ok = d.isValid() && d.year() >= kFirstStoredYear && d.year() <= kLastStoredYear;
     return *ok ? d : QDate();
 }
 
