@@ -1,6 +1,6 @@
 #include "Json.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <algorithm>
 #include <charconv>
@@ -148,37 +148,78 @@ QString pathText(const PathStep& step)
     return step.key ? jsonPathKey(parent, *step.key) : jsonPathIndex(parent, step.index);
 }
 
-// An object's keys seen so far; small objects are searched, large ones hashed, so that
-// refusing a duplicate stays linear in the number of keys.
+// An object's keys seen so far; small objects are searched, large ones looked up in an open
+// hash table of member positions, so that refusing a duplicate stays linear in the number of
+// keys.
 class KeySet {
 public:
     explicit KeySet(const JsonValue& object) : m_object(object) {}
 
     bool contains(const QString& key) const
     {
-        if (!m_hashed)
+        if (m_slots.empty())
             return m_object.find(key) != nullptr;
-        return m_keys.contains(key);
-    }
-
-    // Call after the key was added to the object.
-    void added(const QString& key)
-    {
-        if (m_hashed) {
-            m_keys.insert(key);
-        } else if (m_object.members().size() > kSearchedAtMost) {
-            m_hashed = true;
-            m_keys.reserve(static_cast<int>(m_object.members().size()) * 2);
-            for (const JsonValue::Member& m : m_object.members())
-                m_keys.insert(m.first);
+        const auto& members = m_object.members();
+        const uint hash = spread(qHash(key));
+        for (size_t i = hash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            const Slot& s = m_slots[i];
+            if (s.position == 0)
+                return false;
+            if (s.hash == hash && members[s.position - 1].first == key)
+                return true;
         }
     }
 
+    // Call after the key was added to the object.
+    void added()
+    {
+        const size_t count = m_object.members().size();
+        if (m_slots.empty() && count <= kSearchedAtMost)
+            return;
+        if (count * 2 > m_slots.size()) {
+            rebuild(std::max<size_t>(64, m_slots.size() * 2));
+            return;
+        }
+        put(count - 1);
+    }
+
 private:
+    struct Slot {
+        uint hash = 0;
+        size_t position = 0; // the member's index + 1; 0 for an empty slot
+    };
+
+    // Qt's string hash varies little in its low bits between similar keys ("a1", "a2", …);
+    // the table indexes by those bits.
+    static uint spread(uint h)
+    {
+        h ^= h >> 16;
+        h *= 0x85ebca6bU;
+        h ^= h >> 13;
+        h *= 0xc2b2ae35U;
+        h ^= h >> 16;
+        return h;
+    }
+
+    void rebuild(size_t size)
+    {
+        m_slots.assign(size, Slot());
+        for (size_t i = 0; i < m_object.members().size(); ++i)
+            put(i);
+    }
+
+    void put(size_t index)
+    {
+        const uint hash = spread(qHash(m_object.members()[index].first));
+        size_t i = hash & (m_slots.size() - 1);
+        while (m_slots[i].position != 0)
+            i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = {hash, index + 1};
+    }
+
     static constexpr size_t kSearchedAtMost = 16;
     const JsonValue& m_object;
-    bool m_hashed = false;
-    QSet<QString> m_keys;
+    std::vector<Slot> m_slots; // a power of two in size, at most half full
 };
 
 class Reader {
@@ -326,7 +367,7 @@ private:
             if (!value(member, depth, &item))
                 return false;
             out->insert(key, std::move(item));
-            keys.added(key);
+            keys.added();
             skipSpace();
             if (atEnd())
                 return fail(path, QStringLiteral("expected ',' or '}', found the end of the file"));
