@@ -1,4 +1,5 @@
 #include "ReturnWindow.h"
+#include "OutputFiles.h"
 
 #include "Commands.h"
 #include "FormPages.h"
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -117,12 +117,10 @@ bool ReturnWindow::saveFile(const QString& file, QString* error)
         *error = tr("there is no return to save");
         return false;
     }
-    QSaveFile out(file);
-    const QByteArray text = writeJson(savedReturnJson(*m_document));
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-        *error = QStringLiteral("%1: cannot write: %2").arg(file, out.errorString());
+    // Written as sktax writes its outputs: a device or FIFO in place, a link followed, the
+    // mode kept, whole or not at all.
+    if (!writeOutputFile(file, writeJson(savedReturnJson(*m_document)), error))
         return false;
-    }
     m_file = file;
     setWindowModified(false);
     updateTitle();
