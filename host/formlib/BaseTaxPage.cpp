@@ -387,8 +387,11 @@ void BaseTaxPage::onFloatEditFinished()
     if (m_filling || !edit || !field)
         return;
     bool changed = false;
-    if (storeFloat(edit, field, &changed) && changed)
-        CalcFormData(field);
+    if (!storeFloat(edit, field, &changed) || !changed)
+        return;
+    if (field->kind() == CField::Kind::Float || field->kind() == CField::Kind::Percent)
+        Q_EMIT amountStored(edit->objectName(), static_cast<CFloatField*>(field)->value);
+    CalcFormData(field);
 }
 
 void BaseTaxPage::onBoolChanged(int state)

@@ -411,8 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "sktax: gui: unknown language 'de' (fr or en) (see sktax --help)"},
         LangUsageCase{"uiDumpUnknownLanguage", {"ui-dump", "SK428", "--lang", "de"},
                       "sktax: ui-dump: unknown language 'de' (fr or en) (see sktax --help)"},
-        LangUsageCase{"rolloverTakesNoLanguage", {"rollover", "r.json", "out.json", "--lang", "fr"},
-                      "sktax: rollover: unknown option '--lang' (see sktax --help)"}),
+        LangUsageCase{"rolloverUnknownLanguage", {"rollover", "r.json", "out.json", "--lang", "de"},
+                      "sktax: rollover: unknown language 'de' (fr or en) (see sktax --help)"}),
     [](const ::testing::TestParamInfo<LangUsageCase>& p) { return std::string(p.param.name); });
 // clang-format on
 

@@ -371,9 +371,20 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
                 used.insert({found.context, found.source});
         }
     }
+    // The window's own texts and the amounts' refusal reasons are not on any page; the window's
+    // tests show them in French.
+    const std::set<QString> windowContexts = {QStringLiteral("EntryNotice"), QStringLiteral("PrintedReturn"),
+                                              QStringLiteral("ReturnInfoPage"), QStringLiteral("ReturnWindow")};
+    const std::set<QString> amountReasons = {QStringLiteral("\"%1\" is not an amount"),
+                                             QStringLiteral("\"%1\" is larger than %2")};
     for (const auto& [context, messages] : tsFile().contexts) {
-        for (const auto& m : messages)
+        if (windowContexts.count(context))
+            continue;
+        for (const auto& m : messages) {
+            if (context == QLatin1String("DoubleLineEdit") && amountReasons.count(m.first))
+                continue;
             EXPECT_EQ(used.count({context, m.first}), 1u) << str(context) << ": " << str(m.first);
+        }
     }
 }
 
