@@ -364,6 +364,21 @@ TEST_F(Outputs, replacedFileKeepsItsMode)
     }
 }
 
+TEST_F(Outputs, replacedFileKeepsItsOwnerWherePermitted)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "giving a file to another owner needs root";
+    writeFileBytes(path("out.json"), kKept);
+    ASSERT_EQ(chown(bytes("out.json").constData(), 4321, 4322), 0);
+    const SktaxRun r = run({"calc", "in.json", "--save", "out.json"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    struct stat st;
+    ASSERT_EQ(lstat(bytes("out.json").constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_NE(readFileBytes(path("out.json")), kKept);
+}
+
 TEST_F(Outputs, newFileFollowsTheUmask)
 {
     const mode_t mask = umask(0);
