@@ -82,7 +82,7 @@ enum Setup : unsigned {
     kSparse = 1 << 4,     // huge.json: 3 GB, sparse
     kManyKeys = 1 << 5,   // keys.json: 4 MiB, 493,388 keys, the last a repeat
     kLinks = 1 << 6,      // link.json -> out.json; hard.json: a hard link to in.json
-    kBeyond = 1 << 7,     // beyond.json and spouse.json: accepted, but calculated beyond 10^12
+    kBeyond = 1 << 7,     // beyond.json, spouse.json, coupled.json: accepted, calculated beyond 10^12
 };
 
 constexpr unsigned kNeedsRoot = kFull | kZero;
@@ -143,6 +143,8 @@ std::string setUp(const QString& dir, unsigned setup)
         writeFileBytes(dir + QStringLiteral("/spouse.json"),
                        R"({"spouse": {"present": true, "netIncome": 814333333316, "taxableIncome": 814333333316},
                            "forms": {"SK_S2": {}}})");
+        writeFileBytes(dir + QStringLiteral("/coupled.json"),
+                       R"({"spouse": {"present": true}, "coupled": {"federal": {"cppEmployment": 6e11, "ei": 6e11}}})");
     }
     return {};
 }
@@ -223,6 +225,8 @@ const OutputFault kOutputFaults[] = {
      "sktax: beyond.json: SK428 (fld_after_58357): the calculation gives 1200000000000.00, beyond the 10^12 a return file can hold"},
     {"spouseIncomeBeyondTheLimitOnSchedule2", kBeyond, "calc spouse.json OUTPUTS", nullptr, 1,
      "sktax: spouse.json: SK_S2 (fld_SpTaxInc): the calculation gives 1124555522302.76, beyond the 10^12 a return file can hold"},
+    {"coupledSpouseBeyondTheLimit", kBeyond, "calc coupled.json OUTPUTS", nullptr, 1,
+     "sktax: coupled.json: the spouse's SK428 (fld_after_58357): the calculation gives 1200000000000.00, beyond the 10^12 a return file can hold"},
     {"rolloverBeyondTheLimit", kBeyond, "rollover beyond.json out.json", nullptr, 1,
      "sktax: beyond.json: SK428 (fld_after_58357): the calculation gives 1200000000000.00, beyond the 10^12 a return file can hold"},
     {"renderBeyondTheLimit", kBeyond, "render beyond.json --out pages --pdf out.json", nullptr, 1,
