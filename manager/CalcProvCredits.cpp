@@ -7,9 +7,9 @@
 #include "Figures2020.h"
 #include "Tolerance.h"
 
-#include "forms/schedules/TaxData_SK_Sch11.h"
-#include "forms/schedules/TaxData_SK_Sch2.h"
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
 
 using namespace sk;
 using namespace sk2020;

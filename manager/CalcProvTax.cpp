@@ -6,10 +6,10 @@
 #include "FieldOps.h"
 #include "Figures2020.h"
 
-#include "forms/schedules/CTaxData_T1237.h"
-#include "forms/schedules/TaxData_SK_RC360.h"
-#include "forms/schedules/TaxData_SK_Sch2.h"
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "CTaxData_T1237.h"
+#include "TaxData_SK_RC360.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
 
 using namespace sk;
 using namespace sk2020;

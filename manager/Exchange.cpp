@@ -6,9 +6,9 @@
 #include "FieldOps.h"
 #include "Tolerance.h"
 
-#include "forms/schedules/TaxData_SK_Sch11.h"
-#include "forms/schedules/TaxData_SK_Sch2.h"
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
 
 using namespace sk;
 

@@ -10,6 +10,8 @@ packages=(
   binutils python3 fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xauth qttranslations5-l10n
+  poppler-utils
+  lintian desktop-file-utils shared-mime-info man-db
 )
 
 missing=()

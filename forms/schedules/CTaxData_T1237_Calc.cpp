@@ -3,8 +3,8 @@
 
 #include "CTaxData_T1237.h"
 
-#include "manager/FieldOps.h"
-#include "manager/Figures2020.h"
+#include "FieldOps.h"
+#include "Figures2020.h"
 
 using namespace sk;
 using namespace sk2020;

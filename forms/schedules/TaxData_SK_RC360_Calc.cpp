@@ -3,26 +3,20 @@
 
 #include "TaxData_SK_RC360.h"
 
-#include "manager/FieldOps.h"
-#include "manager/Figures2020.h"
+#include "FieldOps.h"
+#include "Figures2020.h"
+
+#include <iterator>
 
 using namespace sk;
 using namespace sk2020;
 
 double TaxData_SK_RC360::ProgramTypeMaximum(int programType)
 {
-    switch (programType) {
-    case 1:
-        return kGraduateProgram1Max;
-    case 2:
-        return kGraduateProgram2Max;
-    case 3:
-        return kGraduateProgram3Max;
-    case 4:
-        return kGraduateProgram4Max;
-    default:
+    constexpr int kProgramTypes = static_cast<int>(std::size(kGraduateProgramMax));
+    if (programType < 1 || programType > kProgramTypes)
         return 0.0;
-    }
+    return kGraduateProgramMax[programType - 1];
 }
 
 int TaxData_SK_RC360::CalculateLines()

@@ -3,7 +3,7 @@
 
 #include "TaxData_SK_Sch11.h"
 
-#include "manager/FieldOps.h"
+#include "FieldOps.h"
 
 using namespace sk;
 

@@ -3,8 +3,8 @@
 
 #include "TaxData_SK_Sch2.h"
 
-#include "manager/FieldOps.h"
-#include "manager/Figures2020.h"
+#include "FieldOps.h"
+#include "Figures2020.h"
 
 using namespace sk;
 using namespace sk2020;

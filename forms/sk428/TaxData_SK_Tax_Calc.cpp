@@ -3,8 +3,8 @@
 
 #include "TaxData_SK_Tax.h"
 
-#include "manager/FieldOps.h"
-#include "manager/Figures2020.h"
+#include "FieldOps.h"
+#include "Figures2020.h"
 
 using namespace sk;
 using namespace sk2020;
@@ -181,10 +181,13 @@ int TaxData_SK_Tax::CalcCreditTotals()
                                 + fld_58357.value);
     assign(fld_b4_58360, fld_after_58220.value + fld_after_58357.value);              // 30
     store(fld_b4_58360_1, fld_b4_58360.value);                                        // 31
-    // Lines 34 and 37 are left as they stand.
-    assign(fld_b4_med, fld_b4_58360_1.value + fld_pension_inc.value + fld_caregiver.value // 41
-                           + fld_disability.value + fld_disability_transfer.value
-                           + fld_studentloan.value + fld_tuition.value
+    // Lines 34 and 37 are subtotals, so the form adds up as printed; a value an older return
+    // stored there is replaced. Line 41 adds in the same order as before, so it is unchanged.
+    assign(fld_b4_58440, fld_b4_58360_1.value + fld_pension_inc.value                   // 34
+                             + fld_caregiver.value);
+    assign(fld_after_58480, fld_b4_58440.value + fld_disability.value                   // 37
+                                + fld_disability_transfer.value);
+    assign(fld_b4_med, fld_after_58480.value + fld_studentloan.value + fld_tuition.value // 41
                            + fld_spouse_transfer.value);
     assign(fld_5880, fld_b4_med.value + fld_5876.value);                              // 47
     store(fld_nonref_rate, kNonRefundableRate);                                       // 48
