@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "FormPages.h"
+#include "OutputFiles.h"
 #include "Report.h"
 
 #include "ReturnDocument.h"
@@ -43,6 +44,9 @@ int runCalc(CommandLine& line)
     const int usage = parseCalcOptions(line, o);
     if (usage >= 0)
         return usage;
+    const QString wrongOutputs = outputNamesFault({o.efile, o.save}, {o.file});
+    if (!wrongOutputs.isEmpty())
+        return usageError(line.name, wrongOutputs);
 
     // The report's words come from the translation; the result document, the e-file and the saved
     // return read the same in every language. The report reads SK428 line 11 through its page,
@@ -64,20 +68,26 @@ int runCalc(CommandLine& line)
     if (!openReturn(o.file, modulePath(o.module), doc))
         return kExitInput;
     doc.recalculate();
+    const QString beyond = doc.amountBeyondLimit();
+    if (!beyond.isEmpty()) {
+        printError(QStringLiteral("%1: %2").arg(o.file, beyond));
+        return kExitInput;
+    }
 
-    const QByteArray shown = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(doc, o.file).toUtf8();
-    std::vector<std::pair<QString, QByteArray>> files;
+    std::vector<OutputFile> files;
     if (!o.efile.isEmpty()) {
         // Each return's lines as its forms wrote them; a coupled return's spouse follows.
         QByteArray efile;
         for (const auto& r : doc.returns())
             efile += r->efileText;
-        files.emplace_back(o.efile, efile);
+        files.push_back({o.efile, efile});
     }
     if (!o.save.isEmpty())
-        files.emplace_back(o.save, writeJson(savedReturnJson(doc)));
-    if (!writeOutputFiles(files))
-        return kExitInput;
-    std::fwrite(shown.constData(), 1, static_cast<size_t>(shown.size()), stdout);
-    return std::fflush(stdout) == 0 ? kExitDone : kExitInput;
+        files.push_back({o.save, writeJson(savedReturnJson(doc))});
+    // An output on standard output takes the report's place.
+    if (!isStandardOutput(o.efile) && !isStandardOutput(o.save)) {
+        const QByteArray shown = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(doc, o.file).toUtf8();
+        files.push_back({QStringLiteral("-"), shown});
+    }
+    return writeCommandOutputs(files, {o.file});
 }

@@ -105,7 +105,12 @@ bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& 
 // The same, answering the fault's line in `error` instead of printing it.
 bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc, QString* error);
 
-// Output files written whole or not at all: each is written beside its destination first, and
-// only when all are written are they renamed into place. On a fault, prints it, removes what
-// was written and returns false.
+// Output files written whole or not at all, as writeCommandOutputs() writes them. On a fault,
+// prints it and returns false.
 bool writeOutputFiles(const std::vector<std::pair<QString, QByteArray>>& files);
+
+struct OutputFile;
+// Puts a command's outputs in place together (OutputFiles.h), standard output last. Answers
+// kExitDone, or prints the fault and answers kExitUsage (outputs naming one file, or an input)
+// or kExitInput (nothing was created or replaced).
+int writeCommandOutputs(const std::vector<OutputFile>& outputs, const QStringList& inputs);

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "OutputFiles.h"
 
 #include "ReturnDocument.h"
 #include "Translations.h"
@@ -122,7 +123,16 @@ bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& 
         *error = QStringLiteral("%1: cannot read: %2").arg(file, in.errorString());
         return false;
     }
-    const QByteArray text = in.readAll();
+    // One byte beyond the limit is enough to refuse the file: an endless or huge input (a
+    // device, a FIFO, a sparse file) is never read whole.
+    QByteArray text;
+    const qint64 most = qint64(kMaxReturnFileBytes) + 1;
+    while (text.size() < most) {
+        const QByteArray part = in.read(most - text.size());
+        if (part.isEmpty())
+            break;
+        text += part;
+    }
     if (in.error() != QFileDevice::NoError) {
         *error = QStringLiteral("%1: cannot read: %2").arg(file, in.errorString());
         return false;
@@ -154,66 +164,26 @@ bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& 
     return false;
 }
 
-namespace {
-
-QString systemError()
+int writeCommandOutputs(const std::vector<OutputFile>& outputs, const QStringList& inputs)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-bool writeAll(int fd, const QByteArray& data)
-{
-    const char* p = data.constData();
-    qint64 left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
+    QString error;
+    switch (writeOutputs(outputs, inputs, &error)) {
+    case OutputStatus::Written:
+        return kExitDone;
+    case OutputStatus::WrongNames:
+        printError(QStringLiteral("%1 (see sktax --help)").arg(error));
+        return kExitUsage;
+    case OutputStatus::Failed:
+        break;
     }
-    return true;
+    printError(error);
+    return kExitInput;
 }
-
-} // namespace
 
 bool writeOutputFiles(const std::vector<std::pair<QString, QByteArray>>& files)
 {
-    std::vector<QByteArray> temporaries;
-    auto removeTemporaries = [&temporaries] {
-        for (const QByteArray& t : temporaries)
-            ::unlink(t.constData());
-    };
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    for (const auto& f : files) {
-        QByteArray name = QFile::encodeName(f.first) + ".XXXXXX";
-        const int fd = ::mkstemp(name.data());
-        if (fd < 0) {
-            printError(QStringLiteral("%1: cannot write: %2").arg(f.first, systemError()));
-            removeTemporaries();
-            return false;
-        }
-        temporaries.push_back(name);
-        const bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, f.second) && ::fsync(fd) == 0;
-        const QString why = systemError();
-        if (::close(fd) != 0 || !ok) {
-            printError(QStringLiteral("%1: cannot write: %2").arg(f.first, why));
-            removeTemporaries();
-            return false;
-        }
-    }
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (::rename(temporaries[i].constData(), QFile::encodeName(files[i].first).constData()) != 0) {
-            printError(QStringLiteral("%1: cannot write: %2").arg(files[i].first, systemError()));
-            // Files renamed already stay; the rest are removed.
-            for (size_t j = i; j < temporaries.size(); ++j)
-                ::unlink(temporaries[j].constData());
-            return false;
-        }
-    }
-    return true;
+    std::vector<OutputFile> outputs;
+    for (const auto& f : files)
+        outputs.push_back({f.first, f.second});
+    return writeCommandOutputs(outputs, {}) == kExitDone;
 }

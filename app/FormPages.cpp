@@ -26,9 +26,9 @@ void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, con
 {
     if (type == QtWarningMsg && text == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
-    // Without a session (a batch job, a container) Qt notes that it uses a runtime folder of its
-    // own; nothing that sktax draws offscreen depends on it.
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+    // Qt's notice of a missing or odd XDG_RUNTIME_DIR: Qt copes, and a second line would split
+    // the one line an error is.
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: ")) && text.contains(QLatin1String("XDG_RUNTIME_DIR")))
         return;
     if (g_previousHandler)
         g_previousHandler(type, context, text);

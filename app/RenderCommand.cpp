@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "FormPages.h"
+#include "OutputFiles.h"
 #include "PageRender.h"
 #include "PrintedReturn.h"
 
@@ -116,6 +117,9 @@ int runRender(CommandLine& line)
     const int usage = parseRenderOptions(line, o);
     if (usage >= 0)
         return usage;
+    const QString wrongOutputs = outputNamesFault({o.pdf}, {o.file});
+    if (!wrongOutputs.isEmpty())
+        return usageError(line.name, wrongOutputs);
     const QFileInfo outInfo(o.out);
     if (outInfo.exists() && !outInfo.isDir()) {
         printError(QStringLiteral("%1: not a directory").arg(o.out));
@@ -144,8 +148,13 @@ int runRender(CommandLine& line)
     if (!openReturn(o.file, modulePath(o.module), doc))
         return kExitInput;
     doc.recalculate();
+    const QString beyond = doc.amountBeyondLimit();
+    if (!beyond.isEmpty()) {
+        printError(QStringLiteral("%1: %2").arg(o.file, beyond));
+        return kExitInput;
+    }
 
-    std::vector<std::pair<QString, QByteArray>> files;
+    std::vector<OutputFile> files;
     std::vector<std::unique_ptr<BaseTaxPage>> pages; // destroyed before the document
     QStringList written;
     for (const auto& r : doc.returns()) {
@@ -161,7 +170,7 @@ int runRender(CommandLine& line)
                     printError(QStringLiteral("%1: cannot draw the page").arg(dir.filePath(name)));
                     return kExitInput;
                 }
-                files.emplace_back(dir.filePath(name), png);
+                files.push_back({dir.filePath(name), png});
                 written << name;
             }
         }
@@ -174,18 +183,28 @@ int runRender(CommandLine& line)
             printError(QStringLiteral("%1: cannot print the return: %2").arg(o.pdf, why));
             return kExitInput;
         }
-        files.emplace_back(o.pdf, pdf);
+        files.push_back({o.pdf, pdf});
     }
     QByteArray list = QByteArray(kFileListHeading) + '\n';
     for (const QString& name : written)
         list += name.toUtf8() + '\n';
-    files.emplace_back(dir.filePath(QLatin1String(kFileList)), list);
+    files.push_back({dir.filePath(QLatin1String(kFileList)), list});
+    // The folders made for the pages go again when the pages cannot all be written.
+    QStringList made;
+    for (QString d = QDir::cleanPath(o.out); !d.isEmpty() && !QFileInfo::exists(d); d = QFileInfo(d).path())
+        made.prepend(d);
     if (!QDir().mkpath(o.out)) {
+        for (auto d = made.crbegin(); d != made.crend(); ++d)
+            QDir().rmdir(*d);
         printError(QStringLiteral("%1: cannot create the directory").arg(o.out));
         return kExitInput;
     }
-    if (!writeOutputFiles(files))
-        return kExitInput;
+    const int status = writeCommandOutputs(files, {o.file});
+    if (status != kExitDone) {
+        for (auto d = made.crbegin(); d != made.crend(); ++d)
+            QDir().rmdir(*d);
+        return status;
+    }
     // Pictures of the earlier render that this one did not draw again (a spouse's pages, say)
     // go, so that none can be taken for this return's; nothing else is touched.
     const QSet<QString> now(written.begin(), written.end());

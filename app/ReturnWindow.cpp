@@ -1,4 +1,5 @@
 #include "ReturnWindow.h"
+#include "OutputFiles.h"
 
 #include "Commands.h"
 #include "EntryNotices.h"
@@ -12,6 +13,7 @@
 #include "Translations.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,7 +32,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -298,12 +299,10 @@ bool ReturnWindow::saveFile(const QString& file, QString* error)
         *error = tr("there is no return to save");
         return false;
     }
-    QSaveFile out(file);
-    const QByteArray text = writeJson(savedReturnJson(*m_document));
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-        *error = QStringLiteral("%1: cannot write: %2").arg(file, out.errorString());
+    // Written as sktax writes its outputs: a device or FIFO in place, a link followed, the
+    // mode kept, whole or not at all.
+    if (!writeOutputFile(file, writeJson(savedReturnJson(*m_document)), error))
         return false;
-    }
     m_file = file;
     setWindowModified(false);
     updateTitle();
@@ -321,11 +320,9 @@ bool ReturnWindow::render(QPagedPaintDevice& device, QString* error)
 
 bool ReturnWindow::exportPdfFile(const QString& file, QString* error)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("%1: cannot write: %2").arg(file, out.errorString());
-        return false;
-    }
+    // Laid out in memory first, then written as sktax writes its outputs.
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&out);
         writer.setTitle(m_file.isEmpty() ? tr("Saskatchewan return") : QFileInfo(m_file).fileName());
@@ -334,16 +331,11 @@ bool ReturnWindow::exportPdfFile(const QString& file, QString* error)
         writer.setResolution(300);
         QString why;
         if (!render(writer, &why)) {
-            out.cancelWriting();
             *error = QStringLiteral("%1: %2").arg(file, why);
             return false;
         }
     }
-    if (!out.commit()) {
-        *error = QStringLiteral("%1: cannot write: %2").arg(file, out.errorString());
-        return false;
-    }
-    return true;
+    return writeOutputFile(file, out.data(), error);
 }
 
 BaseTaxPage* ReturnWindow::page(const QString& formKey, int pageNumber, bool spouse) const

@@ -2,6 +2,7 @@
 // end. The return is calculated first, so that the forms answer from this year's amounts.
 
 #include "Commands.h"
+#include "OutputFiles.h"
 
 #include "NewYear.h"
 #include "ReturnDocument.h"
@@ -25,10 +26,19 @@ int runRollover(CommandLine& line)
     if (files[1].isEmpty())
         return usageError(line.name, QStringLiteral("the output file name is empty"));
 
+    const QString wrongOutputs = outputNamesFault({files[1]}, {files[0]});
+    if (!wrongOutputs.isEmpty())
+        return usageError(line.name, wrongOutputs);
+
     ReturnDocument doc;
     if (!openReturn(files[0], modulePath(module), doc))
         return kExitInput;
     doc.recalculate();
+    const QString beyond = doc.amountBeyondLimit();
+    if (!beyond.isEmpty()) {
+        printError(QStringLiteral("%1: %2").arg(files[0], beyond));
+        return kExitInput;
+    }
     const QByteArray next = writeJson(newYearReturnJson(doc));
-    return writeOutputFiles({{files[1], next}}) ? kExitDone : kExitInput;
+    return writeCommandOutputs({{files[1], next}}, {files[0]});
 }

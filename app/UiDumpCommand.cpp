@@ -41,6 +41,7 @@ int runUiDump(CommandLine& line)
         return usageError(line.name, QStringLiteral("unknown form '%1' (one of %2)").arg(key, formKeys()));
 
     chooseOffscreenPlatformIfNeeded(false);
+    quietOffscreenNotices();
     QApplication app(line.argc, line.argv);
     if (language.given && !useLanguage(language))
         return kExitInput;

@@ -143,16 +143,29 @@ std::string checkReturnBytes(const char* data, std::size_t size, const QString& 
     if (!readJson(shown, &reread, &syntax))
         return "the result document does not read back: " + str(syntax.message);
 
-    // The saved return is a return file that gives the same return again.
+    // The saved return is a return file that gives the same return again, unless the return
+    // is refused for an amount beyond the file's limit, and then the saved return would be
+    // refused too.
     const QByteArray saved = writeJson(savedReturnJson(doc));
+    const QString beyond = doc.amountBeyondLimit();
+    if (!beyond.isEmpty() && (beyond.contains(QLatin1Char('\n')) || !beyond.contains(QLatin1String("fld_"))))
+        return "the refusal of an amount beyond the limit is not one line naming a field: " + str(beyond);
     ReturnInput again;
-    if (!readReturnFile(saved, &again, &error))
+    if (!readReturnFile(saved, &again, &error)) {
+        if (!beyond.isEmpty())
+            return {};
         return "the saved return is refused: " + str(error.describe());
+    }
     ReturnDocument second;
     if (!second.loadModule(modulePath, &why))
         return "cannot load the module: " + str(why);
-    if (!second.build(again, &error))
+    if (!second.build(again, &error)) {
+        if (!beyond.isEmpty())
+            return {};
         return "the saved return does not build: " + str(error.describe());
+    }
+    if (!beyond.isEmpty())
+        return "refused for an amount beyond the limit, but the saved return loads: " + str(beyond);
     second.recalculate();
     if (writeJson(resultDocumentJson(second)) != shown)
         return "the saved return calculates differently";

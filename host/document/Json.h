@@ -72,11 +72,16 @@ private:
     int m_column = 0;
 };
 
-// "$", "$.federal.netIncome", "$.dependants[1]", "$[\"odd key\"]".
+// "$", "$.federal.netIncome", "$.dependants[1]", "$[\"odd key\"]"; a key is quoted as
+// jsonQuoteKey() quotes it.
 QString jsonPathKey(const QString& parent, const QString& key);
 QString jsonPathIndex(const QString& parent, int index);
 // The text in double quotes with JSON's escapes, control characters included: "a\"b\n".
 QString jsonQuote(const QString& text);
+// A key as messages quote it: jsonQuote() of at most kJsonQuotedKeyMax characters, a longer
+// key cut there and marked with "…", so that an error stays one short line.
+constexpr int kJsonQuotedKeyMax = 80;
+QString jsonQuoteKey(const QString& key);
 
 struct JsonSyntaxError {
     QString path; // the value being read when the text went wrong

@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -85,9 +87,21 @@ bool isPlainKey(const QString& key)
 
 QString jsonPathKey(const QString& parent, const QString& key)
 {
-    if (isPlainKey(key))
+    if (isPlainKey(key) && key.size() <= kJsonQuotedKeyMax)
         return parent + QLatin1Char('.') + key;
-    return parent + QLatin1Char('[') + jsonQuote(key) + QLatin1Char(']');
+    return parent + QLatin1Char('[') + jsonQuoteKey(key) + QLatin1Char(']');
+}
+
+QString jsonQuoteKey(const QString& key)
+{
+    if (key.size() <= kJsonQuotedKeyMax)
+        return jsonQuote(key);
+    int keep = kJsonQuotedKeyMax;
+    if (key.at(keep - 1).isHighSurrogate())
+        --keep;
+    QString quoted = jsonQuote(key.left(keep));
+    quoted.insert(quoted.size() - 1, QChar(0x2026));
+    return quoted;
 }
 
 QString jsonQuote(const QString& text)
@@ -119,6 +133,95 @@ QString jsonPathIndex(const QString& parent, int index)
 
 namespace {
 
+// Where the reader is, as a chain of steps from the root; its text is built only for an error.
+struct PathStep {
+    const PathStep* parent = nullptr;
+    const QString* key = nullptr; // a member's key, or null for an item
+    int index = 0;
+};
+
+QString pathText(const PathStep& step)
+{
+    if (!step.parent)
+        return QStringLiteral("$");
+    const QString parent = pathText(*step.parent);
+    return step.key ? jsonPathKey(parent, *step.key) : jsonPathIndex(parent, step.index);
+}
+
+// An object's keys seen so far; small objects are searched, large ones looked up in an open
+// hash table of member positions, so that refusing a duplicate stays linear in the number of
+// keys.
+class KeySet {
+public:
+    explicit KeySet(const JsonValue& object) : m_object(object) {}
+
+    bool contains(const QString& key) const
+    {
+        if (m_slots.empty())
+            return m_object.find(key) != nullptr;
+        const auto& members = m_object.members();
+        const uint hash = spread(qHash(key));
+        for (size_t i = hash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            const Slot& s = m_slots[i];
+            if (s.position == 0)
+                return false;
+            if (s.hash == hash && members[s.position - 1].first == key)
+                return true;
+        }
+    }
+
+    // Call after the key was added to the object.
+    void added()
+    {
+        const size_t count = m_object.members().size();
+        if (m_slots.empty() && count <= kSearchedAtMost)
+            return;
+        if (count * 2 > m_slots.size()) {
+            rebuild(std::max<size_t>(64, m_slots.size() * 2));
+            return;
+        }
+        put(count - 1);
+    }
+
+private:
+    struct Slot {
+        uint hash = 0;
+        size_t position = 0; // the member's index + 1; 0 for an empty slot
+    };
+
+    // Qt's string hash varies little in its low bits between similar keys ("a1", "a2", …);
+    // the table indexes by those bits.
+    static uint spread(uint h)
+    {
+        h ^= h >> 16;
+        h *= 0x85ebca6bU;
+        h ^= h >> 13;
+        h *= 0xc2b2ae35U;
+        h ^= h >> 16;
+        return h;
+    }
+
+    void rebuild(size_t size)
+    {
+        m_slots.assign(size, Slot());
+        for (size_t i = 0; i < m_object.members().size(); ++i)
+            put(i);
+    }
+
+    void put(size_t index)
+    {
+        const uint hash = spread(qHash(m_object.members()[index].first));
+        size_t i = hash & (m_slots.size() - 1);
+        while (m_slots[i].position != 0)
+            i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = {hash, index + 1};
+    }
+
+    static constexpr size_t kSearchedAtMost = 16;
+    const JsonValue& m_object;
+    std::vector<Slot> m_slots; // a power of two in size, at most half full
+};
+
 class Reader {
 public:
     Reader(const QByteArray& text, int maxDepth) : m_text(text), m_maxDepth(maxDepth) {}
@@ -126,14 +229,18 @@ public:
     bool run(JsonValue* out, JsonSyntaxError* error)
     {
         m_error = error;
+        // A UTF-8 byte order mark may open the text; it is not part of the value.
+        if (m_text.startsWith("\xEF\xBB\xBF"))
+            m_pos = 3;
+        const PathStep root;
         skipSpace();
         if (atEnd())
-            return fail(QStringLiteral("$"), QStringLiteral("expected a value, found the end of the file"));
-        if (!value(QStringLiteral("$"), 0, out))
+            return fail(root, QStringLiteral("expected a value, found the end of the file"));
+        if (!value(root, 0, out))
             return false;
         skipSpace();
         if (!atEnd())
-            return fail(QStringLiteral("$"), QStringLiteral("unexpected text after the value"));
+            return fail(root, QStringLiteral("unexpected text after the value"));
         return true;
     }
 
@@ -154,15 +261,15 @@ private:
         }
     }
 
-    bool fail(const QString& path, const QString& message)
+    bool fail(const PathStep& path, const QString& message)
     {
         return failAt(path, m_line, m_column, message);
     }
 
-    bool failAt(const QString& path, int line, int column, const QString& message)
+    bool failAt(const PathStep& path, int line, int column, const QString& message)
     {
         if (m_error)
-            *m_error = {path, line, column, message};
+            *m_error = {pathText(path), line, column, message};
         return false;
     }
 
@@ -196,7 +303,7 @@ private:
         return true;
     }
 
-    bool value(const QString& path, int depth, JsonValue* out)
+    bool value(const PathStep& path, int depth, JsonValue* out)
     {
         const int line = m_line, column = m_column;
         if (atEnd())
@@ -227,11 +334,12 @@ private:
         return ok;
     }
 
-    bool object(const QString& path, int depth, JsonValue* out)
+    bool object(const PathStep& path, int depth, JsonValue* out)
     {
         if (depth > m_maxDepth)
             return fail(path, QStringLiteral("nested deeper than %1 levels").arg(m_maxDepth));
         *out = JsonValue::object();
+        KeySet keys(*out);
         advance(); // {
         skipSpace();
         if (!atEnd() && peek() == '}') {
@@ -246,19 +354,20 @@ private:
             QString key;
             if (!string(path, &key))
                 return false;
-            const QString memberPath = jsonPathKey(path, key);
-            if (out->find(key))
-                return failAt(memberPath, keyLine, keyColumn,
-                              QStringLiteral("key %1 given twice").arg(jsonQuote(key)));
+            const PathStep member{&path, &key, 0};
+            if (keys.contains(key))
+                return failAt(member, keyLine, keyColumn,
+                              QStringLiteral("key %1 given twice").arg(jsonQuoteKey(key)));
             skipSpace();
             if (atEnd() || peek() != ':')
-                return fail(memberPath, QStringLiteral("expected ':' after the key, found %1").arg(found()));
+                return fail(member, QStringLiteral("expected ':' after the key, found %1").arg(found()));
             advance();
             skipSpace();
-            JsonValue member;
-            if (!value(memberPath, depth, &member))
+            JsonValue item;
+            if (!value(member, depth, &item))
                 return false;
-            out->insert(key, std::move(member));
+            out->insert(key, std::move(item));
+            keys.added();
             skipSpace();
             if (atEnd())
                 return fail(path, QStringLiteral("expected ',' or '}', found the end of the file"));
@@ -274,7 +383,7 @@ private:
         }
     }
 
-    bool array(const QString& path, int depth, JsonValue* out)
+    bool array(const PathStep& path, int depth, JsonValue* out)
     {
         if (depth > m_maxDepth)
             return fail(path, QStringLiteral("nested deeper than %1 levels").arg(m_maxDepth));
@@ -287,10 +396,11 @@ private:
         }
         for (int index = 0;; ++index) {
             skipSpace();
-            JsonValue item;
-            if (!value(jsonPathIndex(path, index), depth, &item))
+            const PathStep item{&path, nullptr, index};
+            JsonValue v;
+            if (!value(item, depth, &v))
                 return false;
-            out->append(std::move(item));
+            out->append(std::move(v));
             skipSpace();
             if (atEnd())
                 return fail(path, QStringLiteral("expected ',' or ']', found the end of the file"));
@@ -306,7 +416,7 @@ private:
         }
     }
 
-    bool hex4(const QString& path, unsigned* out)
+    bool hex4(const PathStep& path, unsigned* out)
     {
         unsigned v = 0;
         for (int i = 0; i < 4; ++i) {
@@ -330,7 +440,7 @@ private:
     }
 
     // One UTF-8 sequence starting at the current byte, checked for shortest form and range.
-    bool utf8(const QString& path, QByteArray* bytes)
+    bool utf8(const PathStep& path)
     {
         const unsigned char c = peek();
         int length;
@@ -357,33 +467,58 @@ private:
         }
         if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             return fail(path, QStringLiteral("invalid UTF-8"));
-        bytes->append(m_text.constData() + m_pos, length);
-        for (int i = 0; i < length; ++i)
-            advance();
+        m_pos += length;
+        ++m_column;
         return true;
     }
 
-    bool string(const QString& path, QString* out)
+    // Moves over the bytes of a text up to its closing quote, an escape or a fault, checking
+    // them as UTF-8.
+    bool plainRun(const PathStep& path)
+    {
+        while (!atEnd()) {
+            const unsigned char c = peek();
+            if (c == '"' || c == '\\' || c < 0x20)
+                return true;
+            if (c < 0x80) {
+                ++m_pos;
+                ++m_column;
+            } else if (!utf8(path)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool string(const PathStep& path, QString* out)
     {
         advance(); // opening quote
-        QByteArray bytes;
+        const int start = m_pos;
+        bool escaped = false;
+        QByteArray bytes; // used once an escape is met
         for (;;) {
+            const int run = m_pos;
+            if (!plainRun(path))
+                return false;
+            if (escaped)
+                bytes.append(m_text.constData() + run, m_pos - run);
             if (atEnd())
                 return fail(path, QStringLiteral("unterminated text"));
             const unsigned char c = peek();
             if (c == '"') {
+                // Most texts hold no escape: read straight from the file.
+                *out = escaped ? QString::fromUtf8(bytes) : QString::fromUtf8(m_text.constData() + start, m_pos - start);
                 advance();
-                *out = QString::fromUtf8(bytes);
                 return true;
+            }
+            if (!escaped) {
+                bytes.append(m_text.constData() + start, m_pos - start);
+                escaped = true;
             }
             if (c < 0x20)
                 return fail(path, QStringLiteral("control character in a text (escape it)"));
-            if (c != '\\') {
-                if (!utf8(path, &bytes))
-                    return false;
-                continue;
-            }
-            advance();
+            const int escapeColumn = m_column;
+            advance(); // the backslash
             if (atEnd())
                 return fail(path, QStringLiteral("unterminated text"));
             const unsigned char e = peek();
@@ -412,6 +547,9 @@ private:
             unsigned cp = 0;
             if (!hex4(path, &cp))
                 return false;
+            // A text with a zero character in it would be cut there by what reads it later.
+            if (cp == 0)
+                return failAt(path, m_line, escapeColumn, QStringLiteral("\\u0000 is not allowed in a text"));
             if (cp >= 0xDC00 && cp <= 0xDFFF)
                 return fail(path, QStringLiteral("unpaired surrogate in a \\u escape"));
             if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -420,8 +558,27 @@ private:
                     return fail(path, QStringLiteral("unpaired surrogate in a \\u escape"));
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
             }
-            bytes.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1).toUtf8());
+            appendUtf8(cp, &bytes);
         }
+    }
+
+    static void appendUtf8(unsigned cp, QByteArray* bytes)
+    {
+        char b[4];
+        int n;
+        if (cp < 0x80) {
+            b[0] = static_cast<char>(cp), n = 1;
+        } else if (cp < 0x800) {
+            b[0] = static_cast<char>(0xC0 | (cp >> 6)), b[1] = static_cast<char>(0x80 | (cp & 0x3F)), n = 2;
+        } else if (cp < 0x10000) {
+            b[0] = static_cast<char>(0xE0 | (cp >> 12)), b[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            b[2] = static_cast<char>(0x80 | (cp & 0x3F)), n = 3;
+        } else {
+            b[0] = static_cast<char>(0xF0 | (cp >> 18)), b[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            b[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), b[3] = static_cast<char>(0x80 | (cp & 0x3F));
+            n = 4;
+        }
+        bytes->append(b, n);
     }
 
     bool digits()
@@ -433,7 +590,7 @@ private:
         return true;
     }
 
-    bool number(const QString& path, JsonValue* out)
+    bool number(const PathStep& path, JsonValue* out)
     {
         const int start = m_pos;
         if (peek() == '-')

@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -336,6 +337,50 @@ void ReturnDocument::calculateChecksAndEfile()
         r->provincialBlock = TaxData_ProvincialBlock();
         r->manager->copyProvAmountsToFed(&r->provincialBlock, 0, 0, 0);
     }
+}
+
+namespace {
+
+// The amount of `field` when it is one the return file could not hold again, else nothing.
+std::optional<double> amountBeyond(const CField& field)
+{
+    if (field.kind() != CField::Kind::Float && field.kind() != CField::Kind::Percent)
+        return std::nullopt;
+    const double v = static_cast<const CFloatField&>(field).value;
+    if (std::isfinite(v) && std::fabs(v) <= kMaxAmount)
+        return std::nullopt;
+    return v;
+}
+
+QString beyondLimitLine(const QString& owner, const QString& form, const QString& field, int code, double amount)
+{
+    const QString line = code != 0 ? QStringLiteral(" line %1").arg(code) : QString();
+    return QStringLiteral("%1%2%3 (%4): the calculation gives %5, beyond the 10^12 a return file can hold")
+        .arg(owner, form, line, field,
+             std::isfinite(amount) ? QString::number(amount, 'f', 2) : QString::number(amount));
+}
+
+} // namespace
+
+QString ReturnDocument::amountBeyondLimit() const
+{
+    for (const auto& r : m_returns) {
+        const QString owner = r.get() == spouse() ? QStringLiteral("the spouse's ") : QString();
+        for (const TaxReturn::Form& f : r->forms) {
+            for (const CField* field : f.data->fieldList()) {
+                if (const auto amount = amountBeyond(*field))
+                    return beyondLimitLine(owner, f.key, field->name(), field->code(), *amount);
+            }
+            for (const CWSBaseData* ws : f.data->worksheetList()) {
+                for (const CField* field : ws->fields()) {
+                    if (const auto amount = amountBeyond(*field))
+                        return beyondLimitLine(owner, f.key, ws->name() + QLatin1Char('/') + field->name(),
+                                               field->code(), *amount);
+                }
+            }
+        }
+    }
+    return QString();
 }
 
 void ReturnDocument::refillChildrenChart(CTaxData_Form* form)

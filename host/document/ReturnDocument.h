@@ -65,6 +65,10 @@ public:
     bool build(const ReturnInput& input, InputError* error);
 
     void recalculate() override;
+    // Empty when every amount the last calculation left in the forms and worksheets fits the
+    // return file's limit (kMaxAmount), so that the saved return loads again; otherwise one line
+    // naming the first that does not: its form, its line and the amount.
+    QString amountBeyondLimit() const;
     void refillChildrenChart(CTaxData_Form* form) override;
 
     bool isCoupled() const { return m_returns.size() == 2; }

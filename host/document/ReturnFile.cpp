@@ -93,7 +93,7 @@ bool readSection(const JsonValue& v, const QString& path, const Rows<Target>& ro
                 row = &r;
         }
         if (!row)
-            return refuse(error, memberPath, QStringLiteral("unknown key %1").arg(jsonQuote(m.first)));
+            return refuse(error, memberPath, QStringLiteral("unknown key %1").arg(jsonQuoteKey(m.first)));
         if (!row->read(m.second, memberPath, target, context, error))
             return false;
     }
@@ -683,7 +683,7 @@ const Rows<ReturnInput>& topRows()
              for (const JsonValue::Member& m : v.members()) {
                  const QString formPath = jsonPathKey(p, m.first);
                  if (!findFormKind(m.first))
-                     return refuse(e, formPath, QStringLiteral("unknown form %1").arg(jsonQuote(m.first)));
+                     return refuse(e, formPath, QStringLiteral("unknown form %1").arg(jsonQuoteKey(m.first)));
                  if (!m.second.isObject())
                      return refuse(e, formPath, QStringLiteral("expected an object"));
                  if (!checkFormNumbers(m.second, formPath, e))

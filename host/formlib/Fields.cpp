@@ -85,7 +85,8 @@ QDate parseStoredDate(const QString& text, bool* ok)
         *ok = true;
         return QDate();
     }
-    // Digits read by hand: QDate::fromString goes through the date-time parser, which looks up
+    // Four digits, two and two (Qt would also take a signed or short year, "+020-01-01"), read
+    // by hand: QDate::fromString goes through the date-time parser, which looks up
     // the local time zone on every call.
     auto digits = [&text](int from, int count) {
         int n = 0;
@@ -101,7 +102,7 @@ QDate parseStoredDate(const QString& text, bool* ok)
     if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
         return QDate();
     const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
-    if (year < 1 || month < 0 || day < 0 || !QDate::isValid(year, month, day))
+    if (year < kFirstStoredYear || year > kLastStoredYear || month < 0 || day < 0 || !QDate::isValid(year, month, day))
         return QDate();
     *ok = true;
     return QDate(year, month, day);

@@ -160,5 +160,8 @@ private:
     QDate m_initial;
 };
 
-// Stored dates are "YYYY-MM-DD"; an unset date is null (or an empty text).
+// Stored dates are "YYYY-MM-DD" with a year from kFirstStoredYear to kLastStoredYear; an
+// unset date is null (or an empty text).
+constexpr int kFirstStoredYear = 1900;
+constexpr int kLastStoredYear = 2100;
 QDate parseStoredDate(const QString& text, bool* ok);

@@ -122,6 +122,14 @@ const BadCase kBadCases[] = {
     {"topLevelList", "[]", "calc in.json OUTPUTS", 1, "sktax: in.json: $: expected an object"},
     {"badBirthDate", R"({"dependants": [{"birthDate": "2012-13-01"}]})", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $.dependants[0].birthDate: expected a date as \"YYYY-MM-DD\""},
+    {"signedBirthYear", R"({"dependants": [{"birthDate": "+020-01-01"}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].birthDate: expected a date as \"YYYY-MM-DD\""},
+    {"birthYear1899", R"({"dependants": [{"birthDate": "1899-12-31"}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].birthDate: expected a date as \"YYYY-MM-DD\""},
+    {"formDateYear2101", R"({"forms": {"T1284": {"fld_date": "2101-01-01"}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.T1284.fld_date: expected a date as \"YYYY-MM-DD\""},
+    {"formDateNegativeYear", R"({"forms": {"T1284": {"fld_date": "-2020-01-01"}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.T1284.fld_date: expected a date as \"YYYY-MM-DD\""},
     {"relationshipAbove11", R"({"dependants": [{"relationship": 12}]})", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $.dependants[0].relationship: a relationship code must be from 0 to 11"},
     {"provinceAbove13", R"({"province": 14})", "calc in.json OUTPUTS", 1,
@@ -180,7 +188,9 @@ const BadCase kBadCases[] = {
      "sktax: in.json: $: line 1, column 4: unexpected text after the value"},
     {"nulAfterTheValue", "{}@NUL@", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $: line 1, column 3: unexpected text after the value"},
-    {"byteOrderMark", "\xef\xbb\xbf{}", "calc in.json OUTPUTS", 1,
+    {"byteOrderMarkNotAtTheStart", " \xef\xbb\xbf{}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: line 1, column 2: expected a value, found byte 0xef"},
+    {"secondByteOrderMark", "\xef\xbb\xbf\xef\xbb\xbf{}", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $: line 1, column 1: expected a value, found byte 0xef"},
     {"keyNotQuoted", "{province: 12}", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $: line 1, column 2: expected a key in double quotes, found 'p'"},
@@ -219,10 +229,17 @@ const BadCase kBadCases[] = {
      "sktax: in.json: $: the file is larger than 4194304 bytes"},
     {"file50MB", "{}@SP52428798@", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $: the file is larger than 4194304 bytes"},
+    // A long key is quoted to 80 characters, so that the line stays short.
     {"keyOf10000Characters", "{\"@A10000@\": 1}", "calc in.json OUTPUTS", 1,
-     "sktax: in.json: $.@A10000@: unknown key \"@A10000@\""},
+     "sktax: in.json: $[\"@A80@\u2026\"]: unknown key \"@A80@\u2026\""},
+    {"keyOf80Characters", "{\"@A80@\": 1}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.@A80@: unknown key \"@A80@\""},
+    {"keyOf81Characters", "{\"@A81@\": 1}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $[\"@A80@\u2026\"]: unknown key \"@A80@\u2026\""},
     {"fieldNameOf10000Characters", R"({"forms": {"SK428": {"fld_@A9996@": 1}}})", "calc in.json OUTPUTS", 1,
-     "sktax: in.json: $.forms.SK428.fld_@A9996@: unknown field or worksheet"},
+     "sktax: in.json: $.forms.SK428[\"fld_@A76@\u2026\"]: unknown field or worksheet"},
+    {"keyOf4MiBGivenTwice", "{\"@A2097000@\": 1, \"@A2097000@\": 1}", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $[\"@A80@\u2026\"]: line 1, column 2097009: key \"@A80@\u2026\" given twice"},
     {"dependantNameOf10000Characters", R"({"dependants": [{"firstName": "@A10000@"}]})", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $.dependants[0]: the name (first and last) is longer than 120 characters"},
     {"dependantNameOf121Characters", R"({"dependants": [{"firstName": "@A119@", "lastName": "B", "relationship": 1}]})",
@@ -235,6 +252,13 @@ const BadCase kBadCases[] = {
      "sktax: in.json: $.federal[\"a\\rb\\nc\"]: unknown key \"a\\rb\\nc\""},
     {"keyWithAControlCharacter", R"({"forms": {"SK\u0001": {}}})", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $.forms[\"SK\\u0001\"]: unknown form \"SK\\u0001\""},
+    // A zero character would cut a key or a text where it is read later.
+    {"zeroCharacterInAKey", R"({"residenceDays\u0000evil": 100})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $: line 1, column 16: \\u0000 is not allowed in a text"},
+    {"zeroCharacterInAName", R"({"dependants": [{"firstName": "A\u0000B"}]})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.dependants[0].firstName: line 1, column 33: \\u0000 is not allowed in a text"},
+    {"zeroCharacterInAFormText", R"({"forms": {"T1284": {"fld_name": "\u0000"}}})", "calc in.json OUTPUTS", 1,
+     "sktax: in.json: $.forms.T1284.fld_name: line 1, column 35: \\u0000 is not allowed in a text"},
     {"duplicatedKeyInAForm", R"({"forms": {"SK428": {"fld_58357": 1, "fld_58357": 2}}})", "calc in.json OUTPUTS", 1,
      "sktax: in.json: $.forms.SK428.fld_58357: line 1, column 38: key \"fld_58357\" given twice"},
     // Wrong types and values in the rest of the format.
@@ -335,11 +359,55 @@ INSTANTIATE_TEST_SUITE_P(
                                    "forms": {"SK428": {"fld_5820_dep1": {"sel": 2}}}})"},
                       GoodCase{"calculatedEntriesAccepted", R"({"forms": {"SK428": {"fld_t1_260": 5, "fld_5816_dep": {"sel": 0}}}})"},
                       GoodCase{"fileOf4MiBExactly", "{}@SP4194302@"},
+                      GoodCase{"birthDateIn1900", R"({"dependants": [{"birthDate": "1900-01-01"}]})"},
+                      GoodCase{"formDateIn2100", R"({"forms": {"T1284": {"fld_date": "2100-12-31"}}})"},
+                      GoodCase{"zeroCharacterAsText", R"({"dependants": [{"firstName": "\\u0000"}]})"},
+                      GoodCase{"byteOrderMarkAtTheStart", "\xef\xbb\xbf{\"residenceDays\": 200}"},
                       GoodCase{"dependantNameOf120Characters",
                                R"({"dependants": [{"firstName": "@A118@", "lastName": "B", "relationship": 1}]})"},
                       GoodCase{"textAtItsFieldsLength", R"({"forms": {"T1284": {"fld_SIN": "12345678901234567890"}}})"},
                       GoodCase{"nullFederalForms", R"({"federal": {"schedule2": null, "t2036": null, "tuitionAddition": null}})"}),
     RowName<GoodCase>());
+
+struct QuietCase {
+    const char* name;
+    const char* environment; // one NAME=VALUE
+    const char* args;
+    int status;
+    const char* error;
+};
+
+class ErrorLines : public ::testing::TestWithParam<QuietCase> {};
+
+// Notices Qt prints about the environment never add a line to an error.
+TEST_P(ErrorLines, stayOneLineWhateverQtPrints)
+{
+    const QuietCase& c = GetParam();
+    QTemporaryDir dir;
+    writeFileBytes(dir.filePath("in.json"), "[]");
+    writeFileBytes(dir.filePath("not-a-folder"), "");
+    QString environment = QString::fromUtf8(c.environment);
+    environment.replace(QLatin1String("DIR"), dir.path());
+    const SktaxRun run = runSktax(QString::fromUtf8(c.args).split(QLatin1Char(' ')), dir.path(), {environment});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.toStdString(), std::string(c.error) + "\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"in.json", "not-a-folder"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sktax, ErrorLines,
+    ::testing::Values(
+        QuietCase{"renderWithoutARuntimeFolder", "XDG_RUNTIME_DIR=", "render in.json --out pages", 1,
+                  "sktax: in.json: $: expected an object"},
+        QuietCase{"renderWithAMissingRuntimeFolder", "XDG_RUNTIME_DIR=DIR/missing", "render in.json --out pages", 1,
+                  "sktax: in.json: $: expected an object"},
+        QuietCase{"renderWithAFileAsRuntimeFolder", "XDG_RUNTIME_DIR=DIR/not-a-folder", "render in.json --out pages", 1,
+                  "sktax: in.json: $: expected an object"},
+        QuietCase{"calcWithoutARuntimeFolder", "XDG_RUNTIME_DIR=", "calc in.json", 1,
+                  "sktax: in.json: $: expected an object"},
+        QuietCase{"uiDumpWithoutARuntimeFolder", "XDG_RUNTIME_DIR=", "ui-dump SK428 --module nowhere.so", 1,
+                  "sktax: nowhere.so: cannot load the module: ./nowhere.so: cannot open shared object file: No such file or directory"}),
+    [](const ::testing::TestParamInfo<QuietCase>& row) { return std::string(row.param.name); });
 
 TEST(SktaxUsage, helpAndVersionSucceed)
 {

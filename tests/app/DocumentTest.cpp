@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 bool open(ReturnDocument& doc, const QByteArray& text, InputError* error)
@@ -155,5 +157,64 @@ INSTANTIATE_TEST_SUITE_P(
                       FederalKeyCase{"netCapitalLosses", 2500, "T1237", "fld_t1_253"},
                       FederalKeyCase{"capitalGainsDeduction", 1750, "T1237", "fld_t1_254"}),
     [](const ::testing::TestParamInfo<FederalKeyCase>& row) { return std::string(row.param.key); });
+
+} // namespace
+
+namespace {
+
+// An amount set on a calculated return, and what amountBeyondLimit() says of it.
+struct LimitCase {
+    const char* name;
+    const char* form;
+    const char* worksheet; // nullptr for a form's own field
+    const char* field;
+    double amount;
+    const char* said; // "" when the return file can hold it
+};
+
+class AmountBeyondLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(AmountBeyondLimit, namesTheFormTheLineAndTheAmount)
+{
+    const LimitCase& c = GetParam();
+    ReturnDocument doc;
+    InputError e;
+    ASSERT_TRUE(open(doc, readFileBytes(examplePath(QStringLiteral("coupled-sch2"))), &e)) << e.describe().toStdString();
+    doc.recalculate();
+    ASSERT_EQ(doc.amountBeyondLimit().toStdString(), "");
+    ASSERT_NE(doc.spouse(), nullptr);
+    const ReturnDocument::TaxReturn& r = QLatin1String(c.form).startsWith(QLatin1String("spouse:")) ? *doc.spouse() : doc.taxpayer();
+    const QString formKey = QString::fromLatin1(c.form).remove(QStringLiteral("spouse:"));
+    CTaxData_Form* form = r.form(formKey);
+    ASSERT_NE(form, nullptr);
+    CField* field = c.worksheet ? form->findWorksheet(QLatin1String(c.worksheet))->field(QLatin1String(c.field))
+                                : form->findField(QLatin1String(c.field));
+    ASSERT_NE(field, nullptr);
+    static_cast<CFloatField*>(field)->value = c.amount;
+    EXPECT_EQ(doc.amountBeyondLimit().toStdString(), c.said);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Document, AmountBeyondLimit,
+    ::testing::Values(
+        LimitCase{"atTheLimit", "SK428", nullptr, "fld_58357", 1e12, ""},
+        LimitCase{"negativeAtTheLimit", "SK428", nullptr, "fld_58357", -1e12, ""},
+        LimitCase{"aCentAbove", "SK428", nullptr, "fld_58357", 1e12 + 0.01,
+                  "SK428 line 58357 (fld_58357): the calculation gives 1000000000000.01, beyond the 10^12 a return file can hold"},
+        LimitCase{"negativeBelow", "SK428", nullptr, "fld_58357", -1.5e12,
+                  "SK428 line 58357 (fld_58357): the calculation gives -1500000000000.00, beyond the 10^12 a return file can hold"},
+        LimitCase{"fieldWithoutALineCode", "SK428", nullptr, "fld_after_58357", 2e12,
+                  "SK428 (fld_after_58357): the calculation gives 2000000000000.00, beyond the 10^12 a return file can hold"},
+        LimitCase{"notANumber", "SK428", nullptr, "fld_58357", std::nan(""),
+                  "SK428 line 58357 (fld_58357): the calculation gives nan, beyond the 10^12 a return file can hold"},
+        LimitCase{"infinite", "SK428", nullptr, "fld_58357", HUGE_VAL,
+                  "SK428 line 58357 (fld_58357): the calculation gives inf, beyond the 10^12 a return file can hold"},
+        LimitCase{"worksheetField", "SK428", "fld_5820_dep1", "netIncome", 3e12,
+                  "SK428 (fld_5820_dep1/netIncome): the calculation gives 3000000000000.00, beyond the 10^12 a return file can hold"},
+        LimitCase{"spousesForm", "spouse:SK428", nullptr, "fld_58357", 4e12,
+                  "the spouse's SK428 line 58357 (fld_58357): the calculation gives 4000000000000.00, beyond the 10^12 a return file can hold"}),
+    [](const ::testing::TestParamInfo<LimitCase>& row) { return std::string(row.param.name); });
+// clang-format on
 
 } // namespace

@@ -34,6 +34,8 @@ TEST_P(JsonSyntaxErrors, nameThePlaceAndTheFault)
     EXPECT_EQ(e.message.toStdString(), c.message);
 }
 
+const std::string kLongKeyPath = "$[\"" + std::string(80, 'k') + "\u2026\"]";
+
 // Columns count characters from 1; "é" is two bytes and one column.
 INSTANTIATE_TEST_SUITE_P(
     Reader, JsonSyntaxErrors,
@@ -56,7 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"invalidUtf8", "[\"\xff\"]", "$[0]", 1, 3, "invalid UTF-8"},
         SyntaxCase{"singleQuotes", "{'a': 1}", "$", 1, 2, "expected a key in double quotes, found '''"},
         SyntaxCase{"pathThroughArrays", "{\"d\": [{}, {\"x\": [1, }]}", "$.d[1].x[1]", 1, 22,
-                   "expected a value, found '}'"}),
+                   "expected a value, found '}'"},
+        // A zero character would cut the text where it is read later.
+        SyntaxCase{"escapedNulInAKey", "{\"residenceDays\\u0000evil\": 100}", "$", 1, 16,
+                   "\\u0000 is not allowed in a text"},
+        SyntaxCase{"escapedNulInAText", "{\"a\": [\"A\\u0000B\"]}", "$.a[0]", 1, 10,
+                   "\\u0000 is not allowed in a text"},
+        SyntaxCase{"rawNulInAText", QByteArray("[\"A\0B\"]", 7), "$[0]", 1, 4,
+                   "control character in a text (escape it)"},
+        // A byte order mark only opens the text.
+        SyntaxCase{"byteOrderMarkAfterSpace", " \xef\xbb\xbf{}", "$", 1, 2, "expected a value, found byte 0xef"},
+        SyntaxCase{"byteOrderMarkInsideAnObject", "{\xef\xbb\xbf}", "$", 1, 2,
+                   "expected a key in double quotes, found byte 0xef"},
+        SyntaxCase{"errorAfterAByteOrderMark", "\xef\xbb\xbf{,}", "$", 1, 2,
+                   "expected a key in double quotes, found ','"},
+        // Keys in paths are quoted to at most 80 characters.
+        SyntaxCase{"longKeyCutInThePath", "{\"" + QByteArray(100, 'k') + "\": ?}", kLongKeyPath.c_str(), 1, 106,
+                   "expected a value, found '?'"}),
     RowName<SyntaxCase>());
 
 TEST(JsonReader, refusesAKeyGivenTwiceAtTheSecondKey)
@@ -69,6 +87,61 @@ TEST(JsonReader, refusesAKeyGivenTwiceAtTheSecondKey)
     EXPECT_EQ(e.column, 2);
     EXPECT_EQ(e.message.toStdString(), "key \"a\" given twice");
 }
+
+// Small objects are searched and large ones hashed: a repeat is found either way, wherever it
+// stands and however it is spelt, and distinct keys are never taken for one another.
+struct DuplicateCase {
+    const char* name;
+    int keys;      // "k0" … before the repeat
+    int repeatOf;  // the key given again, -1 for none
+    bool escaped;  // the repeat spelt with a \u escape
+};
+
+class JsonDuplicates : public ::testing::TestWithParam<DuplicateCase> {};
+
+TEST_P(JsonDuplicates, areFoundAtTheRepeat)
+{
+    const DuplicateCase& c = GetParam();
+    QByteArray text = "{";
+    for (int i = 0; i < c.keys; ++i)
+        text += "\"k" + QByteArray::number(i) + "\": " + QByteArray::number(i) + ",";
+    const int column = text.size() + 1;
+    if (c.repeatOf >= 0)
+        text += QByteArray(c.escaped ? "\"\\u006b" : "\"k") + QByteArray::number(c.repeatOf) + "\": -1";
+    else
+        text += "\"last\": -1";
+    text += "}";
+    JsonValue v;
+    JsonSyntaxError e;
+    if (c.repeatOf < 0) {
+        ASSERT_TRUE(readJson(text, &v, &e)) << e.message.toStdString();
+        ASSERT_EQ(v.members().size(), static_cast<size_t>(c.keys) + 1);
+        for (int i = 0; i < c.keys; ++i) {
+            EXPECT_EQ(v.members()[static_cast<size_t>(i)].first, QStringLiteral("k%1").arg(i));
+            EXPECT_EQ(v.members()[static_cast<size_t>(i)].second.toNumber(), i);
+        }
+        return;
+    }
+    ASSERT_FALSE(readJson(text, &v, &e));
+    const std::string key = "k" + std::to_string(c.repeatOf);
+    EXPECT_EQ(e.path.toStdString(), "$." + key);
+    EXPECT_EQ(e.line, 1);
+    EXPECT_EQ(e.column, column);
+    EXPECT_EQ(e.message.toStdString(), "key \"" + key + "\" given twice");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, JsonDuplicates,
+    ::testing::Values(DuplicateCase{"firstOfThree", 3, 0, false}, DuplicateCase{"lastOfSixteen", 16, 15, false},
+                      DuplicateCase{"firstOfSeventeen", 17, 0, false}, DuplicateCase{"lastOfEighteen", 18, 17, false},
+                      DuplicateCase{"firstOfAThousand", 1000, 0, false},
+                      DuplicateCase{"middleOfAThousand", 1000, 517, false},
+                      DuplicateCase{"lastOfAThousand", 1000, 999, false},
+                      DuplicateCase{"escapedAmongAThousand", 1000, 64, true},
+                      DuplicateCase{"escapedAmongThree", 3, 2, true},
+                      DuplicateCase{"noneAmongSixteen", 16, -1, false},
+                      DuplicateCase{"noneAmongFiftyThousand", 50000, -1, false}),
+    [](const ::testing::TestParamInfo<DuplicateCase>& row) { return std::string(row.param.name); });
 
 TEST(JsonReader, refusesADuplicatedKeyInsideAListOfObjects)
 {

@@ -5,11 +5,16 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -105,4 +110,85 @@ SktaxRun runSktax(const QStringList& args, const QString& workDir, const QString
     run.out = readFileBytes(QFile::decodeName(outPath));
     run.err = readFileBytes(QFile::decodeName(errPath));
     return run;
+}
+
+SktaxChild startSktax(const QStringList& args, const SktaxOptions& options)
+{
+    SktaxChild child;
+    child.wallSeconds = options.limits.wallSeconds;
+    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/sktax-run-XXXXXX"));
+    if (!mkdtemp(pattern.data()))
+        return child;
+    child.captureDir = QFile::decodeName(pattern);
+    const QByteArray outPath = options.standardOutput.isEmpty()
+                                   ? QFile::encodeName(child.captureDir + QStringLiteral("/stdout"))
+                                   : QFile::encodeName(options.standardOutput);
+    const QByteArray errPath = QFile::encodeName(child.captureDir + QStringLiteral("/stderr"));
+    const int outFlags = options.standardOutput.isEmpty() ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY;
+
+    std::vector<QByteArray> storage;
+    storage.push_back(QByteArrayLiteral(SK_SKTAX));
+    for (const QString& a : args)
+        storage.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& s : storage)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> envStorage = childEnvironment(options.environment);
+    std::vector<char*> envp;
+    for (QByteArray& e : envStorage)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const QByteArray dir = QFile::encodeName(options.workDir);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls from here on.
+        const rlimit cpu = {rlim_t(options.limits.cpuSeconds), rlim_t(options.limits.cpuSeconds)};
+        setrlimit(RLIMIT_CPU, &cpu);
+#if !defined(__SANITIZE_ADDRESS__)
+        const rlimit memory = {rlim_t(options.limits.memoryBytes), rlim_t(options.limits.memoryBytes)};
+        setrlimit(RLIMIT_AS, &memory);
+#endif
+        if (!dir.isEmpty() && chdir(dir.constData()) != 0)
+            _exit(126);
+        const int out = open(outPath.constData(), outFlags, 0600);
+        const int err = open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(126);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    child.pid = pid;
+    return child;
+}
+
+SktaxRun finishSktax(const SktaxChild& child)
+{
+    SktaxRun run;
+    if (child.pid <= 0)
+        return run;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(child.wallSeconds);
+    pid_t done = 0;
+    while ((done = waitpid(child.pid, &status, WNOHANG)) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child.pid, SIGKILL);
+            waitpid(child.pid, &status, 0);
+            done = -1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (done == child.pid)
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readFileBytes(child.captureDir + QStringLiteral("/stdout"));
+    run.err = readFileBytes(child.captureDir + QStringLiteral("/stderr"));
+    QDir(child.captureDir).removeRecursively();
+    return run;
+}
+
+SktaxRun runSktaxBounded(const QStringList& args, const SktaxOptions& options)
+{
+    return finishSktax(startSktax(args, options));
 }

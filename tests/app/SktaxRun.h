@@ -17,6 +17,32 @@ struct SktaxRun {
 SktaxRun runSktax(const QStringList& args, const QString& workDir = QString(),
                   const QStringList& environment = QStringList());
 
+// How a run is bounded and wired, for runs that touch devices, FIFOs or huge inputs: a
+// regression then fails the run instead of hanging or exhausting the machine.
+struct SktaxLimits {
+    int cpuSeconds = 60;                 // RLIMIT_CPU of the child
+    qint64 memoryBytes = qint64(2) << 30; // its address space (not set under AddressSanitizer)
+    int wallSeconds = 120;               // killed after this long; status -1
+};
+
+struct SktaxOptions {
+    QString workDir;
+    QStringList environment; // as for runSktax
+    QString standardOutput;  // a path opened as its standard output; empty: captured
+    SktaxLimits limits;
+};
+
+// Starts sktax as runSktax does, bounded by `options`; finishSktax() waits for it (within the
+// wall limit) and gathers what it printed.
+struct SktaxChild {
+    int pid = -1;
+    QString captureDir;
+    int wallSeconds = 0;
+};
+SktaxChild startSktax(const QStringList& args, const SktaxOptions& options);
+SktaxRun finishSktax(const SktaxChild& child);
+SktaxRun runSktaxBounded(const QStringList& args, const SktaxOptions& options);
+
 QByteArray readFileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 

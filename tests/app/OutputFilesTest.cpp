@@ -1,0 +1,451 @@
+// Where sktax's outputs go and what happens to the paths it is given: standard output, devices
+// and FIFOs written in place, links followed, modes kept, all of a command's outputs or none,
+// and inputs refused quickly however large or endless. Nodes and FIFOs are made in the test's
+// own folder; runs that could hang or eat memory run bounded.
+
+#include "SktaxRun.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace {
+
+// What a folder holds, as lstat() and the bytes of its regular files tell it.
+struct Entry {
+    mode_t mode = 0;
+    ino_t inode = 0;
+    nlink_t links = 0;
+    QByteArray bytes; // a regular file's contents, a link's target
+    bool operator==(const Entry& o) const
+    {
+        return mode == o.mode && inode == o.inode && links == o.links && bytes == o.bytes;
+    }
+};
+using Snapshot = std::map<std::string, Entry>;
+
+Snapshot snapshot(const QString& dir)
+{
+    Snapshot s;
+    for (const QString& name : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + name);
+        struct stat st;
+        if (lstat(path.constData(), &st) != 0)
+            continue;
+        Entry e{st.st_mode, st.st_ino, st.st_nlink, {}};
+        if (S_ISREG(st.st_mode) && st.st_size < (8 << 20)) {
+            e.bytes = readFileBytes(QFile::decodeName(path));
+        } else if (S_ISLNK(st.st_mode)) {
+            char target[4096];
+            const ssize_t n = readlink(path.constData(), target, sizeof target);
+            e.bytes = QByteArray(target, n > 0 ? static_cast<int>(n) : 0);
+        }
+        s[name.toStdString()] = e;
+    }
+    return s;
+}
+
+std::string describe(const Snapshot& s)
+{
+    std::string out;
+    for (const auto& e : s)
+        out += e.first + " (mode " + std::to_string(e.second.mode) + ", " + std::to_string(e.second.bytes.size())
+               + " bytes)\n";
+    return out;
+}
+
+bool isRoot()
+{
+    return geteuid() == 0;
+}
+
+const QByteArray kKept = "keep me\n";
+
+// What a row's folder holds besides in.json ("{}"), out.efile and out.json.
+enum Setup : unsigned {
+    kFolder = 1 << 0,     // adir/
+    kFifo = 1 << 1,       // fifo, with no reader
+    kFull = 1 << 2,       // full: a character device like /dev/full (root only)
+    kZero = 1 << 3,       // zero: a character device like /dev/zero (root only)
+    kSparse = 1 << 4,     // huge.json: 3 GB, sparse
+    kManyKeys = 1 << 5,   // keys.json: 4 MiB, 493,388 keys, the last a repeat
+    kLinks = 1 << 6,      // link.json -> out.json; hard.json: a hard link to in.json
+    kBeyond = 1 << 7,     // beyond.json, spouse.json, coupled.json: accepted, calculated beyond 10^12
+};
+
+constexpr unsigned kNeedsRoot = kFull | kZero;
+
+// The shortest distinct keys in order ("a", "b", …, "aa", …) up to 4 MiB, then "a" again.
+QByteArray manyKeys()
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray text = "{";
+    const int limit = (4 << 20) - 16;
+    for (long long length = 1, count = 62, n = 0;; ++n) {
+        if (n == count) {
+            n = 0;
+            ++length;
+            count *= 62;
+        }
+        QByteArray key(static_cast<int>(length), 'a');
+        for (long long i = length - 1, v = n; i >= 0; --i, v /= 62)
+            key[static_cast<int>(i)] = alphabet[v % 62];
+        const QByteArray member = '"' + key + "\":0,";
+        if (text.size() + member.size() > limit)
+            break;
+        text += member;
+    }
+    return text + "\"a\":0}";
+}
+
+// Makes the row's folder; answers "" or why it cannot.
+std::string setUp(const QString& dir, unsigned setup)
+{
+    writeFileBytes(dir + QStringLiteral("/in.json"), "{}");
+    writeFileBytes(dir + QStringLiteral("/out.efile"), kKept);
+    writeFileBytes(dir + QStringLiteral("/out.json"), kKept);
+    auto path = [&](const char* name) { return QFile::encodeName(dir + QLatin1Char('/') + QLatin1String(name)); };
+    if ((setup & kFolder) && mkdir(path("adir").constData(), 0755) != 0)
+        return "mkdir";
+    if ((setup & kFifo) && mkfifo(path("fifo").constData(), 0600) != 0)
+        return "mkfifo";
+    if ((setup & kFull) && mknod(path("full").constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        return "mknod full";
+    if ((setup & kZero) && mknod(path("zero").constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+        return "mknod zero";
+    if (setup & kSparse) {
+        const int fd = open(path("huge.json").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ftruncate(fd, off_t(3) << 30) != 0)
+            return "sparse file";
+        close(fd);
+    }
+    if (setup & kManyKeys)
+        writeFileBytes(dir + QStringLiteral("/keys.json"), manyKeys());
+    if (setup & kLinks) {
+        if (symlink("out.json", path("link.json").constData()) != 0
+            || link(path("in.json").constData(), path("hard.json").constData()) != 0)
+            return "links";
+    }
+    if (setup & kBeyond) {
+        writeFileBytes(dir + QStringLiteral("/beyond.json"), R"({"federal": {"cppEmployment": 6e11, "ei": 6e11}})");
+        writeFileBytes(dir + QStringLiteral("/spouse.json"),
+                       R"({"spouse": {"present": true, "netIncome": 814333333316, "taxableIncome": 814333333316},
+                           "forms": {"SK_S2": {}}})");
+        writeFileBytes(dir + QStringLiteral("/coupled.json"),
+                       R"({"spouse": {"present": true}, "coupled": {"federal": {"cppEmployment": 6e11, "ei": 6e11}}})");
+    }
+    return {};
+}
+
+struct OutputFault {
+    const char* name;
+    unsigned setup;
+    const char* args;   // words separated by single spaces; OUTPUTS for --json --efile out.efile --save out.json
+    const char* stdoutTo; // a node of the folder as standard output, or nullptr
+    int status;
+    const char* error;  // the whole of standard error, without its line feed
+};
+
+class OutputFaults : public ::testing::TestWithParam<OutputFault> {};
+
+TEST_P(OutputFaults, failWithOneLineAndChangeNothing)
+{
+    const OutputFault& c = GetParam();
+    if ((c.setup & kNeedsRoot) && !isRoot())
+        GTEST_SKIP() << "making a character device node needs root";
+    QTemporaryDir dir;
+    ASSERT_EQ(setUp(dir.path(), c.setup), "");
+    const Snapshot before = snapshot(dir.path());
+
+    QString args = QString::fromUtf8(c.args);
+    args.replace(QLatin1String("OUTPUTS"), QLatin1String("--json --efile out.efile --save out.json"));
+    SktaxOptions options;
+    options.workDir = dir.path();
+    if (c.stdoutTo)
+        options.standardOutput = dir.filePath(QString::fromUtf8(c.stdoutTo));
+    options.limits.cpuSeconds = 20;
+    options.limits.wallSeconds = 60;
+    const SktaxRun run = runSktaxBounded(args.split(QLatin1Char(' ')), options);
+
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.toStdString(), std::string(c.error) + "\n");
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.left(200).toStdString();
+    const Snapshot after = snapshot(dir.path());
+    EXPECT_TRUE(after == before) << "before:\n" << describe(before) << "after:\n" << describe(after);
+}
+
+// clang-format off
+const OutputFault kOutputFaults[] = {
+    // A failing output leaves the others as they were.
+    {"saveToAFolderAfterAnEfile", kFolder, "calc in.json --efile out.efile --save adir", nullptr, 1,
+     "sktax: adir: cannot write: Is a directory"},
+    {"saveToAFolderBeforeAFifoIsOpened", kFolder | kFifo, "calc in.json --efile fifo --save adir", nullptr, 1,
+     "sktax: adir: cannot write: Is a directory"},
+    {"renderPdfToAFolder", kFolder, "render in.json --out pages --pdf adir", nullptr, 1,
+     "sktax: adir: cannot write: Is a directory"},
+    {"deviceRefusesTheEfileAfterTheSave", kFull, "calc in.json --save out.json --efile full", nullptr, 1,
+     "sktax: full: cannot write: No space left on device"},
+    {"standardOutputFull", kFull, "calc in.json --json", "full", 1,
+     "sktax: standard output: cannot write: No space left on device"},
+    {"standardOutputFullForTheReport", kFull, "calc in.json", "full", 1,
+     "sktax: standard output: cannot write: No space left on device"},
+    // Outputs that name one file, or the input.
+    {"efileAndSaveOnOneFile", 0, "calc in.json --efile out.json --save out.json", nullptr, 2,
+     "sktax: calc: the outputs out.json and out.json are the same file (see sktax --help)"},
+    {"efileAndSaveOnOneFileThroughALink", kLinks, "calc in.json --efile out.json --save link.json", nullptr, 2,
+     "sktax: calc: the outputs out.json and link.json are the same file (see sktax --help)"},
+    {"efileAndSaveOnOneNewFile", 0, "calc in.json --efile new.txt --save ./new.txt", nullptr, 2,
+     "sktax: calc: the outputs new.txt and ./new.txt are the same file (see sktax --help)"},
+    {"efileOverTheInput", 0, "calc in.json --efile in.json", nullptr, 2,
+     "sktax: calc: the output in.json is the input file in.json (see sktax --help)"},
+    {"saveOverTheInputThroughAHardLink", kLinks, "calc in.json --save hard.json", nullptr, 2,
+     "sktax: calc: the output hard.json is the input file in.json (see sktax --help)"},
+    {"rolloverOverTheInput", 0, "rollover in.json ./in.json", nullptr, 2,
+     "sktax: rollover: the output ./in.json is the input file in.json (see sktax --help)"},
+    {"renderPdfOverTheInput", 0, "render in.json --out pages --pdf in.json", nullptr, 2,
+     "sktax: render: the output in.json is the input file in.json (see sktax --help)"},
+    {"twoOutputsOnStandardOutput", 0, "calc in.json --efile - --save -", nullptr, 2,
+     "sktax: calc: only one output can be standard output (-) (see sktax --help)"},
+    // Accepted returns whose calculation goes beyond what a return file holds.
+    {"calcBeyondTheLimit", kBeyond, "calc beyond.json OUTPUTS", nullptr, 1,
+     "sktax: beyond.json: SK428 (fld_after_58357): the calculation gives 1200000000000.00, beyond the 10^12 a return file can hold"},
+    {"calcReportBeyondTheLimit", kBeyond, "calc beyond.json", nullptr, 1,
+     "sktax: beyond.json: SK428 (fld_after_58357): the calculation gives 1200000000000.00, beyond the 10^12 a return file can hold"},
+    {"spouseIncomeBeyondTheLimitOnSchedule2", kBeyond, "calc spouse.json OUTPUTS", nullptr, 1,
+     "sktax: spouse.json: SK_S2 (fld_SpTaxInc): the calculation gives 1124555522302.76, beyond the 10^12 a return file can hold"},
+    {"coupledSpouseBeyondTheLimit", kBeyond, "calc coupled.json OUTPUTS", nullptr, 1,
+     "sktax: coupled.json: the spouse's SK428 (fld_after_58357): the calculation gives 1200000000000.00, beyond the 10^12 a return file can hold"},
+    {"rolloverBeyondTheLimit", kBeyond, "rollover beyond.json out.json", nullptr, 1,
+     "sktax: beyond.json: SK428 (fld_after_58357): the calculation gives 1200000000000.00, beyond the 10^12 a return file can hold"},
+    {"renderBeyondTheLimit", kBeyond, "render beyond.json --out pages --pdf out.json", nullptr, 1,
+     "sktax: beyond.json: SK428 (fld_after_58357): the calculation gives 1200000000000.00, beyond the 10^12 a return file can hold"},
+    // Inputs too large or endless are refused after reading one byte beyond the limit.
+    {"sparseFileOf3GB", kSparse, "calc huge.json OUTPUTS", nullptr, 1,
+     "sktax: huge.json: $: the file is larger than 4194304 bytes"},
+    {"endlessDevice", kZero, "calc zero OUTPUTS", nullptr, 1,
+     "sktax: zero: $: the file is larger than 4194304 bytes"},
+    {"fourMiBOfKeysWithTheLastRepeated", kManyKeys, "calc keys.json OUTPUTS", nullptr, 1,
+     "sktax: keys.json: $.a: line 1, column 4194283: key \"a\" given twice"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Sktax, OutputFaults, ::testing::ValuesIn(kOutputFaults),
+                         [](const ::testing::TestParamInfo<OutputFault>& row) { return std::string(row.param.name); });
+
+// A folder with a real return as in.json, for the outputs that are written.
+class Outputs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        writeFileBytes(path("in.json"), readFileBytes(examplePath(QStringLiteral("single-first-home"))));
+        efile = readFileBytes(examplePath(QStringLiteral("single-first-home"), ".efile"));
+        ASSERT_FALSE(efile.isEmpty());
+    }
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    QByteArray bytes(const char* name) const { return QFile::encodeName(path(name)); }
+    SktaxRun run(const QStringList& args) const
+    {
+        SktaxOptions options;
+        options.workDir = dir.path();
+        options.limits.cpuSeconds = 20;
+        options.limits.wallSeconds = 60;
+        return runSktaxBounded(args, options);
+    }
+    mode_t modeOf(const char* name) const
+    {
+        struct stat st;
+        return lstat(bytes(name).constData(), &st) == 0 ? st.st_mode : 0;
+    }
+    QStringList names() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir dir;
+    QByteArray efile;
+};
+
+struct DashCase {
+    const char* name;
+    const char* args;
+    const char* starts; // what standard output starts with
+    const char* files;  // what the folder holds after, separated by spaces
+};
+
+class DashOutputs : public Outputs, public ::testing::WithParamInterface<DashCase> {};
+
+// "-" sends that output to standard output in place of the report, and writes no file.
+TEST_P(DashOutputs, goToStandardOutputAlone)
+{
+    const SktaxRun r = run(QString::fromUtf8(GetParam().args).split(QLatin1Char(' ')));
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(GetParam().starts)) << r.out.left(200).toStdString();
+    EXPECT_FALSE(r.out.contains("Saskatchewan tax")) << "no report beside the output";
+    EXPECT_EQ(names(), QString::fromUtf8(GetParam().files).split(QLatin1Char(' ')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sktax, DashOutputs,
+    ::testing::Values(DashCase{"efile", "calc in.json --efile -", "<comm:ReturnLine>\n", "in.json"},
+                      DashCase{"efileWithJson", "calc in.json --json --efile -", "<comm:ReturnLine>\n", "in.json"},
+                      DashCase{"efileBesideASave", "calc in.json --efile - --save out.json", "<comm:ReturnLine>\n",
+                               "in.json out.json"},
+                      DashCase{"save", "calc in.json --save -", "{\n  \"province\": 12", "in.json"},
+                      DashCase{"rollover", "rollover in.json -", "{\n", "in.json"},
+                      DashCase{"renderPdf", "render in.json --out pages --pdf -", "%PDF", "in.json pages"}),
+    [](const ::testing::TestParamInfo<DashCase>& row) { return std::string(row.param.name); });
+
+TEST_F(Outputs, efileOnStandardOutputIsTheEfile)
+{
+    const SktaxRun r = run({"calc", "in.json", "--efile", "-"});
+    EXPECT_EQ(r.out, efile);
+}
+
+TEST_F(Outputs, fifoIsWrittenInPlace)
+{
+    ASSERT_EQ(mkfifo(bytes("fifo").constData(), 0600), 0);
+    // A reader that is there before sktax opens the FIFO, so that neither side waits.
+    const int reader = open(bytes("fifo").constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const SktaxRun r = run({"calc", "in.json", "--efile", "fifo"});
+    QByteArray got;
+    char buffer[4096];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<int>(n));
+    close(reader);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(got, efile);
+    EXPECT_TRUE(S_ISFIFO(modeOf("fifo"))) << "still a FIFO";
+    EXPECT_EQ(names(), (QStringList{"fifo", "in.json"}));
+}
+
+TEST_F(Outputs, deviceIsWrittenInPlace)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "making a character device node needs root";
+    ASSERT_EQ(mknod(bytes("null").constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    const SktaxRun r = run({"calc", "in.json", "--efile", "null", "--save", "out.json"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(S_ISCHR(modeOf("null"))) << "still a device";
+    EXPECT_FALSE(readFileBytes(path("out.json")).isEmpty());
+}
+
+TEST_F(Outputs, symlinkIsFollowedAndItsTargetReplaced)
+{
+    writeFileBytes(path("target.efile"), kKept);
+    ASSERT_EQ(symlink("target.efile", bytes("link.efile").constData()), 0);
+    ASSERT_EQ(symlink("new.efile", bytes("dangling.efile").constData()), 0);
+    const SktaxRun r = run({"calc", "in.json", "--efile", "link.efile"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(S_ISLNK(modeOf("link.efile")));
+    EXPECT_EQ(readFileBytes(path("target.efile")), efile);
+    const SktaxRun dangling = run({"calc", "in.json", "--efile", "dangling.efile"});
+    EXPECT_EQ(dangling.status, 0) << dangling.err.toStdString();
+    EXPECT_TRUE(S_ISLNK(modeOf("dangling.efile")));
+    EXPECT_EQ(readFileBytes(path("new.efile")), efile);
+}
+
+TEST_F(Outputs, replacedFileKeepsItsMode)
+{
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604)}) {
+        writeFileBytes(path("out.json"), kKept);
+        ASSERT_EQ(chmod(bytes("out.json").constData(), mode), 0);
+        const SktaxRun r = run({"calc", "in.json", "--save", "out.json"});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(modeOf("out.json") & 07777, mode);
+        EXPECT_NE(readFileBytes(path("out.json")), kKept);
+    }
+}
+
+TEST_F(Outputs, replacedFileKeepsItsOwnerWherePermitted)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "giving a file to another owner needs root";
+    writeFileBytes(path("out.json"), kKept);
+    ASSERT_EQ(chown(bytes("out.json").constData(), 4321, 4322), 0);
+    const SktaxRun r = run({"calc", "in.json", "--save", "out.json"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    struct stat st;
+    ASSERT_EQ(lstat(bytes("out.json").constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_NE(readFileBytes(path("out.json")), kKept);
+}
+
+TEST_F(Outputs, newFileFollowsTheUmask)
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    const SktaxRun r = run({"calc", "in.json", "--save", "new.json"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(modeOf("new.json") & 07777, 0666 & ~mask);
+}
+
+// The rename that makes a write whole or nothing gives the name a new file: other hard links
+// keep what the file held before.
+TEST_F(Outputs, hardLinkKeepsThePreviousContents)
+{
+    writeFileBytes(path("out.efile"), kKept);
+    ASSERT_EQ(link(bytes("out.efile").constData(), bytes("other.efile").constData()), 0);
+    const SktaxRun r = run({"calc", "in.json", "--efile", "out.efile"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(readFileBytes(path("out.efile")), efile);
+    EXPECT_EQ(readFileBytes(path("other.efile")), kKept);
+}
+
+TEST_F(Outputs, nameOf250CharactersIsWritten)
+{
+    const QString name = QString(246, QLatin1Char('n')) + QStringLiteral(".txt");
+    const SktaxRun r = run({"calc", "in.json", "--efile", name});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(readFileBytes(dir.filePath(name)), efile);
+    EXPECT_EQ(names().size(), 2);
+}
+
+class InterruptedOutputs : public Outputs, public ::testing::WithParamInterface<int> {};
+
+// Stopped while its outputs are on their way (here: waiting for a FIFO's reader), sktax leaves
+// no temporary file and the file it was replacing as it was.
+TEST_P(InterruptedOutputs, leaveNothingBehind)
+{
+    writeFileBytes(path("out.json"), kKept);
+    ASSERT_EQ(mkfifo(bytes("fifo").constData(), 0600), 0);
+    SktaxOptions options;
+    options.workDir = dir.path();
+    options.limits.wallSeconds = 60;
+    const SktaxChild child = startSktax({"calc", "in.json", "--save", "out.json", "--efile", "fifo"}, options);
+    ASSERT_GT(child.pid, 0);
+    // The temporary file of out.json exists once sktax waits on the FIFO; bounded wait.
+    bool waiting = false;
+    for (int i = 0; i < 6000 && !waiting; ++i) {
+        for (const QString& n : names())
+            waiting = waiting || n.startsWith(QLatin1String(".sktax-"));
+        if (!waiting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(waiting) << "sktax never got to its outputs";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(child.pid, GetParam());
+    const SktaxRun r = finishSktax(child);
+    EXPECT_EQ(r.status, -1) << "ended by the signal";
+    EXPECT_EQ(names(), (QStringList{"fifo", "in.json", "out.json"}));
+    EXPECT_EQ(readFileBytes(path("out.json")), kKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sktax, InterruptedOutputs, ::testing::Values(SIGINT, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return std::string(row.param == SIGINT ? "interrupt" : "terminate");
+                         });
+
+} // namespace
