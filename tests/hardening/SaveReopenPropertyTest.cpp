@@ -2,6 +2,7 @@
 // the file's limits, is calculated, saved, read back and calculated again to the same result
 // document, or is refused for an amount beyond the limit that its saved file would not hold.
 
+#include "ModulePath.h"
 #include "ReturnCheck.h"
 #include "ReturnDocument.h"
 
@@ -64,7 +65,7 @@ TEST_P(SaveReopen, calculateSaveCalculateIsTheIdentity)
     QString error;
     const QList<QByteArray> returns = generateReturns(set, &error);
     ASSERT_EQ(returns.size(), set.count) << error.toStdString();
-    const QString module = moduleBesideProgram();
+    const QString module = modulePath();
     int refused = 0;
     for (int i = 0; i < returns.size(); ++i) {
         const QByteArray& text = returns[i];
