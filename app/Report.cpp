@@ -501,3 +501,16 @@ QString calcReport(const ReturnDocument& doc, const QString& file)
     out.flush();
     return text;
 }
+
+std::vector<std::pair<QString, QString>> reportLines(const QString& formKey)
+{
+    std::vector<std::pair<QString, QString>> lines;
+    for (const FormReport& report : kForms) {
+        if (formKey != QLatin1String(report.key))
+            continue;
+        for (int i = 0; i < report.count; ++i)
+            lines.emplace_back(QLatin1String(report.lines[i].line),
+                               QLatin1String(report.lines[i].field));
+    }
+    return lines;
+}

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class ReturnDocument;
 
 QString calcReport(const ReturnDocument& doc, const QString& file);
@@ -18,3 +21,7 @@ QString formatAmount(double amount, const QLocale& locale = QLocale(QLocale::Eng
 // Every English text of the report that goes through the translation (the words, the forms'
 // titles and line descriptions), each once.
 QStringList reportTexts();
+
+// The printed lines of the form `formKey` in order: its line number and field name ("" for
+// SK428 line 11, which is registered nowhere).
+std::vector<std::pair<QString, QString>> reportLines(const QString& formKey);
