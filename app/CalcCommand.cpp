@@ -15,6 +15,7 @@ namespace {
 struct CalcOptions {
     QString file;
     bool json = false;
+    bool explain = false;
     QString efile;
     QString save;
     QString module;
@@ -25,6 +26,7 @@ int parseCalcOptions(const CommandLine& line, CalcOptions& o)
 {
     return parseCommandLine(line,
                             {{"--json", nullptr, &o.json},
+                             {"--explain", nullptr, &o.explain},
                              {"--efile", "a file name", &o.efile},
                              {"--save", "a file name", &o.save},
                              {"--module", "a file name", &o.module},
@@ -41,13 +43,15 @@ int runCalc(CommandLine& line)
     const int usage = parseCalcOptions(line, o);
     if (usage >= 0)
         return usage;
+    if (o.explain && !o.json)
+        return usageError(line.name, QStringLiteral("--explain needs --json"));
 
     // The report's words come from the translation; the result document, the e-file and the saved
     // return read the same in every language.
     QCoreApplication app(line.argc, line.argv);
     // Keep the C library's numbers (the e-file's printf) out of the user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    if (!o.json && !useLanguage(o.language))
+    if ((!o.json || o.explain) && !useLanguage(o.language))
         return kExitInput;
 
     ReturnDocument doc;
@@ -55,7 +59,11 @@ int runCalc(CommandLine& line)
         return kExitInput;
     doc.recalculate();
 
-    const QByteArray shown = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(doc, o.file).toUtf8();
+    QByteArray shown;
+    if (o.explain)
+        shown = writeJson(withExplanations(resultDocumentJson(doc), doc));
+    else
+        shown = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(doc, o.file).toUtf8();
     std::vector<std::pair<QString, QByteArray>> files;
     if (!o.efile.isEmpty()) {
         // Each return's lines as its forms wrote them; a coupled return's spouse follows.

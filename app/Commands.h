@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+class JsonValue;
 class ReturnDocument;
 
 // Exit statuses: 0 done, 1 the input is wrong (nothing written), 2 wrong usage.
@@ -44,6 +45,7 @@ int runRollover(CommandLine& line);
 int runUiDump(CommandLine& line);
 int runRender(CommandLine& line);
 int runGui(CommandLine& line);
+int runExplain(CommandLine& line);
 
 // Shared by the commands.
 
@@ -98,3 +100,7 @@ bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& 
 // only when all are written are they renamed into place. On a fault, prints it, removes what
 // was written and returns false.
 bool writeOutputFiles(const std::vector<std::pair<QString, QByteArray>>& files);
+
+// The result document `result` of `doc` with each person's explanations added as `explain`
+// (calc --json --explain); calculates `doc` again.
+JsonValue withExplanations(const JsonValue& result, ReturnDocument& doc);

@@ -24,6 +24,9 @@ const std::vector<Command>& commands()
         {"ui-dump", runUiDump, "ui-dump FORM [--lang fr|en] [--module PATH]",
          "the widget tree of the form's pages as JSON (FORM: SK428, SK_S2, SK_S11, RC360, T1237, "
          "T1284; T1284 has no pages and gives an empty list)"},
+        {"explain", runExplain, "explain RETURN.json [LINE ...] [--json] [--lang fr|en] [--module PATH]",
+         "why each amount is what it is: the rule with its numbers, per line (LINE: FORM:N, "
+         "FORM:FIELD, a field name or a line code; without LINE every amount)"},
     };
     return table;
 }
