@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "Report.h"
+#include "ReturnExplanation.h"
 
 #include "ReturnDocument.h"
 
@@ -9,6 +10,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -57,11 +59,16 @@ int runCalc(CommandLine& line)
     ReturnDocument doc;
     if (!openReturn(o.file, o.module.isEmpty() ? defaultModulePath() : o.module, doc))
         return kExitInput;
-    doc.recalculate();
+    // The explanations come from this calculation itself.
+    std::optional<ReturnExplanation> explanation;
+    if (o.explain)
+        explanation.emplace(doc);
+    else
+        doc.recalculate();
 
     QByteArray shown;
-    if (o.explain)
-        shown = writeJson(withExplanations(resultDocumentJson(doc), doc));
+    if (explanation)
+        shown = writeJson(withExplanations(resultDocumentJson(doc), doc, *explanation));
     else
         shown = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(doc, o.file).toUtf8();
     std::vector<std::pair<QString, QByteArray>> files;

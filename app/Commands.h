@@ -12,6 +12,7 @@
 
 class JsonValue;
 class ReturnDocument;
+class ReturnExplanation;
 
 // Exit statuses: 0 done, 1 the input is wrong (nothing written), 2 wrong usage.
 enum ExitStatus : int {
@@ -102,5 +103,6 @@ bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& 
 bool writeOutputFiles(const std::vector<std::pair<QString, QByteArray>>& files);
 
 // The result document `result` of `doc` with each person's explanations added as `explain`
-// (calc --json --explain); calculates `doc` again.
-JsonValue withExplanations(const JsonValue& result, ReturnDocument& doc);
+// (calc --json --explain), from `explanation`, the calculation that gave `result`.
+JsonValue withExplanations(const JsonValue& result, const ReturnDocument& doc,
+                           const ReturnExplanation& explanation);

@@ -44,13 +44,19 @@ QStringList pickedFields(const Selection& s, const CTaxData_Form& form, const QS
 {
     QStringList fields;
     if (!s.line.isEmpty()) {
+        // The line's amounts, not its check boxes.
         for (const auto& [line, name] : reportLines(formKey)) {
-            if (line == s.line)
-                fields << (name.isEmpty() ? QStringLiteral("fld_spouseamt_a") : name);
+            if (line != s.line)
+                continue;
+            const CField* f = form.findField(name);
+            if (name.isEmpty())
+                fields << QStringLiteral("fld_spouseamt_a");
+            else if (f && (f->kind() == CField::Kind::Float || f->kind() == CField::Kind::Percent))
+                fields << name;
         }
     } else if (s.code != 0) {
         for (const CField* f : form.fieldList()) {
-            if (f->code() == s.code)
+            if (f->code() == s.code && (f->kind() == CField::Kind::Float || f->kind() == CField::Kind::Percent))
                 fields << f->name();
         }
     } else if (s.field.contains(QLatin1Char('/'))) {
@@ -205,9 +211,9 @@ int runExplain(CommandLine& line)
     return std::fflush(stdout) == 0 ? kExitDone : kExitInput;
 }
 
-JsonValue withExplanations(const JsonValue& result, ReturnDocument& doc)
+JsonValue withExplanations(const JsonValue& result, const ReturnDocument& doc,
+                           const ReturnExplanation& explanation)
 {
-    const ReturnExplanation explanation(doc);
     JsonValue out = JsonValue::object();
     for (const JsonValue::Member& m : result.members()) {
         const ReturnDocument::TaxReturn* r = nullptr;

@@ -297,10 +297,9 @@ bool ReturnExplanation::line(const ReturnDocument::TaxReturn& r, const QString& 
     return true;
 }
 
-QString explainField(ReturnDocument& doc, const ReturnDocument::TaxReturn& r,
+QString explainField(const ReturnExplanation& explanation, const ReturnDocument::TaxReturn& r,
                      const QString& formKey, const QString& field)
 {
-    const ReturnExplanation explanation(doc);
     ExplainedLine l;
     return explanation.line(r, formKey, field, &l) ? l.text : QString();
 }

@@ -31,7 +31,9 @@ struct ExplainedLine {
 
 class ReturnExplanation {
 public:
-    // Calculates `doc` once more with recording on; the result is the same as without.
+    // Calculates `doc` with recording on, as recalculate() does: the result is the same. A
+    // calculation bounds some entered lines in place, so the one to explain is this one, not
+    // one run before it.
     explicit ReturnExplanation(ReturnDocument& doc);
 
     const explain::Recorder& recorder() const { return m_recorder; }
@@ -57,9 +59,10 @@ private:
     explain::Recorder m_recorder;
 };
 
-// For the window: the explanation of `field` of the form `formKey` of the return `r` of `doc`,
-// in the installed language; empty when the form has no such field. Calculates `doc` again.
-QString explainField(ReturnDocument& doc, const ReturnDocument::TaxReturn& r,
+// For the window: the explanation text of `field` (as the page binds it) of the form `formKey`
+// of the return `r`, in the installed language; empty when the form has no such field.
+// `explanation` is the document's last calculation: build it in place of recalculate().
+QString explainField(const ReturnExplanation& explanation, const ReturnDocument::TaxReturn& r,
                      const QString& formKey, const QString& field);
 
 // `[ENTRY, …]` of `sktax explain --json`.
