@@ -19,8 +19,11 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
+#include <cctype>
 #include <cmath>
+#include <set>
 #include <map>
 #include <memory>
 
@@ -237,6 +240,16 @@ TEST_P(ExplainedText, readsAsTheFormsRuleWithItsNumbers)
     EXPECT_EQ(l.text.toStdString(), c.text);
 }
 
+std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& param)
+{
+    std::string name = std::string(param.param.form) + "_" + param.param.field + "_" + param.param.example;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, ExplainedText,
     ::testing::Values(
@@ -247,7 +260,70 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"single-first-home", "SK428", "fld_rate",
                  "Line 5: of the bracket that line 1 53,225.00 falls in: 12.5% → 12.5%"},
         LineCase{"single-first-home", "SK428", "fld_b4_58440", "Line 34: not changed by the calculation, holds 0.00"},
-        LineCase{"single-first-home", "SK428", "fld_6368", "Line 68: entered 0.00, kept as it stands"}));
+        LineCase{"single-first-home", "SK428", "fld_6368", "Line 68: entered 0.00, kept as it stands"}),
+    lineCaseName);
+
+// The texts of the "Explain" context in the sources and in the translation file, both ways: a
+// rule the calculation can give without its French, or a French left over from a rule that is
+// gone, fails here even when no example reaches it.
+std::set<QString> sourceTexts()
+{
+    static const QRegularExpression marked(
+        QStringLiteral(R"re((?:QT_TRANSLATE_NOOP|translate)\(\s*"Explain",\s*"((?:[^"\\]|\\.)*)")re"));
+    std::set<QString> texts;
+    for (const char* dir : {"manager", "forms/sk428", "forms/schedules", "host/formlib", "app"}) {
+        QDir d(QStringLiteral(SK_SOURCE_DIR "/") + QLatin1String(dir));
+        for (const QString& name : d.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
+            const QString text = QString::fromUtf8(readFileBytes(d.filePath(name)));
+            for (auto it = marked.globalMatch(text); it.hasNext();)
+                texts.insert(it.next().captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\"")));
+        }
+    }
+    return texts;
+}
+
+std::map<QString, QString> fileTexts()
+{
+    std::map<QString, QString> texts;
+    QXmlStreamReader xml(readFileBytes(QStringLiteral(SK_SOURCE_DIR "/translations/sktax_fr.ts")));
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && context == QLatin1String("Explain"))
+            texts[source] = xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
+}
+
+TEST(ExplainTexts, everyTextOfTheSourcesHasItsFrenchAndNoFrenchIsLeftOver)
+{
+    const std::set<QString> sources = sourceTexts();
+    const std::map<QString, QString> file = fileTexts();
+    EXPECT_GT(sources.size(), 100u);
+    static const QRegularExpression mark(QStringLiteral("%[0-9]+"));
+    for (const QString& text : sources) {
+        const auto found = file.find(text);
+        ASSERT_NE(found, file.end()) << "no French for: " << text.toStdString();
+        EXPECT_FALSE(found->second.isEmpty() || found->second == text) << text.toStdString();
+        QStringList english, french;
+        for (auto it = mark.globalMatch(text); it.hasNext();)
+            english << it.next().captured();
+        for (auto it = mark.globalMatch(found->second); it.hasNext();)
+            french << it.next().captured();
+        english.sort();
+        french.sort();
+        EXPECT_EQ(english, french) << text.toStdString();
+    }
+    for (const auto& entry : file)
+        EXPECT_EQ(sources.count(entry.first), 1u) << "left over: " << entry.first.toStdString();
+}
 
 // sktax as the user runs it.
 

@@ -372,6 +372,9 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
         }
     }
     for (const auto& [context, messages] : tsFile().contexts) {
+        // The explanations' texts are checked against the calculation's sources by their own test.
+        if (context == QLatin1String("Explain"))
+            continue;
         for (const auto& m : messages)
             EXPECT_EQ(used.count({context, m.first}), 1u) << str(context) << ": " << str(m.first);
     }
