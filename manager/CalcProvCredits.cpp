@@ -72,7 +72,7 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
     store(sk.fld_427FromS1, t1->minimumTaxCarryover);
     store(sk.fld_ws_6152.amount1, t1->otherDividendsTaxable);
     store(sk.fld_ws_6152.amount2, dividends ? dividends->eligibleDividendsTaxable : 0.0);
-    if (rec) {
+    if (rec) outOfLine([&] {
         const char* copy = QT_TRANSLATE_NOOP("Explain", "amount from the return %1");
         rec->set(sk, sk.fld_t1_260, QT_TRANSLATE_NOOP("Explain", "taxable income from line 26000 of your return %1"),
                  "a", {federal("taxableIncome", t1->taxableIncome)});
@@ -102,14 +102,15 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
         else
             rec->set(sk, sk.fld_ws_6152.amount2, QT_TRANSLATE_NOOP("Explain", "no eligible dividends on the return"),
                      "0", {});
-    }
+    });
 
     sk.hasSpouse = t1->HasSpouse();
     sk.hasMaritalChange = t1->HasMaritalChange();
     store(sk.fld_Spouse236FromT1, t1->getSpouseNetIncForSpouseCredit(true)); // 12
-    if (rec)
+    if (rec) outOfLine([&] {
         rec->set(sk, sk.fld_Spouse236FromT1, QT_TRANSLATE_NOOP("Explain", "spouse's or common-law partner's net income %1"),
                  "a", {federal("spouse.netIncome", sk.fld_Spouse236FromT1.value)});
+    });
 
     sk.prorateNumBasic = t1->prorateNumBasic;
     sk.prorateNumCredit = t1->prorateNumCredit;
@@ -125,11 +126,12 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
         && sk.fld_t1_260.value - sk.spouseTaxableIncome >= kTolerance) {
         store(sk.fld_6370_overwrite, 1);
         store(sk.fld_6370, 0.0);
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_6370,
                      QT_TRANSLATE_NOOP("Explain", "the spouse with the lower income claims the children: taxable income %1 is above the spouse's %2"),
                      "0",
                      {line(sk.fld_t1_260), federal("spouse.taxableIncome", sk.spouseTaxableIncome)});
+        });
     }
 
     store(sk.fld_5848_dep1.sel, t1->disabilityTransferDependants[0]);
@@ -138,7 +140,7 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
 
     store(sk.fld_345FromS9, fedSch9 ? fedSch9->line17 : 0.0);
     store(sk.fld_347FromS9, fedSch9 ? fedSch9->line18 : 0.0);
-    if (rec) {
+    if (rec) outOfLine([&] {
         if (fedSch9) {
             const char* rule = QT_TRANSLATE_NOOP("Explain", "amount from federal Schedule 9 %1");
             rec->set(sk, sk.fld_345FromS9, rule, "a", {federal("schedule9.line17", fedSch9->line17)});
@@ -148,7 +150,7 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
             rec->set(sk, sk.fld_345FromS9, rule, "0", {});
             rec->set(sk, sk.fld_347FromS9, rule, "0", {});
         }
-    }
+    });
 
     sk.isAge65OrOver = t1->IsAgeNotUnder65();
     sk.netIncomeForAgeAmount = t1->getNetIncForAgeAmt(PROVINCE_SK);
@@ -159,8 +161,9 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
     // Schedule SK(S11) and line 39.
     if (!m_pSch11) {
         store(sk.fld_tuition, 0.0);
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_tuition, QT_TRANSLATE_NOOP("Explain", "no Schedule SK(S11)"), "0", {});
+        });
     } else {
         TaxData_SK_Sch11& s11 = *m_pSch11;
         // Line 2: above the switch, the income equivalent of line 8 at the lowest rate.
@@ -179,7 +182,7 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
                               + sk.fld_ei.value + sk.fld_5829.value + sk.fld_pension_inc.value
                               + sk.fld_caregiver.value + sk.fld_disability.value
                               + sk.fld_disability_transfer.value);
-        if (rec) {
+        if (rec) outOfLine([&] {
             const bool above = sk.fld_t1_260.value > kTuitionIncomeSwitch
                                && sk.fld_t1_260.value - kTuitionIncomeSwitch >= kTolerance;
             if (above && s11Addition)
@@ -208,13 +211,13 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
                       line(sk.fld_cpp_self), line(sk.fld_ei), line(sk.fld_5829),
                       line(sk.fld_pension_inc), line(sk.fld_caregiver), line(sk.fld_disability),
                       line(sk.fld_disability_transfer)});
-        }
+        });
         s11.CalculateLines();
         store(sk.fld_tuition, s11.fld_10.value); // 39
-        if (rec) {
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_tuition, QT_TRANSLATE_NOOP("Explain", "amount from line 5 of Schedule SK(S11) %1"), "a",
                      {line(s11.fld_10)});
-        }
+        });
     }
 
     // Inputs of Schedule SK(S2); the schedule itself runs in the second pass.
@@ -227,7 +230,7 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
     s2.canClaimSch2 = t1->canClaimSch2();
     store(s2.fld_5905, fedSch2 ? fedSch2->line355 : 0.0);                     // 4
     store(s2.fld_SpTaxInc, CalcSpouseTaxIncForS2(t1->spouseTaxableIncome));   // 7
-    if (rec) {
+    if (rec) outOfLine([&] {
         if (fedSch2)
             rec->set(s2, s2.fld_5905, QT_TRANSLATE_NOOP("Explain", "amount from federal Schedule 2 %1"), "a",
                      {federal("schedule2.line355", fedSch2->line355)});
@@ -251,5 +254,5 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
                       figure("bracketThreshold", b->threshold),
                       figure("taxOnBracketThreshold", b->taxOnThreshold),
                       figure("rate1", kRate1, Show::Rate)});
-    }
+    });
 }

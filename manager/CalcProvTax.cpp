@@ -28,8 +28,9 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
     // Schedule SK(S2) and line 40.
     if (!m_pSch2) {
         store(sk.fld_spouse_transfer, 0.0);
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_spouse_transfer, QT_TRANSLATE_NOOP("Explain", "no Schedule SK(S2)"), "0", {});
+        });
     } else {
         TaxData_SK_Sch2& s2 = *m_pSch2;
         const int days = static_cast<int>(t1->prorateDenom);
@@ -46,27 +47,29 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
         }
         s2.CalculateLines();
         store(sk.fld_spouse_transfer, sk.prorateNumCredit / sk.prorateDenom * s2.fld_result.value);
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_spouse_transfer,
                      QT_TRANSLATE_NOOP("Explain", "%1 / %2 days × Schedule SK(S2) line 13 %3"), "a / b * c",
                      {federal("residenceDays", sk.prorateNumCredit, Show::Days),
                       federal("daysInYear", sk.prorateDenom, Show::Days), line(s2.fld_result)});
+        });
     }
 
     store(sk.fld_medexpense, t1->medicalExpenses);       // 42
     assign(sk.fld_5872, t1->medicalOtherDependants);     // 45
-    if (rec) {
+    if (rec) outOfLine([&] {
         const char* copy = QT_TRANSLATE_NOOP("Explain", "amount from the return %1");
         rec->set(sk, sk.fld_medexpense, copy, "a", {federal("medicalExpenses", t1->medicalExpenses)});
         rec->set(sk, sk.fld_5872, copy, "a",
                  {federal("medicalOtherDependants", t1->medicalOtherDependants)});
-    }
+    });
 
     // Form T1237 and line 55.
     if (!m_pT1237) {
         store(sk.fld_6355, 0.0);
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_6355, QT_TRANSLATE_NOOP("Explain", "no Form T1237"), "0", {});
+        });
     } else {
         CTaxData_T1237& t1237 = *m_pT1237;
         store(t1237.fld_t1_260, t1->taxableIncome);
@@ -84,7 +87,7 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
         store(t1237.fld_t1_253, t1->netCapitalLosses);
         store(t1237.fld_t1_254, t1->capitalGainsDeduction);
         store(t1237.fld_30, sk.fld_tax_inc_tax.value);
-        if (rec) {
+        if (rec) outOfLine([&] {
             const char* copy = QT_TRANSLATE_NOOP("Explain", "amount from the return %1");
             rec->set(t1237, t1237.fld_t1_260, copy, "a", {federal("taxableIncome", t1->taxableIncome)});
             if (fedSch3)
@@ -107,40 +110,41 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
             rec->set(t1237, t1237.fld_t1_254, copy, "a",
                      {federal("capitalGainsDeduction", t1->capitalGainsDeduction)});
             rec->set(t1237, t1237.fld_30, QT_TRANSLATE_NOOP("Explain", "SK428 line 8 %1"), "a", {line(sk.fld_tax_inc_tax)});
-        }
+        });
         t1237.Calculate();
         store(sk.fld_6355, t1237.fld_taxcredit.value);
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_6355, QT_TRANSLATE_NOOP("Explain", "credit from line 28 of Form T1237 %1"), "a",
                      {line(t1237.fld_taxcredit)});
+        });
     }
 
     store(sk.fld_6151, t1206 ? t1206->skTaxOnSplitIncome : 0.0); // 57
-    if (rec) {
+    if (rec) outOfLine([&] {
         if (t1206)
             rec->set(sk, sk.fld_6151, QT_TRANSLATE_NOOP("Explain", "Saskatchewan tax on split income from Form T1206 %1"),
                      "a", {federal("t1206.skTaxOnSplitIncome", t1206->skTaxOnSplitIncome)});
         else
             rec->set(sk, sk.fld_6151, QT_TRANSLATE_NOOP("Explain", "no Form T1206"), "0", {});
-    }
+    });
 
     if (t691)
         assign(sk.fld_fromT691, notBelow0(t691->line111 - t691->line114));
     else
         store(sk.fld_fromT691, 0.0);
-    if (rec) {
+    if (rec) outOfLine([&] {
         if (t691)
             rec->set(sk, sk.fld_fromT691,
                      QT_TRANSLATE_NOOP("Explain", "Form T691 line 111 %1 minus line 114 %2 (if negative, 0)"), "max0(a - b)",
                      {federal("t691.line111", t691->line111), federal("t691.line114", t691->line114)});
         else
             rec->set(sk, sk.fld_fromT691, QT_TRANSLATE_NOOP("Explain", "no Form T691"), "0", {});
-    }
+    });
 
     sk.CalcCreditTotals();
 
     store(sk.fld_t2203_sk_percent, t2203 ? t2203->skPercent : kNoMultipleJurisdictionPercent);
-    if (rec) {
+    if (rec) outOfLine([&] {
         if (t2203)
             rec->set(sk, sk.fld_t2203_sk_percent, QT_TRANSLATE_NOOP("Explain", "Saskatchewan's part from Form T2203: %1 %"),
                      "a", {federal("t2203.skPercent", t2203->skPercent, Show::Count)});
@@ -150,7 +154,7 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
                              Show::Count)});
         rec->set(sk, sk.fld_foreign_tax_credit,
                  QT_TRANSLATE_NOOP("Explain", "no foreign tax credit claimed in Saskatchewan"), "0", {});
-    }
+    });
 
     // Foreign tax credit, line 66: only the main tax province claims it. A missing list
     // counts as empty.
@@ -162,11 +166,12 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
             const double before = sk.fld_foreign_tax_credit.value;
             store(sk.fld_foreign_tax_credit,
                   sk.fld_foreign_tax_credit.value + form->provincialCredit);
-            if (rec)
+            if (rec) outOfLine([&] {
                 rec->set(sk, sk.fld_foreign_tax_credit,
                          QT_TRANSLATE_NOOP("Explain", "%1 plus the provincial foreign tax credit of Form T2036 %2"), "a + b",
                          {line(sk.fld_foreign_tax_credit, before),
                           federal("t2036.provincialCredit", form->provincialCredit)});
+            });
         }
     }
 
@@ -176,18 +181,21 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
     // Form RC360 and line 79.
     if (!m_pRC360) {
         store(sk.fld_gradtuition_credit, 0.0);
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_gradtuition_credit, QT_TRANSLATE_NOOP("Explain", "no Form RC360"), "0", {});
+        });
     } else {
         store(m_pRC360->fld_AmtFromSKTax, sk.fld_after_mineralcredit.value);
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(*m_pRC360, m_pRC360->fld_AmtFromSKTax, QT_TRANSLATE_NOOP("Explain", "SK428 line 78 %1"), "a",
                      {line(sk.fld_after_mineralcredit)});
+        });
         m_pRC360->CalculateLines();
         store(sk.fld_gradtuition_credit, m_pRC360->fld_GradTaxCredit.value);
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_gradtuition_credit, QT_TRANSLATE_NOOP("Explain", "credit from line 10 of Form RC360 %1"),
                      "a", {line(m_pRC360->fld_GradTaxCredit)});
+        });
     }
 
     sk.CalcSaskatchewanTax();
@@ -199,10 +207,11 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
         t1206->provForeignTaxCredit = sk.fld_foreign_tax_credit.value;
         t1206->provTax = sk.fld_SK_tax.value;
         store(sk.fld_SK_tax, t1206->CalculateProvincial());
-        if (rec)
+        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_SK_tax,
                      QT_TRANSLATE_NOOP("Explain", "Saskatchewan tax after the tax on split income, from Form T1206 %1"), "a",
                      {federal("t1206.provincialTax", sk.fld_SK_tax.value)});
+        });
     }
 
     // The host prepares this amount; each pass adds its line 80 to it.

@@ -236,8 +236,9 @@ void CSKTaxManager::ExchangeCoupledInfoForSch2(CProvincialTaxManager* spouse)
     store(s2.fld_SpF58040, basic);                          // 8
     assign(s2.fld_SpLine24, cppEmployment + cppRc269 + cppSelf + ei + eiSelf); // 9
     store(s2.fld_SpF58560, tuition);                        // 10
-    if (explain::Recorder* rec = explain::recorder())
+    if (explain::Recorder* rec = explain::recorder()) explain::outOfLine([&] {
         recordFromSpouse(*rec, s2, spouse, prorate, f);
+    });
 }
 
 void CSKTaxManager::copyProvAmountsToFed(TaxData_ProvincialBlock* destination, int32_t, int32_t,

@@ -53,7 +53,7 @@ int CTaxData_T1237::Calculate()
     assign(fld_adjustedtax, fld_25.value + fld_28.value);               // 25
     store(fld_31, fld_adjustedtax.value);                               // 27
     assign(fld_taxcredit, fld_30.value - fld_31.value);                 // 28, no lower bound
-    if (Recorder* rec = recorder()) {
+    if (Recorder* rec = recorder()) outOfLine([&] {
         static const char* const kNames[][3] = {
             {"bracket1Threshold", "rate1", "taxOnBracket1"},
             {"bracket2Threshold", "rate2", "taxOnBracket2"},
@@ -97,6 +97,6 @@ int CTaxData_T1237::Calculate()
         rec->set(*this, fld_31, QT_TRANSLATE_NOOP("Explain", "amount from line 25 %1"), "a", {line(fld_adjustedtax)});
         rec->set(*this, fld_taxcredit, QT_TRANSLATE_NOOP("Explain", "line 26 %1 minus line 27 %2"), "a - b",
                  {line(fld_30), line(fld_31)});
-    }
+    });
     return 0;
 }

@@ -46,7 +46,17 @@ int TaxData_SK_RC360::CalculateLines()
     static const char* const kMaxNames[] = {"graduateProgram1Max", "graduateProgram2Max",
                                             "graduateProgram3Max", "graduateProgram4Max"};
     Recorder* const rec = recorder();
-    if (rec) {
+    for (const Certificate& c : certificates)
+        store(c.eligible, notAbove(c.fees.value, c.maximum.value));
+
+    assign(fld_5, fld_2.value + fld_3.value + fld_4.value);               // 5
+    assign(fld_7, fld_5.value * kGraduateTuitionRate);                    // 7
+    assign(fld_8, fld_AmtFromAssess.value + fld_7.value);                 // 8
+    store(fld_GradTaxCredit, notAbove(fld_8.value, fld_AmtFromSKTax.value)); // 10
+    store(fld_11, fld_8.value);                                           // 11
+    store(fld_12, fld_GradTaxCredit.value);                               // 12
+    assign(fld_unused, notBelow0(fld_8.value - fld_GradTaxCredit.value)); // 13
+    if (rec) outOfLine([=] {
         rec->kept(*this, fld_AmtFromAssess);
         for (const Certificate& c : certificates) {
             const int type = c.programType.value;
@@ -56,25 +66,11 @@ int TaxData_SK_RC360::CalculateLines()
             else
                 rec->set(*this, c.maximum, QT_TRANSLATE_NOOP("Explain", "no program type chosen"), "0", {});
         }
-    }
-    for (const Certificate& c : certificates)
-        store(c.eligible, notAbove(c.fees.value, c.maximum.value));
-    if (rec) {
         for (const Certificate& c : certificates)
             rec->kept(*this, c.fees);
         for (const Certificate& c : certificates)
             rec->set(*this, c.eligible, QT_TRANSLATE_NOOP("Explain", "the lesser of fees paid %1 and the maximum %2"),
                      "min(a, b)", {line(c.fees), line(c.maximum)});
-    }
-
-    assign(fld_5, fld_2.value + fld_3.value + fld_4.value);               // 5
-    assign(fld_7, fld_5.value * kGraduateTuitionRate);                    // 7
-    assign(fld_8, fld_AmtFromAssess.value + fld_7.value);                 // 8
-    store(fld_GradTaxCredit, notAbove(fld_8.value, fld_AmtFromSKTax.value)); // 10
-    store(fld_11, fld_8.value);                                           // 11
-    store(fld_12, fld_GradTaxCredit.value);                               // 12
-    assign(fld_unused, notBelow0(fld_8.value - fld_GradTaxCredit.value)); // 13
-    if (rec) {
         rec->set(*this, fld_5, QT_TRANSLATE_NOOP("Explain", "line 2 %1 + line 3 %2 + line 4 %3"), "a + b + c",
                  {line(fld_2), line(fld_3), line(fld_4)});
         rec->set(*this, fld_7, QT_TRANSLATE_NOOP("Explain", "line 5 %1 × %2"), "a * b",
@@ -87,6 +83,6 @@ int TaxData_SK_RC360::CalculateLines()
         rec->set(*this, fld_12, QT_TRANSLATE_NOOP("Explain", "amount from line 10 %1"), "a", {line(fld_GradTaxCredit)});
         rec->set(*this, fld_unused, QT_TRANSLATE_NOOP("Explain", "line 11 %1 minus line 12 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_8), line(fld_GradTaxCredit)});
-    }
+    });
     return 0;
 }

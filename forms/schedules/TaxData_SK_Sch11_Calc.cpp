@@ -19,7 +19,7 @@ int TaxData_SK_Sch11::CalculateLines()
     store(fld_14, fld_1.value);                                    // 6
     store(fld_15, fld_10.value);                                   // 7
     assign(fld_16, fld_1.value - fld_10.value);                    // 8
-    if (Recorder* rec = recorder()) {
+    if (Recorder* rec = recorder()) outOfLine([=] {
         if (fld_1.value != entered)
             rec->set(*this, fld_1, QT_TRANSLATE_NOOP("Explain", "entered %1 (if negative, 0)"),
                      "max0(a)", {line(fld_1, entered)});
@@ -32,6 +32,6 @@ int TaxData_SK_Sch11::CalculateLines()
         rec->set(*this, fld_14, QT_TRANSLATE_NOOP("Explain", "amount from line 1 %1"), "a", {line(fld_1)});
         rec->set(*this, fld_15, QT_TRANSLATE_NOOP("Explain", "amount from line 5 %1"), "a", {line(fld_10)});
         rec->set(*this, fld_16, QT_TRANSLATE_NOOP("Explain", "line 6 %1 minus line 7 %2"), "a - b", {line(fld_14), line(fld_15)});
-    }
+    });
     return 0;
 }

@@ -20,13 +20,13 @@ int TaxData_SK_Sch2::CalculateLines()
         for (CFloatField* line : {&fld_5901, &fld_5902, &fld_5903, &fld_5905, &fld_5907, &fld_7,
                                   &fld_SpTaxInc, &fld_b4F59120, &fld_result})
             store(*line, 0.0);
-        if (rec) {
+        if (rec) outOfLine([=] {
             for (const CFloatField* zero : {&fld_5901, &fld_5902, &fld_5903, &fld_5905, &fld_5907,
                                             &fld_7, &fld_SpTaxInc, &fld_b4F59120, &fld_result})
                 rec->set(*this, *zero,
                          QT_TRANSLATE_NOOP("Explain", "your spouse's or common-law partner's amounts cannot be transferred"),
                          "0", {});
-        }
+        });
         return 0;
     }
 
@@ -48,7 +48,22 @@ int TaxData_SK_Sch2::CalculateLines()
         else
             storeNotAbove(fld_5903, kSeniorSupplement);
     }
-    if (rec) {
+    const double entered5905 = fld_5905.value, entered5907 = fld_5907.value,
+                 enteredSpTaxInc = fld_SpTaxInc.value;
+
+    storeNotBelow0(fld_5905);                                                   // 4
+    storeNotAbove(fld_5905, kPensionIncomeMax);
+    storeNotAbove(fld_5907, isSpouse18OrOver ? kDisabilityAmount                // 5
+                                             : kSpouseDisabilityMaxUnder18);
+    storeNotBelow0(fld_5907);
+    assign(fld_7, fld_5901.value + fld_5902.value + fld_5903.value + fld_5905.value // 6
+                      + fld_5907.value);
+    storeNotBelow0(fld_SpTaxInc);                                               // 7
+    assign(fld_b4F59120,                                                        // 11
+           notBelow0(fld_SpF58040.value + fld_SpLine24.value + fld_SpF58560.value));
+    assign(fld_59120, notBelow0(fld_SpTaxInc.value - fld_b4F59120.value));      // 12
+    assign(fld_result, notBelow0(fld_7.value - fld_59120.value));               // 13
+    if (rec) outOfLine([=] {
         const char* under65 = QT_TRANSLATE_NOOP("Explain", "your spouse or common-law partner is not 65 or older");
         const char* atMost = QT_TRANSLATE_NOOP("Explain", "entered %1, at most %2");
         if (keepEnteredAmounts) {
@@ -73,23 +88,6 @@ int TaxData_SK_Sch2::CalculateLines()
                 rec->set(*this, fld_5903, atMost, "min(a, b)",
                          {line(fld_5903, entered5903), figure("seniorSupplement", kSeniorSupplement)});
         }
-    }
-    const double entered5905 = fld_5905.value, entered5907 = fld_5907.value,
-                 enteredSpTaxInc = fld_SpTaxInc.value;
-
-    storeNotBelow0(fld_5905);                                                   // 4
-    storeNotAbove(fld_5905, kPensionIncomeMax);
-    storeNotAbove(fld_5907, isSpouse18OrOver ? kDisabilityAmount                // 5
-                                             : kSpouseDisabilityMaxUnder18);
-    storeNotBelow0(fld_5907);
-    assign(fld_7, fld_5901.value + fld_5902.value + fld_5903.value + fld_5905.value // 6
-                      + fld_5907.value);
-    storeNotBelow0(fld_SpTaxInc);                                               // 7
-    assign(fld_b4F59120,                                                        // 11
-           notBelow0(fld_SpF58040.value + fld_SpLine24.value + fld_SpF58560.value));
-    assign(fld_59120, notBelow0(fld_SpTaxInc.value - fld_b4F59120.value));      // 12
-    assign(fld_result, notBelow0(fld_7.value - fld_59120.value));               // 13
-    if (rec) {
         const double disabilityMax = isSpouse18OrOver ? kDisabilityAmount : kSpouseDisabilityMaxUnder18;
         rec->kept(*this, fld_5901);
         // A bound that changed nothing leaves the amount explained as it was set.
@@ -124,6 +122,6 @@ int TaxData_SK_Sch2::CalculateLines()
                  "max0(a - b)", {line(fld_SpTaxInc), line(fld_b4F59120)});
         rec->set(*this, fld_result, QT_TRANSLATE_NOOP("Explain", "line 6 %1 minus line 12 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_7), line(fld_59120)});
-    }
+    });
     return 0;
 }

@@ -45,15 +45,6 @@ int TaxData_SK_Tax::CalcPartAB()
     assign(fld_margin_inc, fld_t1_260_1.value - fld_basic_inc.value);   // 4
     assign(fld_margin_tax, fld_margin_inc.value * fld_rate.value);      // 6
     assign(fld_tax_inc_tax, fld_margin_tax.value + fld_base_tax.value); // 8
-    if (rec) {
-        rec->set(*this, fld_t1_260_1, QT_TRANSLATE_NOOP("Explain", "amount from line 1 %1"), "a", {line(fld_t1_260)});
-        rec->set(*this, fld_margin_inc, QT_TRANSLATE_NOOP("Explain", "line 2 %1 minus line 3 %2"), "a - b",
-                 {line(fld_t1_260_1), line(fld_basic_inc)});
-        rec->set(*this, fld_margin_tax, QT_TRANSLATE_NOOP("Explain", "line 4 %1 × line 5 %2"), "a * b",
-                 {line(fld_margin_inc), line(fld_rate, Show::Rate)});
-        rec->set(*this, fld_tax_inc_tax, QT_TRANSLATE_NOOP("Explain", "line 6 %1 plus line 7 %2"), "a + b",
-                 {line(fld_margin_tax), line(fld_base_tax)});
-    }
 
     CalcBasicPersonalAmount();
     CalcAgeAmount();
@@ -64,18 +55,41 @@ int TaxData_SK_Tax::CalcPartAB()
     if (fld_bclaimspouseamount.value == 0) {
         store(fld_spouseamt_a, 0.0);
         store(fld_spouse_amount, 0.0);
-        if (rec) {
-            const char* rule = QT_TRANSLATE_NOOP("Explain", "no spouse or common-law partner amount claimed");
-            rec->setUnnamed(*this, fld_spouseamt_a, "fld_spouseamt_a", rule, "0", {});
-            rec->set(*this, fld_spouse_amount, rule, "0", {});
-        }
     } else {
         assign(fld_spouseamt_a, kSpouseBaseAmount / prorateDenom * prorateNumLimit);
         assign(fld_spouse_amount, notBelow0(fld_spouseamt_a.value - fld_Spouse236FromT1.value));
         const double max = kBasicPersonalAmount / prorateDenom * prorateNumLimit;
         store(fld_spouse_amount,
               notAbove(fld_spouse_amount.value, max) * prorateNumCredit / prorateDenom);
-        if (rec) {
+    }
+
+    CalcEligibleDependantAmount();
+    CalcInfirmDependantAmount();
+
+    // Amount for dependent children, line 18: the count is the user's while overwrite is set.
+    if (fld_6370_overwrite.value == 0)
+        store(fld_6370, CountQualifyingChildren());
+    double childAmount = 0.0;
+    if (residesInSaskatchewan(*this))
+        childAmount = kAmountPerChild * fld_6370.value;
+    else
+        store(fld_6370, 0.0);
+    assign(fld_5821, childAmount * prorateNumBasic / prorateDenom);
+
+    // Senior supplementary amount, line 19.
+    store(fld_5822, isAge65OrOver ? prorateNumBasic / prorateDenom * kSeniorSupplement : 0.0);
+    if (!residesInSaskatchewan(*this))
+        store(fld_5822, 0.0);
+
+    CalcCaregiverAmount();
+    CalcDisabilityAmount();
+    CalcDisabilityTransfer();
+    if (rec) outOfLine([=] {
+        if (fld_bclaimspouseamount.value == 0) {
+            const char* rule = QT_TRANSLATE_NOOP("Explain", "no spouse or common-law partner amount claimed");
+            rec->setUnnamed(*this, fld_spouseamt_a, "fld_spouseamt_a", rule, "0", {});
+            rec->set(*this, fld_spouse_amount, rule, "0", {});
+        } else {
             rec->setUnnamed(*this, fld_spouseamt_a, "fld_spouseamt_a",
                             QT_TRANSLATE_NOOP("Explain", "base amount %1 × %2 / %3 days"), "a / c * b",
                             {figure("spouseBaseAmount", kSpouseBaseAmount),
@@ -88,28 +102,18 @@ int TaxData_SK_Tax::CalcPartAB()
                       residentDays(prorateNumLimit), yearDays(*this),
                       residentDays(prorateNumCredit)});
         }
-    }
-
-    CalcEligibleDependantAmount();
-    CalcInfirmDependantAmount();
-
-    // Amount for dependent children, line 18: the count is the user's while overwrite is set.
-    if (fld_6370_overwrite.value == 0)
-        store(fld_6370, CountQualifyingChildren());
-    if (rec) {
+        rec->set(*this, fld_t1_260_1, QT_TRANSLATE_NOOP("Explain", "amount from line 1 %1"), "a", {line(fld_t1_260)});
+        rec->set(*this, fld_margin_inc, QT_TRANSLATE_NOOP("Explain", "line 2 %1 minus line 3 %2"), "a - b",
+                 {line(fld_t1_260_1), line(fld_basic_inc)});
+        rec->set(*this, fld_margin_tax, QT_TRANSLATE_NOOP("Explain", "line 4 %1 × line 5 %2"), "a * b",
+                 {line(fld_margin_inc), line(fld_rate, Show::Rate)});
+        rec->set(*this, fld_tax_inc_tax, QT_TRANSLATE_NOOP("Explain", "line 6 %1 plus line 7 %2"), "a + b",
+                 {line(fld_margin_tax), line(fld_base_tax)});
         if (fld_6370_overwrite.value == 0)
             rec->set(*this, fld_6370, QT_TRANSLATE_NOOP("Explain", "children 18 or younger in the tax year among the dependants: %1"),
                      "a", {federal("dependants", fld_6370.value, Show::Count)});
         else
             rec->kept(*this, fld_6370);
-    }
-    double childAmount = 0.0;
-    if (residesInSaskatchewan(*this))
-        childAmount = kAmountPerChild * fld_6370.value;
-    else
-        store(fld_6370, 0.0);
-    assign(fld_5821, childAmount * prorateNumBasic / prorateDenom);
-    if (rec) {
         if (residesInSaskatchewan(*this)) {
             rec->set(*this, fld_5821, QT_TRANSLATE_NOOP("Explain", "%1 × %2 children × %3 / %4 days"), "a * b * c / d",
                      {figure("amountPerChild", kAmountPerChild), line(fld_6370, Show::Count),
@@ -118,13 +122,6 @@ int TaxData_SK_Tax::CalcPartAB()
             rec->set(*this, fld_6370, kNotResident, "0", {});
             rec->set(*this, fld_5821, kNotResident, "0", {});
         }
-    }
-
-    // Senior supplementary amount, line 19.
-    store(fld_5822, isAge65OrOver ? prorateNumBasic / prorateDenom * kSeniorSupplement : 0.0);
-    if (!residesInSaskatchewan(*this))
-        store(fld_5822, 0.0);
-    if (rec) {
         if (!residesInSaskatchewan(*this))
             rec->set(*this, fld_5822, kNotResident, "0", {});
         else if (isAge65OrOver)
@@ -134,22 +131,19 @@ int TaxData_SK_Tax::CalcPartAB()
                       figure("seniorSupplement", kSeniorSupplement)});
         else
             rec->set(*this, fld_5822, QT_TRANSLATE_NOOP("Explain", "not 65 or older in the tax year"), "0", {});
-    }
-
-    CalcCaregiverAmount();
-    CalcDisabilityAmount();
-    CalcDisabilityTransfer();
+    });
     return 0;
 }
 
 int TaxData_SK_Tax::CalcBasicPersonalAmount()
 {
     assign(fld_base_amount, kBasicPersonalAmount / prorateDenom * prorateNumBasic); // 9
-    if (Recorder* rec = recorder())
+    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_base_amount,
                  QT_TRANSLATE_NOOP("Explain", "basic personal amount %1 × %2 / %3 days resident"), "a / c * b",
                  {figure("basicPersonalAmount", kBasicPersonalAmount),
                   residentDays(prorateNumBasic), yearDays(*this)});
+    });
     return 0;
 }
 
@@ -159,9 +153,10 @@ int TaxData_SK_Tax::CalcAgeAmount()
                              prorateNumCredit, isAge65OrOver, netIncomeForAgeAmount);
     fld_5808.Calculate();
     store(fld_age_amount, fld_5808.result()); // 10
-    if (Recorder* rec = recorder())
+    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_age_amount, QT_TRANSLATE_NOOP("Explain", "age amount from the worksheet %1"), "a",
                  {result(fld_5808)});
+    });
     return 0;
 }
 
@@ -173,7 +168,7 @@ int TaxData_SK_Tax::CalcEligibleDependantAmount()
     store(fld_dep_amount, prorateNumCredit / prorateDenom * fld_5816_dep.result()); // 16
     store(fld_dep_base_amt, fld_5816_dep.baseAmount());                           // 14
     store(fld_Dep236FromT1, fld_5816_dep.dependantNetIncome());                   // 15
-    if (Recorder* rec = recorder()) {
+    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_dep_amount, QT_TRANSLATE_NOOP("Explain", "%1 / %2 days × eligible dependant worksheet %3"),
                  "a / b * c",
                  {residentDays(prorateNumCredit), yearDays(*this), result(fld_5816_dep)});
@@ -189,7 +184,7 @@ int TaxData_SK_Tax::CalcEligibleDependantAmount()
             rec->set(*this, fld_Dep236FromT1, QT_TRANSLATE_NOOP("Explain", "the dependant's net income %1"), "a",
                      {line(fld_5816_dep.netIncome)});
         }
-    }
+    });
     return 0;
 }
 
@@ -208,11 +203,12 @@ int TaxData_SK_Tax::CalcInfirmDependantAmount()
     }
     assign(fld_infirmdep_amount, sum); // 17
     store(fld_infirmdep_amount, fld_infirmdep_amount.value * prorateNumCredit / prorateDenom);
-    if (Recorder* rec = recorder())
+    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_infirmdep_amount,
                  QT_TRANSLATE_NOOP("Explain", "worksheets %1 + %2 + %3, × %4 / %5 days"), "(a + b + c) * d / e",
                  {result(fld_5820_dep1), result(fld_5820_dep2), result(fld_5820_dep3),
                   residentDays(prorateNumCredit), yearDays(*this)});
+    });
     return 0;
 }
 
@@ -230,11 +226,12 @@ int TaxData_SK_Tax::CalcCaregiverAmount()
     }
     assign(fld_caregiver, sum); // 33
     store(fld_caregiver, fld_caregiver.value * prorateNumCredit / prorateDenom);
-    if (Recorder* rec = recorder())
+    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_caregiver,
                  QT_TRANSLATE_NOOP("Explain", "worksheets %1 + %2 + %3, × %4 / %5 days"), "(a + b + c) * d / e",
                  {result(fld_5840_dep1), result(fld_5840_dep2), result(fld_5840_dep3),
                   residentDays(prorateNumCredit), yearDays(*this)});
+    });
     return 0;
 }
 
@@ -244,19 +241,21 @@ int TaxData_SK_Tax::CalcDisabilityAmount()
     fld_5844.SetF5844Parameter(kDisabilityAmount, kDisabilitySupplementThreshold, isUnder18);
     if (fld_5844.claim.value == 0) {
         store(fld_disability, 0.0); // 35
-        if (Recorder* rec = recorder())
+        if (Recorder* rec = recorder()) outOfLine([=] {
             rec->set(*this, fld_disability, QT_TRANSLATE_NOOP("Explain", "disability amount not claimed"), "0", {});
+        });
         return 0;
     }
     fld_5844.Calculate();
     assign(fld_disability, kDisabilityAmount + fld_5844.result());
     store(fld_disability, fld_disability.value * prorateNumCredit / prorateDenom);
-    if (Recorder* rec = recorder())
+    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_disability,
                  QT_TRANSLATE_NOOP("Explain", "(disability amount %1 plus the worksheet's supplement %2) × %3 / %4 days"),
                  "(a + b) * c / d",
                  {figure("disabilityAmount", kDisabilityAmount), result(fld_5844),
                   residentDays(prorateNumCredit), yearDays(*this)});
+    });
     return 0;
 }
 
@@ -272,11 +271,12 @@ int TaxData_SK_Tax::CalcDisabilityTransfer()
     }
     assign(fld_disability_transfer, sum); // 36
     store(fld_disability_transfer, fld_disability_transfer.value * prorateNumCredit / prorateDenom);
-    if (Recorder* rec = recorder())
+    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_disability_transfer,
                  QT_TRANSLATE_NOOP("Explain", "worksheets %1 + %2 + %3, × %4 / %5 days"), "(a + b + c) * d / e",
                  {result(fld_5848_dep1), result(fld_5848_dep2), result(fld_5848_dep3),
                   residentDays(prorateNumCredit), yearDays(*this)});
+    });
     return 0;
 }
 
@@ -290,63 +290,20 @@ int TaxData_SK_Tax::CalcCreditTotals()
     assign(fld_after_5868, notAbove(kMedicalThresholdRate * netIncome, kMedicalThresholdMax)); // 43
     assign(fld_before_5872, notBelow0(fld_medexpense.value - fld_after_5868.value));  // 44
     assign(fld_5876, notBelow0(fld_before_5872.value + fld_5872.value));              // 46
-    if (rec) {
-        rec->set(*this, fld_58357, QT_TRANSLATE_NOOP("Explain", "first-time home buyers' amount: entered %1, at most %2"),
-                 "min(a, b)",
-                 {line(fld_58357, entered58357),
-                  figure("firstTimeHomeBuyersMax", kFirstTimeHomeBuyersMax)});
-        rec->set(*this, fld_after_5868, QT_TRANSLATE_NOOP("Explain", "%1 of net income %2, at most %3"), "min(a * b, c)",
-                 {figure("medicalThresholdRate", kMedicalThresholdRate, Show::Rate),
-                  federal("netIncome", netIncome),
-                  figure("medicalThresholdMax", kMedicalThresholdMax)});
-        rec->set(*this, fld_before_5872, QT_TRANSLATE_NOOP("Explain", "line 42 %1 minus line 43 %2 (if negative, 0)"),
-                 "max0(a - b)", {line(fld_medexpense), line(fld_after_5868)});
-        rec->set(*this, fld_5876, QT_TRANSLATE_NOOP("Explain", "line 44 %1 plus line 45 %2 (if negative, 0)"),
-                 "max0(a + b)", {line(fld_before_5872), line(fld_5872)});
-    }
     if (!residesInSaskatchewan(*this)) {
         store(fld_58357, 0.0);
         store(fld_pension_inc, 0.0);
-        if (rec) {
-            rec->set(*this, fld_58357, kNotResident, "0", {});
-            rec->set(*this, fld_pension_inc, kNotResident, "0", {});
-        }
     }
     assign(fld_after_58220, fld_base_amount.value + fld_age_amount.value // 20
                                 + fld_spouse_amount.value + fld_dep_amount.value
                                 + fld_infirmdep_amount.value + fld_5821.value + fld_5822.value);
     store(fld_58317, fld_ws_b58317.value != 0 ? kFirstRespondersAmount : 0.0);        // 27
-    if (rec) {
-        rec->set(*this, fld_after_58220,
-                 QT_TRANSLATE_NOOP("Explain", "line 9 %1 + line 10 %2 + line 13 %3 + line 16 %4 + line 17 %5 + line 18 %6 + line 19 %7"),
-                 "a + b + c + d + e + f + g",
-                 {line(fld_base_amount), line(fld_age_amount), line(fld_spouse_amount),
-                  line(fld_dep_amount), line(fld_infirmdep_amount), line(fld_5821),
-                  line(fld_5822)});
-        if (fld_ws_b58317.value != 0)
-            rec->set(*this, fld_58317, QT_TRANSLATE_NOOP("Explain", "box checked: %1"), "a",
-                     {figure("firstRespondersAmount", kFirstRespondersAmount)});
-        else
-            rec->set(*this, fld_58317, QT_TRANSLATE_NOOP("Explain", "box not checked"), "0", {});
-    }
     assign(fld_after_58357, fld_cpp_emp.value + fld_cpp_emp_rc269.value              // 29
                                 + fld_cpp_self.value + fld_ei.value + fld_5829.value
                                 + fld_58315.value + fld_58316.value + fld_58317.value
                                 + fld_58357.value);
     assign(fld_b4_58360, fld_after_58220.value + fld_after_58357.value);              // 30
     store(fld_b4_58360_1, fld_b4_58360.value);                                        // 31
-    if (rec) {
-        rec->set(*this, fld_after_58357,
-                 QT_TRANSLATE_NOOP("Explain", "line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5 + line 25 %6 + line 26 %7 + line 27 %8 + line 28 %9"),
-                 "a + b + c + d + e + f + g + h + i",
-                 {line(fld_cpp_emp), line(fld_cpp_emp_rc269), line(fld_cpp_self), line(fld_ei),
-                  line(fld_5829), line(fld_58315), line(fld_58316), line(fld_58317),
-                  line(fld_58357)});
-        rec->set(*this, fld_b4_58360, QT_TRANSLATE_NOOP("Explain", "line 20 %1 plus line 29 %2"), "a + b",
-                 {line(fld_after_58220), line(fld_after_58357)});
-        rec->set(*this, fld_b4_58360_1, QT_TRANSLATE_NOOP("Explain", "amount from line 30 %1"), "a",
-                 {line(fld_b4_58360)});
-    }
     // Lines 34 and 37 are left as they stand.
     assign(fld_b4_med, fld_b4_58360_1.value + fld_pension_inc.value + fld_caregiver.value // 41
                            + fld_disability.value + fld_disability_transfer.value
@@ -359,7 +316,57 @@ int TaxData_SK_Tax::CalcCreditTotals()
     assign(fld_347S9_credit, fld_347FromS9.value * kDonationHighRate);                // 51
     assign(fld_5896, fld_345S9_credit.value + fld_347S9_credit.value);                // 52
     assign(fld_6150, fld_5884.value + fld_5896.value);                                // 53
-    if (rec) {
+
+    store(fld_before_6355, fld_tax_inc_tax.value);                                    // 54
+    const double entered6355 = fld_6355.value;
+    storeNotBelow0(fld_6355);                                                         // 55
+    assign(fld_before_6151, notBelow0(fld_before_6355.value - fld_6355.value));       // 56
+    assign(fld_after_6151, fld_before_6151.value + fld_6151.value);                   // 58
+    store(fld_6150_1, fld_6150.value);                                                // 59
+    CalcDividendTaxCredit();                                                          // 60
+    assign(fld_6154, fld_427FromS1.value * kMinimumTaxCarryoverRate);                 // 61
+    assign(fld_after_6154, fld_6150_1.value + fld_6152.value + fld_6154.value);       // 62
+    assign(fld_before_AMT, notBelow0(fld_after_6151.value - fld_after_6154.value));   // 63
+    assign(fld_minimum_tax, fld_fromT691.value * kMinimumTaxRate);                    // 64
+    assign(fld_after_t691, fld_before_AMT.value + fld_minimum_tax.value);             // 65
+    if (rec) outOfLine([=] {
+        rec->set(*this, fld_58357, QT_TRANSLATE_NOOP("Explain", "first-time home buyers' amount: entered %1, at most %2"),
+                 "min(a, b)",
+                 {line(fld_58357, entered58357),
+                  figure("firstTimeHomeBuyersMax", kFirstTimeHomeBuyersMax)});
+        if (!residesInSaskatchewan(*this)) {
+            rec->set(*this, fld_58357, kNotResident, "0", {});
+            rec->set(*this, fld_pension_inc, kNotResident, "0", {});
+        }
+        rec->set(*this, fld_after_5868, QT_TRANSLATE_NOOP("Explain", "%1 of net income %2, at most %3"), "min(a * b, c)",
+                 {figure("medicalThresholdRate", kMedicalThresholdRate, Show::Rate),
+                  federal("netIncome", netIncome),
+                  figure("medicalThresholdMax", kMedicalThresholdMax)});
+        rec->set(*this, fld_before_5872, QT_TRANSLATE_NOOP("Explain", "line 42 %1 minus line 43 %2 (if negative, 0)"),
+                 "max0(a - b)", {line(fld_medexpense), line(fld_after_5868)});
+        rec->set(*this, fld_5876, QT_TRANSLATE_NOOP("Explain", "line 44 %1 plus line 45 %2 (if negative, 0)"),
+                 "max0(a + b)", {line(fld_before_5872), line(fld_5872)});
+        rec->set(*this, fld_after_58220,
+                 QT_TRANSLATE_NOOP("Explain", "line 9 %1 + line 10 %2 + line 13 %3 + line 16 %4 + line 17 %5 + line 18 %6 + line 19 %7"),
+                 "a + b + c + d + e + f + g",
+                 {line(fld_base_amount), line(fld_age_amount), line(fld_spouse_amount),
+                  line(fld_dep_amount), line(fld_infirmdep_amount), line(fld_5821),
+                  line(fld_5822)});
+        if (fld_ws_b58317.value != 0)
+            rec->set(*this, fld_58317, QT_TRANSLATE_NOOP("Explain", "box checked: %1"), "a",
+                     {figure("firstRespondersAmount", kFirstRespondersAmount)});
+        else
+            rec->set(*this, fld_58317, QT_TRANSLATE_NOOP("Explain", "box not checked"), "0", {});
+        rec->set(*this, fld_after_58357,
+                 QT_TRANSLATE_NOOP("Explain", "line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5 + line 25 %6 + line 26 %7 + line 27 %8 + line 28 %9"),
+                 "a + b + c + d + e + f + g + h + i",
+                 {line(fld_cpp_emp), line(fld_cpp_emp_rc269), line(fld_cpp_self), line(fld_ei),
+                  line(fld_5829), line(fld_58315), line(fld_58316), line(fld_58317),
+                  line(fld_58357)});
+        rec->set(*this, fld_b4_58360, QT_TRANSLATE_NOOP("Explain", "line 20 %1 plus line 29 %2"), "a + b",
+                 {line(fld_after_58220), line(fld_after_58357)});
+        rec->set(*this, fld_b4_58360_1, QT_TRANSLATE_NOOP("Explain", "amount from line 30 %1"), "a",
+                 {line(fld_b4_58360)});
         rec->set(*this, fld_b4_med,
                  QT_TRANSLATE_NOOP("Explain", "line 31 %1 + line 32 %2 + line 33 %3 + line 35 %4 + line 36 %5 + line 38 %6 + line 39 %7 + line 40 %8"),
                  "a + b + c + d + e + f + g + h",
@@ -380,21 +387,6 @@ int TaxData_SK_Tax::CalcCreditTotals()
                  {line(fld_345S9_credit), line(fld_347S9_credit)});
         rec->set(*this, fld_6150, QT_TRANSLATE_NOOP("Explain", "line 49 %1 plus line 52 %2"), "a + b",
                  {line(fld_5884), line(fld_5896)});
-    }
-
-    store(fld_before_6355, fld_tax_inc_tax.value);                                    // 54
-    const double entered6355 = fld_6355.value;
-    storeNotBelow0(fld_6355);                                                         // 55
-    assign(fld_before_6151, notBelow0(fld_before_6355.value - fld_6355.value));       // 56
-    assign(fld_after_6151, fld_before_6151.value + fld_6151.value);                   // 58
-    store(fld_6150_1, fld_6150.value);                                                // 59
-    CalcDividendTaxCredit();                                                          // 60
-    assign(fld_6154, fld_427FromS1.value * kMinimumTaxCarryoverRate);                 // 61
-    assign(fld_after_6154, fld_6150_1.value + fld_6152.value + fld_6154.value);       // 62
-    assign(fld_before_AMT, notBelow0(fld_after_6151.value - fld_after_6154.value));   // 63
-    assign(fld_minimum_tax, fld_fromT691.value * kMinimumTaxRate);                    // 64
-    assign(fld_after_t691, fld_before_AMT.value + fld_minimum_tax.value);             // 65
-    if (rec) {
         rec->set(*this, fld_before_6355, QT_TRANSLATE_NOOP("Explain", "tax on taxable income from line 8 %1"), "a",
                  {line(fld_tax_inc_tax)});
         if (entered6355 < 0.0)
@@ -418,7 +410,7 @@ int TaxData_SK_Tax::CalcCreditTotals()
                  {line(fld_fromT691), figure("minimumTaxRate", kMinimumTaxRate, Show::Rate)});
         rec->set(*this, fld_after_t691, QT_TRANSLATE_NOOP("Explain", "line 63 %1 plus line 64 %2"), "a + b",
                  {line(fld_before_AMT), line(fld_minimum_tax)});
-    }
+    });
     return 0;
 }
 
@@ -429,13 +421,13 @@ int TaxData_SK_Tax::CalcDividendTaxCredit()
     store(fld_6152, fld_ws_6152.result()); // 60
     if (!residesInSaskatchewan(*this))
         store(fld_6152, 0.0);
-    if (Recorder* rec = recorder()) {
+    if (Recorder* rec = recorder()) outOfLine([=] {
         if (residesInSaskatchewan(*this))
             rec->set(*this, fld_6152, QT_TRANSLATE_NOOP("Explain", "dividend tax credit from the worksheet %1"), "a",
                      {result(fld_ws_6152)});
         else
             rec->set(*this, fld_6152, kNotResident, "0", {});
-    }
+    });
     return 0;
 }
 
@@ -453,15 +445,6 @@ int TaxData_SK_Tax::CalcPoliticalAndVentureCredits()
                               static_cast<CFloatField*>(&fld_t2203_not_sk_percent),
                               &fld_t2203_line_tmp28, &fld_t2203_line_tmp29})
         store(*work, 0.0);
-    if (rec) {
-        for (const CFloatField* work : {&fld_t2203_sk_53, &fld_t2203_line58335836,
-                                        &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
-                                        &fld_t2203_after_DivCredit,
-                                        static_cast<CFloatField*>(&fld_t2203_not_sk_percent),
-                                        &fld_t2203_line_tmp28, &fld_t2203_line_tmp29})
-            rec->set(*this, *work, QT_TRANSLATE_NOOP("Explain", "working amount of Form T2203, not used: 0"), "0", {});
-        rec->kept(*this, fld_6368);
-    }
 
     assign(fld_after_T2036, // 67
            notBelow0(getTaxBeforeForeignCredit() - fld_foreign_tax_credit.value));
@@ -476,7 +459,30 @@ int TaxData_SK_Tax::CalcPoliticalAndVentureCredits()
         assign(fld_polcredit, kPoliticalCredit2 + kPoliticalRate3 * (c - kPoliticalTier2));
     else
         store(fld_polcredit, kPoliticalCreditMax);
-    if (rec) {
+
+    assign(fld_after_polcredit, notBelow0(fld_after_T2036.value - fld_polcredit.value)); // 70
+
+    // Labour-sponsored venture capital, lines 71 to 73.
+    double ventureCapital = 0.0;
+    const double enteredSk = fld_vc_sk.value, enteredFed = fld_vc_fed.value;
+    if (residesInSaskatchewan(*this)) {
+        storeNotAbove(fld_vc_sk, kVentureCapitalMax);
+        storeNotAbove(fld_vc_fed, kVentureCapitalMax);
+        ventureCapital = fld_vc_sk.value + fld_vc_fed.value;
+    } else {
+        store(fld_vc_sk, 0.0);
+        store(fld_vc_fed, 0.0);
+    }
+    assign(fld_6374, notAbove(ventureCapital, kVentureCapitalMax));                 // 73
+    assign(fld_after_6374, notBelow0(fld_after_polcredit.value - fld_6374.value)); // 74
+    if (rec) outOfLine([=] {
+        for (const CFloatField* work : {&fld_t2203_sk_53, &fld_t2203_line58335836,
+                                        &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
+                                        &fld_t2203_after_DivCredit,
+                                        static_cast<CFloatField*>(&fld_t2203_not_sk_percent),
+                                        &fld_t2203_line_tmp28, &fld_t2203_line_tmp29})
+            rec->set(*this, *work, QT_TRANSLATE_NOOP("Explain", "working amount of Form T2203, not used: 0"), "0", {});
+        rec->kept(*this, fld_6368);
         rec->set(*this, fld_after_T2036, QT_TRANSLATE_NOOP("Explain", "line 65 %1 minus line 66 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_after_t691), line(fld_foreign_tax_credit)});
         if (c <= kPoliticalTier1)
@@ -499,24 +505,6 @@ int TaxData_SK_Tax::CalcPoliticalAndVentureCredits()
                      "c",
                      {line(fld_6368), figure("politicalTier3", kPoliticalTier3),
                       figure("politicalCreditMax", kPoliticalCreditMax)});
-    }
-
-    assign(fld_after_polcredit, notBelow0(fld_after_T2036.value - fld_polcredit.value)); // 70
-
-    // Labour-sponsored venture capital, lines 71 to 73.
-    double ventureCapital = 0.0;
-    const double enteredSk = fld_vc_sk.value, enteredFed = fld_vc_fed.value;
-    if (residesInSaskatchewan(*this)) {
-        storeNotAbove(fld_vc_sk, kVentureCapitalMax);
-        storeNotAbove(fld_vc_fed, kVentureCapitalMax);
-        ventureCapital = fld_vc_sk.value + fld_vc_fed.value;
-    } else {
-        store(fld_vc_sk, 0.0);
-        store(fld_vc_fed, 0.0);
-    }
-    assign(fld_6374, notAbove(ventureCapital, kVentureCapitalMax));                 // 73
-    assign(fld_after_6374, notBelow0(fld_after_polcredit.value - fld_6374.value)); // 74
-    if (rec) {
         rec->set(*this, fld_after_polcredit, QT_TRANSLATE_NOOP("Explain", "line 67 %1 minus line 69 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_after_T2036), line(fld_polcredit)});
         if (residesInSaskatchewan(*this)) {
@@ -537,7 +525,7 @@ int TaxData_SK_Tax::CalcPoliticalAndVentureCredits()
                   figure("ventureCapitalMax", kVentureCapitalMax)});
         rec->set(*this, fld_after_6374, QT_TRANSLATE_NOOP("Explain", "line 70 %1 minus line 73 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_after_polcredit), line(fld_6374)});
-    }
+    });
     return 0;
 }
 
@@ -549,7 +537,7 @@ int TaxData_SK_Tax::CalcMineralExplorationCredit()
     assign(fld_mineralcredit, fld_6360.value + fld_unused_mineralcredit.value);       // 77
     assign(fld_after_mineralcredit, // 78
            notBelow0(fld_after_6374.value - fld_mineralcredit.value));
-    if (Recorder* rec = recorder()) {
+    if (Recorder* rec = recorder()) outOfLine([=] {
         const char* rule = QT_TRANSLATE_NOOP("Explain", "entered %1 (if negative, 0)");
         rec->set(*this, fld_6360, rule, "max0(a)", {line(fld_6360, entered6360)});
         rec->set(*this, fld_unused_mineralcredit, rule, "max0(a)",
@@ -559,7 +547,7 @@ int TaxData_SK_Tax::CalcMineralExplorationCredit()
         rec->set(*this, fld_after_mineralcredit,
                  QT_TRANSLATE_NOOP("Explain", "line 74 %1 minus line 77 %2 (if negative, 0)"), "max0(a - b)",
                  {line(fld_after_6374), line(fld_mineralcredit)});
-    }
+    });
     return 0;
 }
 
@@ -572,12 +560,6 @@ int TaxData_SK_Tax::CalcSaskatchewanTax()
     else
         store(fld_gradtuition_credit, 0.0);                                           // 79
     assign(fld_SK_tax, notBelow0(fld_after_mineralcredit.value - graduateCredit));   // 80
-    if (rec) {
-        if (!residesInSaskatchewan(*this))
-            rec->set(*this, fld_gradtuition_credit, kNotResident, "0", {});
-        rec->set(*this, fld_SK_tax, QT_TRANSLATE_NOOP("Explain", "line 78 %1 minus line 79 %2 (if negative, 0)"),
-                 "max0(a - b)", {line(fld_after_mineralcredit), line(fld_gradtuition_credit)});
-    }
 
     // Carry-back of the mineral exploration credit, lines 81 to 86: the entries are cut down
     // to what remains, in the order 2019, 2018, 2017, and never raised.
@@ -586,7 +568,17 @@ int TaxData_SK_Tax::CalcSaskatchewanTax()
     store(fld_mineralcredit_tocarryback,
           notBelow0(fld_mineralcredit_2.value - fld_b4_63600.value));                 // 83
     double remaining = fld_mineralcredit_tocarryback.value;
-    if (rec) {
+    const double entered[] = {fld_6361.value, fld_6362.value, fld_6363.value};
+    for (CFloatField* year : {&fld_6361, &fld_6362, &fld_6363}) {                     // 84 to 86
+        storeNotAbove(*year, remaining);
+        storeNotBelow0(*year);
+        remaining -= year->value;
+    }
+    if (rec) outOfLine([=] {
+        if (!residesInSaskatchewan(*this))
+            rec->set(*this, fld_gradtuition_credit, kNotResident, "0", {});
+        rec->set(*this, fld_SK_tax, QT_TRANSLATE_NOOP("Explain", "line 78 %1 minus line 79 %2 (if negative, 0)"),
+                 "max0(a - b)", {line(fld_after_mineralcredit), line(fld_gradtuition_credit)});
         rec->set(*this, fld_mineralcredit_2, QT_TRANSLATE_NOOP("Explain", "amount from line 77 %1"), "a",
                  {line(fld_mineralcredit)});
         rec->set(*this, fld_b4_63600, QT_TRANSLATE_NOOP("Explain", "amount from line 74 %1"), "a",
@@ -594,14 +586,6 @@ int TaxData_SK_Tax::CalcSaskatchewanTax()
         rec->set(*this, fld_mineralcredit_tocarryback,
                  QT_TRANSLATE_NOOP("Explain", "line 81 %1 minus line 82 %2 (if negative, 0)"), "max0(a - b)",
                  {line(fld_mineralcredit_2), line(fld_b4_63600)});
-    }
-    const double entered[] = {fld_6361.value, fld_6362.value, fld_6363.value};
-    for (CFloatField* year : {&fld_6361, &fld_6362, &fld_6363}) {                     // 84 to 86
-        storeNotAbove(*year, remaining);
-        storeNotBelow0(*year);
-        remaining -= year->value;
-    }
-    if (rec) {
         rec->set(*this, fld_6361, QT_TRANSLATE_NOOP("Explain", "entered %1, at most line 83 %2 (if negative, 0)"),
                  "max0(min(a, b))",
                  {line(fld_6361, entered[0]), line(fld_mineralcredit_tocarryback)});
@@ -615,6 +599,6 @@ int TaxData_SK_Tax::CalcSaskatchewanTax()
                  "max0(min(a, b - c - d))",
                  {line(fld_6363, entered[2]), line(fld_mineralcredit_tocarryback),
                   line(fld_6361), line(fld_6362)});
-    }
+    });
     return 0;
 }

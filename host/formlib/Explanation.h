@@ -112,6 +112,14 @@ inline Recorder* recorder()
     return detail::active;
 }
 
+// Runs `steps` out of line: a calculation that records behind `if (rec) outOfLine([=] { … })`
+// keeps its own frame, registers and inlining as they are without recording.
+template <typename Steps>
+[[gnu::noinline, gnu::cold]] void outOfLine(const Steps& steps)
+{
+    steps();
+}
+
 // Switches recording into `r` on for its lifetime: one calculation.
 class Recording {
 public:

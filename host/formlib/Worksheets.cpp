@@ -77,7 +77,7 @@ int CWSAgeAmtData::Calculate()
     const double a =
         notBelow0(m_max * m_numLimit / kDaysInYear - m_rate * notBelow0(m_netIncome - m_threshold));
     m_result = m_eligible ? a * m_numCredit / kDaysInYear : 0.0;
-    if (Recorder* rec = explain::recorder()) {
+    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
         if (m_eligible)
             rec->setResult(*this,
                            QT_TRANSLATE_NOOP("Explain", "maximum %1 × %2 / %3 days, less %4 of net income %5 above %6 (if negative, 0), then × %7 / %3 days"),
@@ -88,7 +88,7 @@ int CWSAgeAmtData::Calculate()
                             figure("ageAmountThreshold", m_threshold), days(m_numCredit)});
         else
             rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "not 65 or older in the tax year"), "0", {});
-    }
+    });
     return 0;
 }
 
@@ -108,18 +108,20 @@ int CWSDepAmtData::Calculate()
 {
     if (sel.value == 0) {
         m_baseAmount = m_depNetIncome = m_result = 0.0;
-        if (Recorder* rec = explain::recorder())
+        if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
             rec->setResult(*this, kNoDependant, "0", {});
+        });
         return 0;
     }
     m_baseAmount = m_base;
     m_depNetIncome = netIncome.value;
     m_result = between0And(m_base - netIncome.value, m_max);
-    if (Recorder* rec = explain::recorder())
+    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
         rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "base %1 minus the dependant's net income %2, between 0 and %3"),
                        "min(max0(a - b), c)",
                        {figure("eligibleDependantBase", m_base), explain::line(netIncome),
                         figure("eligibleDependantMax", m_max)});
+    });
     return 0;
 }
 
@@ -142,15 +144,16 @@ int CWSDependantReductionData::Calculate()
 {
     if (sel.value == 0) {
         m_result = 0.0;
-        if (Recorder* rec = explain::recorder())
+        if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
             rec->setResult(*this, kNoDependant, "0", {});
+        });
         return 0;
     }
     double r = between0And(m_base - netIncome.value, m_max);
     if (sel.value == m_eligibleSel)
         r = notBelow0(r - m_eligibleAmount);
     m_result = r;
-    if (Recorder* rec = explain::recorder()) {
+    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
         if (sel.value == m_eligibleSel)
             rec->setResult(*this,
                            QT_TRANSLATE_NOOP("Explain", "base %1 minus the dependant's net income %2, between 0 and %3, less %4 already claimed for the same dependant as eligible dependant (if negative, 0)"),
@@ -163,7 +166,7 @@ int CWSDependantReductionData::Calculate()
                            "min(max0(a - b), c)",
                            {figure("dependantBase", m_base), explain::line(netIncome),
                             figure("dependantMax", m_max)});
-    }
+    });
     return 0;
 }
 
@@ -188,7 +191,7 @@ void CWSDisabilityAmtData::SetF5844Parameter(double supplementMax, double thresh
 int CWSDisabilityAmtData::Calculate()
 {
     m_result = m_under18 ? disabilitySupplement(m_supplementMax, careExpenses.value, m_threshold) : 0.0;
-    if (Recorder* rec = explain::recorder()) {
+    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
         if (m_under18)
             rec->setResult(*this,
                            QT_TRANSLATE_NOOP("Explain", "supplement %1 less care expenses %2 above %3 (if negative, 0)"),
@@ -198,7 +201,7 @@ int CWSDisabilityAmtData::Calculate()
                             figure("disabilitySupplementThreshold", m_threshold)});
         else
             rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "no supplement: 18 or older"), "0", {});
-    }
+    });
     return 0;
 }
 
@@ -223,14 +226,15 @@ int CWSDisabilityTransferAmtData::Calculate()
 {
     if (sel.value == 0) {
         m_result = 0.0;
-        if (Recorder* rec = explain::recorder())
+        if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
             rec->setResult(*this, kNoDependant, "0", {});
+        });
         return 0;
     }
     const double supplement =
         under18.value ? disabilitySupplement(m_supplementMax, careExpenses.value, m_threshold) : 0.0;
     m_result = notBelow0(m_amount + supplement - usedByDependant.value);
-    if (Recorder* rec = explain::recorder()) {
+    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
         if (under18.value)
             rec->setResult(*this,
                            QT_TRANSLATE_NOOP("Explain", "disability amount %1 plus the supplement %2 less care expenses %3 above %4 (if negative, 0), less %5 used by the dependant (if negative, 0)"),
@@ -245,7 +249,7 @@ int CWSDisabilityTransferAmtData::Calculate()
                            QT_TRANSLATE_NOOP("Explain", "disability amount %1 less %2 used by the dependant (if negative, 0)"),
                            "max0(a - b)",
                            {figure("disabilityAmount", m_amount), explain::line(usedByDependant)});
-    }
+    });
     return 0;
 }
 
@@ -274,11 +278,12 @@ void CWSDividendTaxCreditData::SetParameter(double rate1, double rate2)
 int CWSDividendTaxCreditData::Calculate()
 {
     m_result = amount1.value * m_rate1 + amount2.value * m_rate2;
-    if (Recorder* rec = explain::recorder())
+    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
         rec->setResult(*this,
                        QT_TRANSLATE_NOOP("Explain", "dividends other than eligible dividends %1 × %2 plus eligible dividends %3 × %4"),
                        "a * b + c * d",
                        {explain::line(amount1), figure("dividendRateOther", m_rate1, Show::Rate),
                         explain::line(amount2), figure("dividendRateEligible", m_rate2, Show::Rate)});
+    });
     return 0;
 }
