@@ -72,6 +72,38 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
     store(sk.fld_427FromS1, t1->minimumTaxCarryover);
     store(sk.fld_ws_6152.amount1, t1->otherDividendsTaxable);
     store(sk.fld_ws_6152.amount2, dividends ? dividends->eligibleDividendsTaxable : 0.0);
+
+    sk.hasSpouse = t1->HasSpouse();
+    sk.hasMaritalChange = t1->HasMaritalChange();
+    store(sk.fld_Spouse236FromT1, t1->getSpouseNetIncForSpouseCredit(true)); // 12
+
+    sk.prorateNumBasic = t1->prorateNumBasic;
+    sk.prorateNumCredit = t1->prorateNumCredit;
+    sk.prorateNumLimit = t1->prorateNumLimit;
+    sk.prorateDenom = t1->prorateDenom;
+
+    store(sk.fld_bclaimspouseamount, spouseDep ? spouseDep->spouseAmountClaimed : 0);
+    store(sk.fld_5816_dep.sel, spouseDep ? spouseDep->eligibleDependant : 0);
+
+    // The child amount goes to the spouse with the lower income. Set here, cleared only by
+    // the user.
+    if (sk.hasSpouse && sk.fld_t1_260.value > sk.spouseTaxableIncome
+        && sk.fld_t1_260.value - sk.spouseTaxableIncome >= kTolerance) {
+        store(sk.fld_6370_overwrite, 1);
+        store(sk.fld_6370, 0.0);
+    }
+
+    store(sk.fld_5848_dep1.sel, t1->disabilityTransferDependants[0]);
+    store(sk.fld_5848_dep2.sel, t1->disabilityTransferDependants[1]);
+    store(sk.fld_5848_dep3.sel, t1->disabilityTransferDependants[2]);
+
+    store(sk.fld_345FromS9, fedSch9 ? fedSch9->line17 : 0.0);
+    store(sk.fld_347FromS9, fedSch9 ? fedSch9->line18 : 0.0);
+
+    sk.isAge65OrOver = t1->IsAgeNotUnder65();
+    sk.netIncomeForAgeAmount = t1->getNetIncForAgeAmt(PROVINCE_SK);
+    sk.isUnder18 = t1->IsAgeUnder18();
+
     if (rec) outOfLine([&] {
         const char* copy = QT_TRANSLATE_NOOP("Explain", "amount from the return %1");
         rec->set(sk, sk.fld_t1_260, QT_TRANSLATE_NOOP("Explain", "taxable income from line 26000 of your return %1"),
@@ -102,45 +134,14 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
         else
             rec->set(sk, sk.fld_ws_6152.amount2, QT_TRANSLATE_NOOP("Explain", "no eligible dividends on the return"),
                      "0", {});
-    });
-
-    sk.hasSpouse = t1->HasSpouse();
-    sk.hasMaritalChange = t1->HasMaritalChange();
-    store(sk.fld_Spouse236FromT1, t1->getSpouseNetIncForSpouseCredit(true)); // 12
-    if (rec) outOfLine([&] {
         rec->set(sk, sk.fld_Spouse236FromT1, QT_TRANSLATE_NOOP("Explain", "spouse's or common-law partner's net income %1"),
                  "a", {federal("spouse.netIncome", sk.fld_Spouse236FromT1.value)});
-    });
-
-    sk.prorateNumBasic = t1->prorateNumBasic;
-    sk.prorateNumCredit = t1->prorateNumCredit;
-    sk.prorateNumLimit = t1->prorateNumLimit;
-    sk.prorateDenom = t1->prorateDenom;
-
-    store(sk.fld_bclaimspouseamount, spouseDep ? spouseDep->spouseAmountClaimed : 0);
-    store(sk.fld_5816_dep.sel, spouseDep ? spouseDep->eligibleDependant : 0);
-
-    // The child amount goes to the spouse with the lower income. Set here, cleared only by
-    // the user.
-    if (sk.hasSpouse && sk.fld_t1_260.value > sk.spouseTaxableIncome
-        && sk.fld_t1_260.value - sk.spouseTaxableIncome >= kTolerance) {
-        store(sk.fld_6370_overwrite, 1);
-        store(sk.fld_6370, 0.0);
-        if (rec) outOfLine([&] {
+        if (sk.fld_6370_overwrite.value != 0 && sk.hasSpouse && sk.fld_t1_260.value > sk.spouseTaxableIncome
+            && sk.fld_t1_260.value - sk.spouseTaxableIncome >= kTolerance)
             rec->set(sk, sk.fld_6370,
                      QT_TRANSLATE_NOOP("Explain", "the spouse with the lower income claims the children: taxable income %1 is above the spouse's %2"),
                      "0",
                      {line(sk.fld_t1_260), federal("spouse.taxableIncome", sk.spouseTaxableIncome)});
-        });
-    }
-
-    store(sk.fld_5848_dep1.sel, t1->disabilityTransferDependants[0]);
-    store(sk.fld_5848_dep2.sel, t1->disabilityTransferDependants[1]);
-    store(sk.fld_5848_dep3.sel, t1->disabilityTransferDependants[2]);
-
-    store(sk.fld_345FromS9, fedSch9 ? fedSch9->line17 : 0.0);
-    store(sk.fld_347FromS9, fedSch9 ? fedSch9->line18 : 0.0);
-    if (rec) outOfLine([&] {
         if (fedSch9) {
             const char* rule = QT_TRANSLATE_NOOP("Explain", "amount from federal Schedule 9 %1");
             rec->set(sk, sk.fld_345FromS9, rule, "a", {federal("schedule9.line17", fedSch9->line17)});
@@ -152,18 +153,11 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
         }
     });
 
-    sk.isAge65OrOver = t1->IsAgeNotUnder65();
-    sk.netIncomeForAgeAmount = t1->getNetIncForAgeAmt(PROVINCE_SK);
-    sk.isUnder18 = t1->IsAgeUnder18();
-
     sk.CalcPartAB();
 
     // Schedule SK(S11) and line 39.
     if (!m_pSch11) {
         store(sk.fld_tuition, 0.0);
-        if (rec) outOfLine([&] {
-            rec->set(sk, sk.fld_tuition, QT_TRANSLATE_NOOP("Explain", "no Schedule SK(S11)"), "0", {});
-        });
     } else {
         TaxData_SK_Sch11& s11 = *m_pSch11;
         // Line 2: above the switch, the income equivalent of line 8 at the lowest rate.
@@ -182,7 +176,15 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
                               + sk.fld_ei.value + sk.fld_5829.value + sk.fld_pension_inc.value
                               + sk.fld_caregiver.value + sk.fld_disability.value
                               + sk.fld_disability_transfer.value);
-        if (rec) outOfLine([&] {
+        s11.CalculateLines();
+        store(sk.fld_tuition, s11.fld_10.value); // 39
+    }
+
+    if (rec) outOfLine([&] {
+        if (!m_pSch11) {
+            rec->set(sk, sk.fld_tuition, QT_TRANSLATE_NOOP("Explain", "no Schedule SK(S11)"), "0", {});
+        } else {
+            const TaxData_SK_Sch11& s11 = *m_pSch11;
             const bool above = sk.fld_t1_260.value > kTuitionIncomeSwitch
                                && sk.fld_t1_260.value - kTuitionIncomeSwitch >= kTolerance;
             if (above && s11Addition)
@@ -211,15 +213,10 @@ void CSKTaxManager::CalcProvCredits(TaxData_T1New* t1, TaxData_Sch2* fedSch2, vo
                       line(sk.fld_cpp_self), line(sk.fld_ei), line(sk.fld_5829),
                       line(sk.fld_pension_inc), line(sk.fld_caregiver), line(sk.fld_disability),
                       line(sk.fld_disability_transfer)});
-        });
-        s11.CalculateLines();
-        store(sk.fld_tuition, s11.fld_10.value); // 39
-        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_tuition, QT_TRANSLATE_NOOP("Explain", "amount from line 5 of Schedule SK(S11) %1"), "a",
                      {line(s11.fld_10)});
-        });
-    }
-
+        }
+    });
     // Inputs of Schedule SK(S2); the schedule itself runs in the second pass.
     if (!m_pSch2)
         return;

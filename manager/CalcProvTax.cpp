@@ -28,9 +28,6 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
     // Schedule SK(S2) and line 40.
     if (!m_pSch2) {
         store(sk.fld_spouse_transfer, 0.0);
-        if (rec) outOfLine([&] {
-            rec->set(sk, sk.fld_spouse_transfer, QT_TRANSLATE_NOOP("Explain", "no Schedule SK(S2)"), "0", {});
-        });
     } else {
         TaxData_SK_Sch2& s2 = *m_pSch2;
         const int days = static_cast<int>(t1->prorateDenom);
@@ -47,29 +44,14 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
         }
         s2.CalculateLines();
         store(sk.fld_spouse_transfer, sk.prorateNumCredit / sk.prorateDenom * s2.fld_result.value);
-        if (rec) outOfLine([&] {
-            rec->set(sk, sk.fld_spouse_transfer,
-                     QT_TRANSLATE_NOOP("Explain", "%1 / %2 days × Schedule SK(S2) line 13 %3"), "a / b * c",
-                     {federal("residenceDays", sk.prorateNumCredit, Show::Days),
-                      federal("daysInYear", sk.prorateDenom, Show::Days), line(s2.fld_result)});
-        });
     }
 
     store(sk.fld_medexpense, t1->medicalExpenses);       // 42
     assign(sk.fld_5872, t1->medicalOtherDependants);     // 45
-    if (rec) outOfLine([&] {
-        const char* copy = QT_TRANSLATE_NOOP("Explain", "amount from the return %1");
-        rec->set(sk, sk.fld_medexpense, copy, "a", {federal("medicalExpenses", t1->medicalExpenses)});
-        rec->set(sk, sk.fld_5872, copy, "a",
-                 {federal("medicalOtherDependants", t1->medicalOtherDependants)});
-    });
 
     // Form T1237 and line 55.
     if (!m_pT1237) {
         store(sk.fld_6355, 0.0);
-        if (rec) outOfLine([&] {
-            rec->set(sk, sk.fld_6355, QT_TRANSLATE_NOOP("Explain", "no Form T1237"), "0", {});
-        });
     } else {
         CTaxData_T1237& t1237 = *m_pT1237;
         store(t1237.fld_t1_260, t1->taxableIncome);
@@ -87,8 +69,35 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
         store(t1237.fld_t1_253, t1->netCapitalLosses);
         store(t1237.fld_t1_254, t1->capitalGainsDeduction);
         store(t1237.fld_30, sk.fld_tax_inc_tax.value);
-        if (rec) outOfLine([&] {
-            const char* copy = QT_TRANSLATE_NOOP("Explain", "amount from the return %1");
+        t1237.Calculate();
+        store(sk.fld_6355, t1237.fld_taxcredit.value);
+    }
+
+    store(sk.fld_6151, t1206 ? t1206->skTaxOnSplitIncome : 0.0); // 57
+
+    if (t691)
+        assign(sk.fld_fromT691, notBelow0(t691->line111 - t691->line114));
+    else
+        store(sk.fld_fromT691, 0.0);
+
+    if (rec) outOfLine([&] {
+        if (!m_pSch2) {
+            rec->set(sk, sk.fld_spouse_transfer, QT_TRANSLATE_NOOP("Explain", "no Schedule SK(S2)"), "0", {});
+        } else {
+            const TaxData_SK_Sch2& s2 = *m_pSch2;
+            rec->set(sk, sk.fld_spouse_transfer,
+                     QT_TRANSLATE_NOOP("Explain", "%1 / %2 days × Schedule SK(S2) line 13 %3"), "a / b * c",
+                     {federal("residenceDays", sk.prorateNumCredit, Show::Days),
+                      federal("daysInYear", sk.prorateDenom, Show::Days), line(s2.fld_result)});
+        }
+        const char* copy = QT_TRANSLATE_NOOP("Explain", "amount from the return %1");
+        rec->set(sk, sk.fld_medexpense, copy, "a", {federal("medicalExpenses", t1->medicalExpenses)});
+        rec->set(sk, sk.fld_5872, copy, "a",
+                 {federal("medicalOtherDependants", t1->medicalOtherDependants)});
+        if (!m_pT1237) {
+            rec->set(sk, sk.fld_6355, QT_TRANSLATE_NOOP("Explain", "no Form T1237"), "0", {});
+        } else {
+            const CTaxData_T1237& t1237 = *m_pT1237;
             rec->set(t1237, t1237.fld_t1_260, copy, "a", {federal("taxableIncome", t1->taxableIncome)});
             if (fedSch3)
                 rec->set(t1237, t1237.fld_2, QT_TRANSLATE_NOOP("Explain", "federal Schedule 3 lines 10700 %1 + 11000 %2 + 12400 %3"),
@@ -110,29 +119,14 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
             rec->set(t1237, t1237.fld_t1_254, copy, "a",
                      {federal("capitalGainsDeduction", t1->capitalGainsDeduction)});
             rec->set(t1237, t1237.fld_30, QT_TRANSLATE_NOOP("Explain", "SK428 line 8 %1"), "a", {line(sk.fld_tax_inc_tax)});
-        });
-        t1237.Calculate();
-        store(sk.fld_6355, t1237.fld_taxcredit.value);
-        if (rec) outOfLine([&] {
             rec->set(sk, sk.fld_6355, QT_TRANSLATE_NOOP("Explain", "credit from line 28 of Form T1237 %1"), "a",
                      {line(t1237.fld_taxcredit)});
-        });
-    }
-
-    store(sk.fld_6151, t1206 ? t1206->skTaxOnSplitIncome : 0.0); // 57
-    if (rec) outOfLine([&] {
+        }
         if (t1206)
             rec->set(sk, sk.fld_6151, QT_TRANSLATE_NOOP("Explain", "Saskatchewan tax on split income from Form T1206 %1"),
                      "a", {federal("t1206.skTaxOnSplitIncome", t1206->skTaxOnSplitIncome)});
         else
             rec->set(sk, sk.fld_6151, QT_TRANSLATE_NOOP("Explain", "no Form T1206"), "0", {});
-    });
-
-    if (t691)
-        assign(sk.fld_fromT691, notBelow0(t691->line111 - t691->line114));
-    else
-        store(sk.fld_fromT691, 0.0);
-    if (rec) outOfLine([&] {
         if (t691)
             rec->set(sk, sk.fld_fromT691,
                      QT_TRANSLATE_NOOP("Explain", "Form T691 line 111 %1 minus line 114 %2 (if negative, 0)"), "max0(a - b)",
@@ -181,22 +175,22 @@ void CSKTaxManager::CalcProvTax(TaxData_T1New* t1, TaxData_T2203* t2203, void*,
     // Form RC360 and line 79.
     if (!m_pRC360) {
         store(sk.fld_gradtuition_credit, 0.0);
-        if (rec) outOfLine([&] {
-            rec->set(sk, sk.fld_gradtuition_credit, QT_TRANSLATE_NOOP("Explain", "no Form RC360"), "0", {});
-        });
     } else {
         store(m_pRC360->fld_AmtFromSKTax, sk.fld_after_mineralcredit.value);
-        if (rec) outOfLine([&] {
-            rec->set(*m_pRC360, m_pRC360->fld_AmtFromSKTax, QT_TRANSLATE_NOOP("Explain", "SK428 line 78 %1"), "a",
-                     {line(sk.fld_after_mineralcredit)});
-        });
         m_pRC360->CalculateLines();
         store(sk.fld_gradtuition_credit, m_pRC360->fld_GradTaxCredit.value);
-        if (rec) outOfLine([&] {
+    }
+
+    if (rec) outOfLine([&] {
+        if (!m_pRC360) {
+            rec->set(sk, sk.fld_gradtuition_credit, QT_TRANSLATE_NOOP("Explain", "no Form RC360"), "0", {});
+        } else {
+            rec->set(*m_pRC360, m_pRC360->fld_AmtFromSKTax, QT_TRANSLATE_NOOP("Explain", "SK428 line 78 %1"), "a",
+                     {line(sk.fld_after_mineralcredit)});
             rec->set(sk, sk.fld_gradtuition_credit, QT_TRANSLATE_NOOP("Explain", "credit from line 10 of Form RC360 %1"),
                      "a", {line(m_pRC360->fld_GradTaxCredit)});
-        });
-    }
+        }
+    });
 
     sk.CalcSaskatchewanTax();
 

@@ -131,44 +131,12 @@ int TaxData_SK_Tax::CalcPartAB()
                       figure("seniorSupplement", kSeniorSupplement)});
         else
             rec->set(*this, fld_5822, QT_TRANSLATE_NOOP("Explain", "not 65 or older in the tax year"), "0", {});
-    });
-    return 0;
-}
-
-int TaxData_SK_Tax::CalcBasicPersonalAmount()
-{
-    assign(fld_base_amount, kBasicPersonalAmount / prorateDenom * prorateNumBasic); // 9
-    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_base_amount,
                  QT_TRANSLATE_NOOP("Explain", "basic personal amount %1 × %2 / %3 days resident"), "a / c * b",
                  {figure("basicPersonalAmount", kBasicPersonalAmount),
                   residentDays(prorateNumBasic), yearDays(*this)});
-    });
-    return 0;
-}
-
-int TaxData_SK_Tax::CalcAgeAmount()
-{
-    fld_5808.SetAgeParameter(kAgeAmountMax, kAgeAmountThreshold, kAgeAmountRate, prorateNumLimit,
-                             prorateNumCredit, isAge65OrOver, netIncomeForAgeAmount);
-    fld_5808.Calculate();
-    store(fld_age_amount, fld_5808.result()); // 10
-    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_age_amount, QT_TRANSLATE_NOOP("Explain", "age amount from the worksheet %1"), "a",
                  {result(fld_5808)});
-    });
-    return 0;
-}
-
-int TaxData_SK_Tax::CalcEligibleDependantAmount()
-{
-    fld_5816_dep.SetParameter(kSpouseBaseAmount * prorateNumLimit / prorateDenom,
-                              kBasicPersonalAmount * prorateNumLimit / prorateDenom);
-    fld_5816_dep.Calculate();
-    store(fld_dep_amount, prorateNumCredit / prorateDenom * fld_5816_dep.result()); // 16
-    store(fld_dep_base_amt, fld_5816_dep.baseAmount());                           // 14
-    store(fld_Dep236FromT1, fld_5816_dep.dependantNetIncome());                   // 15
-    if (Recorder* rec = recorder()) outOfLine([=] {
         rec->set(*this, fld_dep_amount, QT_TRANSLATE_NOOP("Explain", "%1 / %2 days × eligible dependant worksheet %3"),
                  "a / b * c",
                  {residentDays(prorateNumCredit), yearDays(*this), result(fld_5816_dep)});
@@ -184,7 +152,54 @@ int TaxData_SK_Tax::CalcEligibleDependantAmount()
             rec->set(*this, fld_Dep236FromT1, QT_TRANSLATE_NOOP("Explain", "the dependant's net income %1"), "a",
                      {line(fld_5816_dep.netIncome)});
         }
+        rec->set(*this, fld_infirmdep_amount,
+                 QT_TRANSLATE_NOOP("Explain", "worksheets %1 + %2 + %3, × %4 / %5 days"), "(a + b + c) * d / e",
+                 {result(fld_5820_dep1), result(fld_5820_dep2), result(fld_5820_dep3),
+                  residentDays(prorateNumCredit), yearDays(*this)});
+        rec->set(*this, fld_caregiver,
+                 QT_TRANSLATE_NOOP("Explain", "worksheets %1 + %2 + %3, × %4 / %5 days"), "(a + b + c) * d / e",
+                 {result(fld_5840_dep1), result(fld_5840_dep2), result(fld_5840_dep3),
+                  residentDays(prorateNumCredit), yearDays(*this)});
+        rec->set(*this, fld_disability_transfer,
+                 QT_TRANSLATE_NOOP("Explain", "worksheets %1 + %2 + %3, × %4 / %5 days"), "(a + b + c) * d / e",
+                 {result(fld_5848_dep1), result(fld_5848_dep2), result(fld_5848_dep3),
+                  residentDays(prorateNumCredit), yearDays(*this)});
+        if (fld_5844.claim.value == 0) {
+            rec->set(*this, fld_disability, QT_TRANSLATE_NOOP("Explain", "disability amount not claimed"), "0", {});
+        } else {
+            rec->set(*this, fld_disability,
+                     QT_TRANSLATE_NOOP("Explain", "(disability amount %1 plus the worksheet's supplement %2) × %3 / %4 days"),
+                     "(a + b) * c / d",
+                     {figure("disabilityAmount", kDisabilityAmount), result(fld_5844),
+                      residentDays(prorateNumCredit), yearDays(*this)});
+        }
     });
+    return 0;
+}
+
+int TaxData_SK_Tax::CalcBasicPersonalAmount()
+{
+    assign(fld_base_amount, kBasicPersonalAmount / prorateDenom * prorateNumBasic); // 9
+    return 0;
+}
+
+int TaxData_SK_Tax::CalcAgeAmount()
+{
+    fld_5808.SetAgeParameter(kAgeAmountMax, kAgeAmountThreshold, kAgeAmountRate, prorateNumLimit,
+                             prorateNumCredit, isAge65OrOver, netIncomeForAgeAmount);
+    fld_5808.Calculate();
+    store(fld_age_amount, fld_5808.result()); // 10
+    return 0;
+}
+
+int TaxData_SK_Tax::CalcEligibleDependantAmount()
+{
+    fld_5816_dep.SetParameter(kSpouseBaseAmount * prorateNumLimit / prorateDenom,
+                              kBasicPersonalAmount * prorateNumLimit / prorateDenom);
+    fld_5816_dep.Calculate();
+    store(fld_dep_amount, prorateNumCredit / prorateDenom * fld_5816_dep.result()); // 16
+    store(fld_dep_base_amt, fld_5816_dep.baseAmount());                           // 14
+    store(fld_Dep236FromT1, fld_5816_dep.dependantNetIncome());                   // 15
     return 0;
 }
 
@@ -203,12 +218,6 @@ int TaxData_SK_Tax::CalcInfirmDependantAmount()
     }
     assign(fld_infirmdep_amount, sum); // 17
     store(fld_infirmdep_amount, fld_infirmdep_amount.value * prorateNumCredit / prorateDenom);
-    if (Recorder* rec = recorder()) outOfLine([=] {
-        rec->set(*this, fld_infirmdep_amount,
-                 QT_TRANSLATE_NOOP("Explain", "worksheets %1 + %2 + %3, × %4 / %5 days"), "(a + b + c) * d / e",
-                 {result(fld_5820_dep1), result(fld_5820_dep2), result(fld_5820_dep3),
-                  residentDays(prorateNumCredit), yearDays(*this)});
-    });
     return 0;
 }
 
@@ -226,12 +235,6 @@ int TaxData_SK_Tax::CalcCaregiverAmount()
     }
     assign(fld_caregiver, sum); // 33
     store(fld_caregiver, fld_caregiver.value * prorateNumCredit / prorateDenom);
-    if (Recorder* rec = recorder()) outOfLine([=] {
-        rec->set(*this, fld_caregiver,
-                 QT_TRANSLATE_NOOP("Explain", "worksheets %1 + %2 + %3, × %4 / %5 days"), "(a + b + c) * d / e",
-                 {result(fld_5840_dep1), result(fld_5840_dep2), result(fld_5840_dep3),
-                  residentDays(prorateNumCredit), yearDays(*this)});
-    });
     return 0;
 }
 
@@ -241,21 +244,11 @@ int TaxData_SK_Tax::CalcDisabilityAmount()
     fld_5844.SetF5844Parameter(kDisabilityAmount, kDisabilitySupplementThreshold, isUnder18);
     if (fld_5844.claim.value == 0) {
         store(fld_disability, 0.0); // 35
-        if (Recorder* rec = recorder()) outOfLine([=] {
-            rec->set(*this, fld_disability, QT_TRANSLATE_NOOP("Explain", "disability amount not claimed"), "0", {});
-        });
         return 0;
     }
     fld_5844.Calculate();
     assign(fld_disability, kDisabilityAmount + fld_5844.result());
     store(fld_disability, fld_disability.value * prorateNumCredit / prorateDenom);
-    if (Recorder* rec = recorder()) outOfLine([=] {
-        rec->set(*this, fld_disability,
-                 QT_TRANSLATE_NOOP("Explain", "(disability amount %1 plus the worksheet's supplement %2) × %3 / %4 days"),
-                 "(a + b) * c / d",
-                 {figure("disabilityAmount", kDisabilityAmount), result(fld_5844),
-                  residentDays(prorateNumCredit), yearDays(*this)});
-    });
     return 0;
 }
 
@@ -271,12 +264,6 @@ int TaxData_SK_Tax::CalcDisabilityTransfer()
     }
     assign(fld_disability_transfer, sum); // 36
     store(fld_disability_transfer, fld_disability_transfer.value * prorateNumCredit / prorateDenom);
-    if (Recorder* rec = recorder()) outOfLine([=] {
-        rec->set(*this, fld_disability_transfer,
-                 QT_TRANSLATE_NOOP("Explain", "worksheets %1 + %2 + %3, × %4 / %5 days"), "(a + b + c) * d / e",
-                 {result(fld_5848_dep1), result(fld_5848_dep2), result(fld_5848_dep3),
-                  residentDays(prorateNumCredit), yearDays(*this)});
-    });
     return 0;
 }
 
@@ -410,6 +397,11 @@ int TaxData_SK_Tax::CalcCreditTotals()
                  {line(fld_fromT691), figure("minimumTaxRate", kMinimumTaxRate, Show::Rate)});
         rec->set(*this, fld_after_t691, QT_TRANSLATE_NOOP("Explain", "line 63 %1 plus line 64 %2"), "a + b",
                  {line(fld_before_AMT), line(fld_minimum_tax)});
+        if (residesInSaskatchewan(*this))
+            rec->set(*this, fld_6152, QT_TRANSLATE_NOOP("Explain", "dividend tax credit from the worksheet %1"), "a",
+                     {result(fld_ws_6152)});
+        else
+            rec->set(*this, fld_6152, kNotResident, "0", {});
     });
     return 0;
 }
@@ -421,13 +413,6 @@ int TaxData_SK_Tax::CalcDividendTaxCredit()
     store(fld_6152, fld_ws_6152.result()); // 60
     if (!residesInSaskatchewan(*this))
         store(fld_6152, 0.0);
-    if (Recorder* rec = recorder()) outOfLine([=] {
-        if (residesInSaskatchewan(*this))
-            rec->set(*this, fld_6152, QT_TRANSLATE_NOOP("Explain", "dividend tax credit from the worksheet %1"), "a",
-                     {result(fld_ws_6152)});
-        else
-            rec->set(*this, fld_6152, kNotResident, "0", {});
-    });
     return 0;
 }
 
