@@ -35,7 +35,11 @@ struct Command {
     CommandFunction run;
     const char* usage;   // after "sktax "
     const char* summary; // one line for --help
+    const char* options = nullptr; // for `sktax COMMAND --help`: one "  --option  what" line each
 };
+
+// `sktax COMMAND --help`: the command's usage, what it does and its options.
+void printCommandHelp(const Command& command);
 
 // The command table (main.cpp).
 const std::vector<Command>& commands();

@@ -23,10 +23,19 @@ int runGui(CommandLine& line)
     useFormFont();
     if (!useLanguage(language))
         return kExitInput;
+    ReturnWindow::useQtTranslations();
+    QCoreApplication::setApplicationVersion(QStringLiteral(SK_VERSION));
     ReturnWindow window(module.isEmpty() ? defaultModulePath() : module);
     if (!file.isEmpty()) {
         QString error;
         if (!window.openFile(file, &error)) {
+            printError(error);
+            return kExitInput;
+        }
+    } else {
+        // Without a file the window starts an empty return, ready to fill in.
+        QString error;
+        if (!window.newFile(&error)) {
             printError(error);
             return kExitInput;
         }

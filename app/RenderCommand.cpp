@@ -1,16 +1,24 @@
 // sktax render: calculates a return and draws every page of its forms, offscreen, to PNG files
-// and optionally into one PDF.
+// and optionally prints the return into one PDF, laid out for paper. The folder keeps a list of
+// the pictures render wrote there, so that the next render replaces exactly those.
 
 #include "Commands.h"
 #include "FormPages.h"
 #include "PageRender.h"
+#include "PrintedReturn.h"
 
 #include "BaseTaxPage.h"
 #include "ReturnDocument.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSet>
 
 #include <memory>
 #include <vector>
@@ -24,6 +32,7 @@ struct RenderOptions {
     QString file;
     QString out;
     QString pdf;
+    QString paper;
     QString module;
     LanguageOption language;
 };
@@ -33,6 +42,7 @@ int parseRenderOptions(const CommandLine& line, RenderOptions& o)
     const int status = parseCommandLine(line,
                                         {{"--out", "a directory", &o.out},
                                          {"--pdf", "a file name", &o.pdf},
+                                         {"--paper", "letter or a4", &o.paper},
                                          {"--module", "a file name", &o.module},
                                          {"--lang", nullptr, &o.language}},
                                         {&o.file, QStringLiteral("more than one return file given"),
@@ -41,7 +51,61 @@ int parseRenderOptions(const CommandLine& line, RenderOptions& o)
         return status;
     if (o.out.isEmpty())
         return usageError(line.name, QStringLiteral("no output directory given (--out DIR)"));
+    if (!o.paper.isEmpty() && o.paper != QLatin1String("letter") && o.paper != QLatin1String("a4"))
+        return usageError(line.name, QStringLiteral("--paper takes letter or a4, not \"%1\"").arg(o.paper));
     return -1;
+}
+
+// The list of the page pictures render wrote in a folder, one name a line.
+const char* const kFileList = "sktax-render.list";
+const char* const kFileListHeading = "# Page pictures sktax render wrote in this folder; the next render replaces them.";
+
+// The names of the folder's list; empty when there is none. Only plain names count: the list
+// never reaches outside its folder.
+QStringList listedFiles(const QDir& dir)
+{
+    QFile file(dir.filePath(QLatin1String(kFileList)));
+    QStringList names;
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString name = QString::fromUtf8(raw).trimmed();
+        if (name.isEmpty() || name.startsWith(QLatin1Char('#')) || name.contains(QLatin1Char('/'))
+            || name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        names << name;
+    }
+    return names;
+}
+
+// A page picture in the folder that no earlier render listed, or "" when there is none.
+QString foreignPicture(const QDir& dir, const QStringList& listed)
+{
+    const QSet<QString> ours(listed.begin(), listed.end());
+    for (const QString& name : dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.PNG")}, QDir::Files | QDir::Hidden)) {
+        if (!ours.contains(name))
+            return name;
+    }
+    return QString();
+}
+
+QByteArray printedPdf(ReturnDocument& doc, const QString& title, const QString& paper, QString* error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("sktax"));
+        writer.setResolution(300);
+        // The printed return keeps its own margins.
+        writer.setPageLayout(QPageLayout(QPageSize(paper == QLatin1String("a4") ? QPageSize::A4 : QPageSize::Letter),
+                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        if (!printReturn(doc, writer, error))
+            return QByteArray();
+    }
+    return bytes;
 }
 
 } // namespace
@@ -56,6 +120,17 @@ int runRender(CommandLine& line)
     if (outInfo.exists() && !outInfo.isDir()) {
         printError(QStringLiteral("%1: not a directory").arg(o.out));
         return kExitInput;
+    }
+    const QDir dir(o.out);
+    const QStringList earlier = listedFiles(dir);
+    if (outInfo.exists()) {
+        const QString foreign = foreignPicture(dir, earlier);
+        if (!foreign.isEmpty()) {
+            printError(QStringLiteral("%1: holds page pictures sktax render did not write (%2); render into an "
+                                      "empty folder or one render wrote")
+                           .arg(o.out, foreign));
+            return kExitInput;
+        }
     }
 
     chooseOffscreenPlatformIfNeeded(true);
@@ -72,7 +147,7 @@ int runRender(CommandLine& line)
 
     std::vector<std::pair<QString, QByteArray>> files;
     std::vector<std::unique_ptr<BaseTaxPage>> pages; // destroyed before the document
-    const QDir dir(o.out);
+    QStringList written;
     for (const auto& r : doc.returns()) {
         // A coupled return's spouse has files of its own.
         const QString prefix = r.get() == doc.spouse() ? QStringLiteral("spouse-") : QString();
@@ -87,23 +162,36 @@ int runRender(CommandLine& line)
                     return kExitInput;
                 }
                 files.emplace_back(dir.filePath(name), png);
+                written << name;
             }
         }
     }
+    pages.clear();
     if (!o.pdf.isEmpty()) {
-        std::vector<BaseTaxPage*> all;
-        for (const auto& p : pages)
-            all.push_back(p.get());
-        const QByteArray pdf = pagesPdf(all, QFileInfo(o.file).fileName());
+        QString why;
+        const QByteArray pdf = printedPdf(doc, QFileInfo(o.file).fileName(), o.paper, &why);
         if (pdf.isEmpty()) {
-            printError(QStringLiteral("%1: cannot draw the PDF").arg(o.pdf));
+            printError(QStringLiteral("%1: cannot print the return: %2").arg(o.pdf, why));
             return kExitInput;
         }
         files.emplace_back(o.pdf, pdf);
     }
+    QByteArray list = QByteArray(kFileListHeading) + '\n';
+    for (const QString& name : written)
+        list += name.toUtf8() + '\n';
+    files.emplace_back(dir.filePath(QLatin1String(kFileList)), list);
     if (!QDir().mkpath(o.out)) {
         printError(QStringLiteral("%1: cannot create the directory").arg(o.out));
         return kExitInput;
     }
-    return writeOutputFiles(files) ? kExitDone : kExitInput;
+    if (!writeOutputFiles(files))
+        return kExitInput;
+    // Pictures of the earlier render that this one did not draw again (a spouse's pages, say)
+    // go, so that none can be taken for this return's; nothing else is touched.
+    const QSet<QString> now(written.begin(), written.end());
+    for (const QString& name : earlier) {
+        if (!now.contains(name) && name.endsWith(QLatin1String(".png")))
+            QFile::remove(dir.filePath(name));
+    }
+    return kExitDone;
 }

@@ -325,6 +325,24 @@ const FormReport kForms[] = {
     formReport("T1284", QT_TRANSLATE_NOOP("Report", "Form T1284, Trade Occupation Credits"), kT1284),
 };
 
+// Text taken from the return (names, answers, the module's messages) as the report shows it:
+// control characters become "\u001b" escapes, so that no text can start a report line of its
+// own or send a sequence to the terminal.
+QString shownText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+        if (control)
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString valueText(const CField& f, Show show, const NumberStyle& style)
 {
     switch (f.kind()) {
@@ -345,7 +363,7 @@ QString valueText(const CField& f, Show show, const NumberStyle& style)
     case CField::Kind::Bool:
         return tr(static_cast<const CBoolField&>(f).value ? kYes : kNo);
     case CField::Kind::String:
-        return static_cast<const CStringField&>(f).value;
+        return shownText(static_cast<const CStringField&>(f).value);
     case CField::Kind::Date: {
         const QDate d = static_cast<const CDateField&>(f).value;
         return d.isNull() ? QString() : d.toString(QStringLiteral("yyyy-MM-dd"));
@@ -458,7 +476,7 @@ void reportReturn(QTextStream& out, const ReturnDocument::TaxReturn& r, const QS
         out << "  " << tr(kNoMessages) << '\n';
     // The module's messages are shown as the module gives them.
     for (const CString& m : r.messages)
-        out << "  - " << m << '\n';
+        out << "  - " << shownText(m) << '\n';
 }
 
 } // namespace
@@ -492,7 +510,7 @@ QString calcReport(const ReturnDocument& doc, const QString& file)
     QString text;
     QTextStream out(&text);
     out << tr(kHeading) << '\n';
-    out << tr(kReturnFile).arg(file) << '\n';
+    out << tr(kReturnFile).arg(shownText(file)) << '\n';
     if (doc.returns().empty())
         return text;
     reportReturn(out, doc.taxpayer(), tr(kTaxpayer), style);

@@ -1,23 +1,47 @@
 #include "ReturnWindow.h"
 
 #include "Commands.h"
+#include "EntryNotices.h"
 #include "FormPages.h"
+#include "PrintedReturn.h"
+#include "ReturnInfoPage.h"
 
 #include "BaseTaxPage.h"
+#include "HostWidgets.h"
 #include "ReturnDocument.h"
+#include "Translations.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 // The window's document: tells the window when the return was recalculated after an edit.
 class ReturnWindow::Document : public ReturnDocument {
@@ -45,28 +69,87 @@ private:
 
 namespace {
 
-// The property of a tab's scroll area that names the page it holds.
+// The properties of a tab's scroll area that name the page it holds.
 constexpr const char* kTabForm = "skFormKey";
 constexpr const char* kTabSpouse = "skSpouse";
+// Set on an editable amount that the calculation always sets.
+constexpr const char* kCalculated = "skCalculated";
+// An amount no calculation leaves: what an editable amount is probed with.
+constexpr double kProbe = 0.37;
+
+// Calculated amounts: dark text on a light blue-grey, far above the 4.5:1 that text needs.
+const QColor kCalculatedBase(0xe4, 0xeb, 0xf5);
+const QColor kCalculatedText(0x1a, 0x1a, 0x1a);
+
+QSettings windowSettings()
+{
+    return QSettings(QStringLiteral("sktax"), QStringLiteral("sktax"));
+}
+
+QString installedFile(const QString& relative)
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    return QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../") + relative));
+}
+
+// Where the summary's line 80 is.
+double sk428Amount(const ReturnDocument::TaxReturn& r, const char* field)
+{
+    const CTaxData_Form* form = r.form(QStringLiteral("SK428"));
+    const CField* f = form ? form->findField(QLatin1String(field)) : nullptr;
+    return f && f->kind() == CField::Kind::Float ? static_cast<const CFloatField*>(f)->value : 0.0;
+}
 
 } // namespace
 
 ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     : QMainWindow(parent), m_modulePath(modulePath), m_tabs(new QTabWidget(this)),
-      m_messages(new QListWidget(this))
+      m_info(new ReturnInfoPage), m_messages(new QListWidget(this)), m_summary(new QLabel(this)),
+      m_notice(new QLabel(this))
 {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 2, 4, 0);
+    layout->setSpacing(2);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = m_summary->font();
+    bold.setBold(true);
+    m_summary->setFont(bold);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet(QStringLiteral("color: #7a2e00"));
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_tabs->setDocumentMode(true);
-    setCentralWidget(m_tabs);
+    m_tabs->setUsesScrollButtons(true);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_notice);
+    setCentralWidget(central);
+
+    auto* infoArea = new QScrollArea;
+    infoArea->setObjectName(QStringLiteral("returnInfoArea"));
+    infoArea->setWidgetResizable(true);
+    infoArea->setWidget(m_info);
+    m_tabs->addTab(infoArea, tr("Return information"));
+    connect(m_info, &ReturnInfoPage::edited, this, &ReturnWindow::informationEdited);
+    connect(m_info, &ReturnInfoPage::entryRefused, this, [this](const QString& where, const QString& why) {
+        tell(nullptr, QStringLiteral("%1: %2").arg(where, why));
+    });
 
     auto* dock = new QDockWidget(tr("Messages"), this);
     dock->setObjectName(QStringLiteral("messagesDock"));
     m_messages->setObjectName(QStringLiteral("messages"));
+    m_messages->setAccessibleName(tr("Messages"));
     dock->setWidget(m_messages);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
+    connect(m_messages, &QListWidget::itemActivated, this, &ReturnWindow::goToMessage);
+    connect(m_messages, &QListWidget::itemDoubleClicked, this, &ReturnWindow::goToMessage);
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* newAction = file->addAction(tr("&New"), this, &ReturnWindow::newReturn);
+    newAction->setShortcut(QKeySequence::New);
     QAction* openAction = file->addAction(tr("&Open..."), this, &ReturnWindow::open);
     openAction->setShortcut(QKeySequence::Open);
     m_saveAction = file->addAction(tr("&Save"), this, &ReturnWindow::save);
@@ -74,12 +157,30 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_saveAsAction = file->addAction(tr("Save &As..."), this, &ReturnWindow::saveAs);
     m_saveAsAction->setShortcut(QKeySequence::SaveAs);
     file->addSeparator();
+    m_exportAction = file->addAction(tr("&Export PDF..."), this, &ReturnWindow::exportPdf);
+    m_exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_printAction = file->addAction(tr("&Print..."), this, &ReturnWindow::print);
+    m_printAction->setShortcut(QKeySequence::Print);
+    file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("The &return file format"), this, &ReturnWindow::aboutReturnFile);
+    help->addAction(tr("&About sktax"), this, &ReturnWindow::about);
 
-    // Wide enough for SK428's widest page at the form font; the messages take a few lines.
-    resize(1000, 900);
-    resizeDocks({dock}, {110}, Qt::Vertical);
+    statusBar()->setObjectName(QStringLiteral("status"));
+
+    // A 1366 x 768 screen holds the window whole: SK428's widest page, and a few message lines.
+    QSize size(1280, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+    resizeDocks({dock}, {90}, Qt::Vertical);
+    QSettings settings = windowSettings();
+    restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+    restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
+    m_info->setEnabled(false);
+    showSummary();
     updateTitle();
 }
 
@@ -89,9 +190,53 @@ ReturnWindow::~ReturnWindow()
     clearPages();
 }
 
+void ReturnWindow::useQtTranslations()
+{
+    if (installedLanguage() != QLatin1String("fr"))
+        return;
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_fr"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
 ReturnDocument* ReturnWindow::document() const
 {
     return m_document.get();
+}
+
+QString ReturnWindow::notice() const
+{
+    return m_notice->text();
+}
+
+bool ReturnWindow::isCalculatedAmount(const QString& formKey, const QString& fieldName, bool spouse) const
+{
+    const size_t i = spouse ? 1 : 0;
+    return i < m_calculated.size() && m_calculated[i].contains(formKey + QLatin1Char('/') + fieldName);
+}
+
+bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file, bool modified)
+{
+    const int shown = m_tabs->currentIndex();
+    clearPages();
+    m_document = std::move(document);
+    m_document->recalculate();
+    m_document->watch();
+    m_file = file;
+    findCalculatedAmounts();
+    showPages();
+    m_info->setInput(m_document->taxpayer().input);
+    m_info->setEnabled(true);
+    showMessages();
+    showSummary();
+    m_pending = {};
+    setWindowModified(modified);
+    updateTitle();
+    if (shown >= 0 && shown < m_tabs->count())
+        m_tabs->setCurrentIndex(shown);
+    return true;
 }
 
 bool ReturnWindow::openFile(const QString& file, QString* error)
@@ -99,16 +244,52 @@ bool ReturnWindow::openFile(const QString& file, QString* error)
     auto document = std::make_unique<Document>(this);
     if (!openReturn(file, m_modulePath, *document, error))
         return false;
-    clearPages();
-    m_document = std::move(document);
-    m_document->recalculate();
-    m_document->watch();
-    m_file = file;
-    showPages();
-    showMessages();
-    setWindowModified(false);
-    updateTitle();
+    m_notice->clear();
+    return adopt(std::move(document), file, false);
+}
+
+bool ReturnWindow::newFile(QString* error)
+{
+    auto document = std::make_unique<Document>(this);
+    QString why;
+    if (!document->loadModule(m_modulePath, &why)) {
+        *error = QStringLiteral("%1: %2").arg(m_modulePath, why);
+        return false;
+    }
+    InputError fault;
+    if (!document->build(ReturnInput(), &fault)) {
+        *error = fault.describe();
+        return false;
+    }
+    m_notice->clear();
+    adopt(std::move(document), QString(), false);
+    m_tabs->setCurrentIndex(0);
     return true;
+}
+
+void ReturnWindow::informationEdited()
+{
+    if (!m_document)
+        return;
+    // The forms' entries as they stand, with the edited information around them.
+    ReturnInput current;
+    InputError fault;
+    if (!readReturnFile(writeJson(savedReturnJson(*m_document)), &current, &fault)) {
+        tell(nullptr, fault.describe());
+        return;
+    }
+    ReturnInput edited = m_info->input();
+    edited.forms = current.forms;
+    edited.coupled = current.coupled;
+    auto document = std::make_unique<Document>(this);
+    QString why;
+    if (!document->loadModule(m_modulePath, &why) || !document->build(edited, &fault)) {
+        // The return stays as it was; so does what the page shows.
+        m_info->setInput(m_document->taxpayer().input);
+        tell(nullptr, tr("The change was not made: %1").arg(why.isEmpty() ? fault.describe() : why));
+        return;
+    }
+    adopt(std::move(document), m_file, true);
 }
 
 bool ReturnWindow::saveFile(const QString& file, QString* error)
@@ -129,6 +310,42 @@ bool ReturnWindow::saveFile(const QString& file, QString* error)
     return true;
 }
 
+bool ReturnWindow::render(QPagedPaintDevice& device, QString* error)
+{
+    if (!m_document) {
+        *error = tr("there is no return to print");
+        return false;
+    }
+    return printReturn(*m_document, device, error);
+}
+
+bool ReturnWindow::exportPdfFile(const QString& file, QString* error)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("%1: cannot write: %2").arg(file, out.errorString());
+        return false;
+    }
+    {
+        QPdfWriter writer(&out);
+        writer.setTitle(m_file.isEmpty() ? tr("Saskatchewan return") : QFileInfo(m_file).fileName());
+        writer.setCreator(QStringLiteral("sktax"));
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setResolution(300);
+        QString why;
+        if (!render(writer, &why)) {
+            out.cancelWriting();
+            *error = QStringLiteral("%1: %2").arg(file, why);
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        *error = QStringLiteral("%1: cannot write: %2").arg(file, out.errorString());
+        return false;
+    }
+    return true;
+}
+
 BaseTaxPage* ReturnWindow::page(const QString& formKey, int pageNumber, bool spouse) const
 {
     for (int i = 0; i < m_tabs->count(); ++i) {
@@ -141,6 +358,15 @@ BaseTaxPage* ReturnWindow::page(const QString& formKey, int pageNumber, bool spo
             return p;
     }
     return nullptr;
+}
+
+void ReturnWindow::newReturn()
+{
+    if (!mayDiscardChanges())
+        return;
+    QString error;
+    if (!newFile(&error))
+        showFault(tr("No new return"), error);
 }
 
 void ReturnWindow::open()
@@ -189,17 +415,137 @@ bool ReturnWindow::saveAs()
     return false;
 }
 
+void ReturnWindow::exportPdf()
+{
+    if (!m_document)
+        return;
+    QString suggested;
+    if (!m_file.isEmpty()) {
+        const QFileInfo info(m_file);
+        suggested = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    const QString file = QFileDialog::getSaveFileName(this, tr("Export the return as PDF"), suggested,
+                                                      tr("PDF files (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (exportPdfFile(file, &error))
+        statusBar()->showMessage(tr("Exported to %1").arg(file));
+    else
+        showFault(tr("The PDF was not written"), error);
+}
+
+void ReturnWindow::print()
+{
+    if (!m_document)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    if (!render(printer, &error))
+        showFault(tr("The return was not printed"), error);
+}
+
+void ReturnWindow::about()
+{
+    QMessageBox box(QMessageBox::Information, tr("About sktax"),
+                    tr("sktax %1\n\nPrepares the 2020 Saskatchewan income-tax return: form SK428 and its "
+                       "schedules, calculated as you type.")
+                        .arg(QCoreApplication::applicationVersion()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("about"));
+    box.exec();
+}
+
+void ReturnWindow::aboutReturnFile()
+{
+    QMessageBox box(QMessageBox::Information, tr("The return file format"),
+                    tr("A return file is one JSON object: the taxpayer, the federal amounts the "
+                       "Saskatchewan forms read, the spouse, the dependants and what is entered on "
+                       "each form. File > Save writes it; the Return information tab edits "
+                       "everything in it outside the forms.\n\nThe format, key by key:\n%1\n\n"
+                       "Explained with examples:\n%2")
+                        .arg(installedFile(QStringLiteral("share/sktax/return.schema.json")),
+                             installedFile(QStringLiteral("share/doc/sktax/return-file.md"))),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("returnFileFormat"));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
+void ReturnWindow::goToMessage(QListWidgetItem* item)
+{
+    if (!item || !m_document)
+        return;
+    // The module's messages name a field by its code or by the number in its name.
+    static const QRegularExpression field(QStringLiteral("\\bfields? (\\d{3,5})\\b"));
+    const QRegularExpressionMatch m = field.match(item->text());
+    if (!m.hasMatch())
+        return;
+    const int code = m.captured(1).toInt();
+    const QString name = QStringLiteral("fld_") + m.captured(1);
+    const bool spouse = item->data(Qt::UserRole).toBool();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            auto* area = qobject_cast<QScrollArea*>(m_tabs->widget(i));
+            auto* p = area ? qobject_cast<BaseTaxPage*>(area->widget()) : nullptr;
+            if (!p || area->property(kTabSpouse).toBool() != spouse)
+                continue;
+            for (const BaseTaxPage::BoundWidget& b : p->boundWidgets()) {
+                const bool named = pass == 0 ? b.field && b.field->code() == code : b.name == name;
+                if (!named)
+                    continue;
+                m_tabs->setCurrentIndex(i);
+                area->ensureWidgetVisible(b.widget);
+                // After the click that asked for it, which leaves the focus on the list.
+                QPointer<QWidget> target = b.widget;
+                const QString text = item->text();
+                QTimer::singleShot(0, this, [target, text] {
+                    if (!target)
+                        return;
+                    // A calculated amount takes no focus: the message is shown at it instead.
+                    target->setFocus(Qt::OtherFocusReason);
+                    QToolTip::showText(target->mapToGlobal(QPoint(0, target->height())), text, target);
+                });
+                return;
+            }
+        }
+    }
+}
+
 void ReturnWindow::closeEvent(QCloseEvent* event)
 {
-    if (mayDiscardChanges())
-        event->accept();
-    else
+    if (!mayDiscardChanges()) {
         event->ignore();
+        return;
+    }
+    QSettings settings = windowSettings();
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/state"), saveState());
+    event->accept();
+}
+
+QString ReturnWindow::tabLabel(const QString& formKey, int pageNumber, int pageCount, bool spouse) const
+{
+    QString form = formKey;
+    if (formKey == QLatin1String("SK_S2"))
+        form = tr("Schedule SK(S2)");
+    else if (formKey == QLatin1String("SK_S11"))
+        form = tr("Schedule SK(S11)");
+    else if (formKey != QLatin1String("SK428"))
+        form = tr("Form %1").arg(formKey);
+    QString label = pageCount > 1 ? tr("%1 — page %2").arg(form).arg(pageNumber) : form;
+    return spouse ? tr("Spouse — %1").arg(label) : label;
 }
 
 void ReturnWindow::showPages()
 {
-    for (const auto& r : m_document->returns()) {
+    for (size_t ri = 0; ri < m_document->returns().size(); ++ri) {
+        const auto& r = m_document->returns()[ri];
         const bool spouse = r.get() == m_document->spouse();
         for (const ReturnDocument::TaxReturn::Form& f : r->forms) {
             const std::list<BaseTaxPage*> pages = buildFormPages(*f.data, nullptr);
@@ -210,10 +556,15 @@ void ReturnWindow::showPages()
                 area->setWidgetResizable(true);
                 area->setWidget(p);
                 p->setDocument(m_document.get());
-                QString label = pages.size() > 1 ? tr("%1 page %2").arg(f.key).arg(p->pageNumber()) : f.key;
-                if (spouse)
-                    label = tr("Spouse: %1").arg(label);
+                const QString label = tabLabel(f.key, p->pageNumber(), static_cast<int>(pages.size()), spouse);
                 m_tabs->addTab(area, label);
+                markAmounts(p, static_cast<int>(ri));
+                connect(p, &BaseTaxPage::amountStored, this, [this, p](const QString& name, double entered) {
+                    m_pending = {p, name, entered};
+                });
+                connect(p, &BaseTaxPage::inputRejected, this, [this, p](const QString& name, const QString& message) {
+                    entryRefused(p, name, message);
+                });
                 p->GetDataFromDoc();
             }
         }
@@ -222,17 +573,133 @@ void ReturnWindow::showPages()
 
 void ReturnWindow::clearPages()
 {
-    while (m_tabs->count() > 0) {
-        QWidget* area = m_tabs->widget(0);
-        m_tabs->removeTab(0);
+    // Every tab but the return's information, which stays.
+    for (int i = m_tabs->count() - 1; i >= 0; --i) {
+        QWidget* area = m_tabs->widget(i);
+        if (!area->property(kTabForm).isValid())
+            continue;
+        m_tabs->removeTab(i);
         delete area;
     }
+}
+
+void ReturnWindow::findCalculatedAmounts()
+{
+    // Each editable amount is probed on a copy of the return: set alone to an amount no
+    // calculation leaves, it is one the calculation sets when the recalculation changes it.
+    m_calculated.assign(m_document->returns().size(), {});
+    ReturnInput input;
+    InputError fault;
+    ReturnDocument scratch;
+    QString why;
+    if (!readReturnFile(writeJson(savedReturnJson(*m_document)), &input, &fault)
+        || !scratch.loadModule(m_modulePath, &why) || !scratch.build(input, &fault))
+        return;
+    for (size_t ri = 0; ri < scratch.returns().size(); ++ri) {
+        for (const ReturnDocument::TaxReturn::Form& f : scratch.returns()[ri]->forms) {
+            std::vector<QString> editable;
+            for (BaseTaxPage* p : buildFormPages(*f.data, nullptr)) {
+                for (const BaseTaxPage::BoundWidget& b : p->boundWidgets()) {
+                    if (b.kind == BaseTaxPage::BindKind::Float && b.field && b.field->kind() == CField::Kind::Float)
+                        editable.push_back(p->fieldPath(b.field));
+                }
+                delete p;
+            }
+            for (const QString& name : editable) {
+                CField* field = f.data->findField(name);
+                if (!field)
+                    continue; // a worksheet's own amount is the user's
+                auto* amount = static_cast<CFloatField*>(field);
+                const double before = amount->value;
+                amount->value = kProbe;
+                scratch.recalculate();
+                if (std::fabs(amount->value - kProbe) > 0.001)
+                    m_calculated[ri].insert(f.key + QLatin1Char('/') + name);
+                amount->value = before;
+            }
+        }
+    }
+}
+
+void ReturnWindow::markAmounts(BaseTaxPage* page, int returnIndex)
+{
+    const bool spouse = returnIndex == 1;
+    for (const BaseTaxPage::BoundWidget& b : page->boundWidgets()) {
+        auto* edit = qobject_cast<DoubleLineEdit*>(b.widget);
+        if (!edit)
+            continue;
+        edit->setAccessibleName(EntryNotice::accessibleName(fieldLine(edit)));
+        QString key;
+        for (const auto& f : m_document->returns()[static_cast<size_t>(returnIndex)]->forms) {
+            if (f.data == page->data())
+                key = f.key;
+        }
+        const bool calculated = b.kind == BaseTaxPage::BindKind::Calc
+                                || isCalculatedAmount(key, page->fieldPath(b.field), spouse);
+        if (!calculated)
+            continue;
+        QPalette palette = edit->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Base, kCalculatedBase);
+            palette.setColor(group, QPalette::Text, kCalculatedText);
+        }
+        edit->setPalette(palette);
+        edit->setProperty(kCalculated, true);
+        if (b.kind == BaseTaxPage::BindKind::Float)
+            edit->setToolTip(tr("Calculated: an amount typed here is replaced by the calculation"));
+    }
+}
+
+void ReturnWindow::tell(QWidget* field, const QString& text)
+{
+    m_notice->setText(text);
+    statusBar()->showMessage(text);
+    if (field) {
+        field->setToolTip(text);
+        if (field->isVisible())
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
+    }
+}
+
+void ReturnWindow::entryRefused(BaseTaxPage* page, const QString& fieldName, const QString& message)
+{
+    const BaseTaxPage::BoundWidget* b = page->boundWidget(fieldName);
+    if (!b)
+        return;
+    // The page's line is "page, field: why"; the window says it with the line's own name.
+    const QString prefix = QStringLiteral("%1, %2: ").arg(page->objectName(), fieldName);
+    const QString why = message.startsWith(prefix) ? message.mid(prefix.size()) : message;
+    auto* edit = qobject_cast<DoubleLineEdit*>(b->widget);
+    const QString kept = edit ? edit->text() : QString();
+    tell(b->widget, EntryNotice::refused(EntryNotice::where(fieldLine(b->widget)), why, kept));
 }
 
 void ReturnWindow::returnChanged()
 {
     showMessages();
+    showSummary();
     setWindowModified(true);
+    const PendingEntry entry = m_pending;
+    m_pending = {};
+    if (!entry.page)
+        return;
+    const BaseTaxPage::BoundWidget* b = entry.page->boundWidget(entry.name);
+    if (!b || !b->field || b->field->kind() != CField::Kind::Float)
+        return;
+    const double kept = static_cast<const CFloatField*>(b->field)->value;
+    const QString where = EntryNotice::where(fieldLine(b->widget));
+    if (std::fabs(kept - entry.entered) < 0.005) {
+        b->widget->setToolTip(b->widget->property(kCalculated).toBool()
+                                  ? tr("Calculated: an amount typed here is replaced by the calculation")
+                                  : QString());
+        m_notice->clear();
+        statusBar()->clearMessage();
+        return;
+    }
+    if (b->widget->property(kCalculated).toBool())
+        tell(b->widget, EntryNotice::calculated(where, kept));
+    else
+        tell(b->widget, EntryNotice::replaced(where, entry.entered, kept));
 }
 
 void ReturnWindow::showMessages()
@@ -241,18 +708,40 @@ void ReturnWindow::showMessages()
     if (!m_document)
         return;
     for (const auto& r : m_document->returns()) {
-        const QString prefix = r.get() == m_document->spouse() ? tr("Spouse: ") : QString();
-        for (const CString& m : r->messages)
-            m_messages->addItem(prefix + m);
+        const bool spouse = r.get() == m_document->spouse();
+        const QString prefix = spouse ? tr("Spouse: ") : QString();
+        for (const CString& m : r->messages) {
+            auto* item = new QListWidgetItem(prefix + m, m_messages);
+            item->setData(Qt::UserRole, spouse);
+        }
     }
+}
+
+void ReturnWindow::showSummary()
+{
+    if (!m_document || m_document->returns().empty()) {
+        m_summary->setText(tr("No return: File > New starts one, File > Open opens one."));
+        return;
+    }
+    const ReturnDocument::TaxReturn& t = m_document->taxpayer();
+    int count = 0;
+    for (const auto& r : m_document->returns())
+        count += static_cast<int>(r->messages.size());
+    m_summary->setText(tr("Taxable income: %1    Saskatchewan tax (line 80): %2    Messages: %3")
+                           .arg(DoubleLineEdit::formatAmount(t.input.federal.taxableIncome),
+                                DoubleLineEdit::formatAmount(sk428Amount(t, "fld_SK_tax")))
+                           .arg(count));
 }
 
 void ReturnWindow::updateTitle()
 {
-    m_saveAction->setEnabled(m_document != nullptr);
-    m_saveAsAction->setEnabled(m_document != nullptr);
-    if (m_file.isEmpty())
+    const bool have = m_document != nullptr;
+    for (QAction* a : {m_saveAction, m_saveAsAction, m_exportAction, m_printAction})
+        a->setEnabled(have);
+    if (!have)
         setWindowTitle(QStringLiteral("sktax"));
+    else if (m_file.isEmpty())
+        setWindowTitle(tr("New return") + QStringLiteral("[*] - sktax"));
     else
         setWindowTitle(QStringLiteral("%1[*] - sktax").arg(QFileInfo(m_file).fileName()));
 }
@@ -268,8 +757,8 @@ bool ReturnWindow::mayDiscardChanges()
 {
     if (!isWindowModified())
         return true;
-    QMessageBox box(QMessageBox::Question, tr("Unsaved changes"),
-                    tr("%1 has changes that are not saved.").arg(QFileInfo(m_file).fileName()),
+    const QString name = m_file.isEmpty() ? tr("The new return") : QFileInfo(m_file).fileName();
+    QMessageBox box(QMessageBox::Question, tr("Unsaved changes"), tr("%1 has changes that are not saved.").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("unsavedChanges"));
     switch (box.exec()) {

@@ -1,17 +1,27 @@
 #pragma once
-// The main window of `sktax gui`: every form of a return as pages in tabs. An edit on a page
-// recalculates the return at once and every page shows the new figures; File > Open, Save and
-// Save As read and write the return file.
+// The main window of `sktax gui`: the return's own information and every form of the return as
+// pages in tabs, a summary always in view, and the checks' messages. An edit recalculates the
+// return at once and every page shows the new figures; an entry that is refused, capped or
+// replaced by the calculation is told at the field and under the tabs. File > New, Open,
+// Save, Save As, Export PDF and Print.
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class BaseTaxPage;
+class QLabel;
 class QListWidget;
+class QListWidgetItem;
+class QPagedPaintDevice;
 class QTabWidget;
 class ReturnDocument;
+class ReturnInfoPage;
+struct ReturnInput;
 
 class ReturnWindow : public QMainWindow {
     Q_OBJECT
@@ -22,37 +32,73 @@ public:
     // Shows the return of `file` in place of the one shown. When the file is refused, keeps
     // what is shown and answers false with the fault's line in `error`.
     bool openFile(const QString& file, QString* error);
+    // Shows an empty 2020 return, without a file yet. False, with the reason, when the module
+    // cannot be loaded.
+    bool newFile(QString* error);
     // Writes the return as it stands to `file`, whole or not at all; it becomes the window's file.
     bool saveFile(const QString& file, QString* error);
+    // Writes the printed return into the PDF `file`, whole or not at all.
+    bool exportPdfFile(const QString& file, QString* error);
 
     const QString& fileName() const { return m_file; }
     ReturnDocument* document() const;
     QTabWidget* tabs() const { return m_tabs; }
+    ReturnInfoPage* informationPage() const { return m_info; }
     // The page shown for a form's page, of the taxpayer or the spouse; null when none is.
     BaseTaxPage* page(const QString& formKey, int pageNumber, bool spouse = false) const;
     // The checks' messages of the last calculation, as listed.
     QListWidget* messages() const { return m_messages; }
+    // The summary in view: taxable income, line 80, number of messages.
+    QLabel* summary() const { return m_summary; }
+    // The last notice about an entry, under the tabs ("" when none).
+    QString notice() const;
+    // True when the calculation always sets the amount `fieldName` of the form's page.
+    bool isCalculatedAmount(const QString& formKey, const QString& fieldName, bool spouse = false) const;
+
+    // Loads Qt's own French texts (buttons of standard boxes, dialogs) when the pages are French.
+    static void useQtTranslations();
 
 public Q_SLOTS:
+    void newReturn();
     // File > Open: asks for a file, then opens it as openFileShowingFault() does.
     void open();
     // Opens `file`; a refused file gets a message box saying where and what is wrong.
     bool openFileShowingFault(const QString& file);
     bool save();
     bool saveAs();
+    void exportPdf();
+    void print();
+    void about();
+    void aboutReturnFile();
+    // Goes to the form and field that a message names, where it names one.
+    void goToMessage(QListWidgetItem* item);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     class Document;
+    struct PendingEntry {
+        QPointer<BaseTaxPage> page;
+        QString name;
+        double entered = 0;
+    };
 
+    bool adopt(std::unique_ptr<Document> document, const QString& file, bool modified);
     void showPages();
     void clearPages();
     void returnChanged();
+    void informationEdited();
     void showMessages();
+    void showSummary();
     void updateTitle();
     void showFault(const QString& title, const QString& text);
+    void tell(QWidget* field, const QString& text);
+    void entryRefused(BaseTaxPage* page, const QString& fieldName, const QString& message);
+    void findCalculatedAmounts();
+    void markAmounts(BaseTaxPage* page, int returnIndex);
+    QString tabLabel(const QString& formKey, int pageNumber, int pageCount, bool spouse) const;
+    bool render(QPagedPaintDevice& device, QString* error);
     // False when the user keeps the changes unsaved and stays.
     bool mayDiscardChanges();
 
@@ -60,7 +106,15 @@ private:
     QString m_file;
     std::unique_ptr<Document> m_document;
     QTabWidget* m_tabs;
+    ReturnInfoPage* m_info;
     QListWidget* m_messages;
+    QLabel* m_summary;
+    QLabel* m_notice;
     QAction* m_saveAction;
     QAction* m_saveAsAction;
+    QAction* m_exportAction;
+    QAction* m_printAction;
+    PendingEntry m_pending;
+    // Per return, "FORM/fld_x" of every editable amount the calculation always sets.
+    std::vector<QSet<QString>> m_calculated;
 };

@@ -10,7 +10,10 @@ int runRollover(CommandLine& line)
 {
     QStringList files;
     QString module;
-    const int usage = parseCommandLine(line, {{"--module", "a file name", &module}}, {nullptr, {}, {}, &files});
+    // --lang is taken as by every command; what rollover writes is the same in either language.
+    LanguageOption language;
+    const int usage = parseCommandLine(line, {{"--module", "a file name", &module}, {"--lang", nullptr, &language}},
+                                       {nullptr, {}, {}, &files});
     if (usage >= 0)
         return usage;
     if (files.isEmpty())

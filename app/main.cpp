@@ -5,28 +5,47 @@
 #include <cstdio>
 #include <cstring>
 
+// The options every command takes, before or after the command.
+#define kCommonOptions                                                                            \
+    "  --lang fr|en    the language of what is shown (default: the system's)\n"                  \
+    "  --module PATH   load the provincial module from PATH\n"                                   \
+    "  --help          this help\n"
+
 const std::vector<Command>& commands()
 {
     // One row per command; a command's function lives in its own source file.
     static const std::vector<Command> table = {
         {"calc", runCalc, "calc RETURN.json [--json] [--efile OUT] [--save OUT.json] [--lang fr|en] [--module PATH]",
          "calculate the return; print the report, or with --json the result document; write the "
-         "e-file return lines to OUT; save the calculated return"},
-        {"rollover", runRollover, "rollover RETURN.json OUT.json [--module PATH]",
+         "e-file return lines to OUT; save the calculated return",
+         "  --json          print the result document instead of the report\n"
+         "  --efile OUT     write the e-file return lines to OUT (- for standard output)\n"
+         "  --save OUT.json save the calculated return to OUT.json (- for standard output)\n"
+         "  --explain       with --json, add each person's explanation of every amount\n"
+         kCommonOptions},
+        {"rollover", runRollover, "rollover RETURN.json OUT.json [--lang fr|en] [--module PATH]",
          "write next year's starting file: the taxpayer, spouse and dependants, no federal amounts, "
-         "and the forms carried into the new year (SK(S11) with an unused amount) converted"},
+         "and the forms carried into the new year (SK(S11) with an unused amount) converted",
+         kCommonOptions},
         {"render", runRender, "render RETURN.json --out DIR [--pdf FILE] [--lang fr|en] [--module PATH]",
          "calculate the return and draw every page of its forms offscreen to DIR as PNG "
-         "(FORM-PAGE.png, spouse-FORM-PAGE.png for a coupled return's spouse), and into one PDF"},
+         "(FORM-PAGE.png, spouse-FORM-PAGE.png for a coupled return's spouse), and into one PDF",
+         "  --out DIR       the folder the page images are written to\n"
+         "  --pdf FILE      also draw every page into one PDF\n"
+         kCommonOptions},
         {"gui", runGui, "gui [RETURN.json] [--lang fr|en] [--module PATH]",
          "a window with every form of the return as pages; edits recalculate at once; File > Save "
-         "writes the return"},
+         "writes the return",
+         kCommonOptions},
         {"ui-dump", runUiDump, "ui-dump FORM [--lang fr|en] [--module PATH]",
          "the widget tree of the form's pages as JSON (FORM: SK428, SK_S2, SK_S11, RC360, T1237, "
-         "T1284; T1284 has no pages and gives an empty list)"},
+         "T1284; T1284 has no pages and gives an empty list)",
+         kCommonOptions},
         {"explain", runExplain, "explain RETURN.json [LINE ...] [--json] [--lang fr|en] [--module PATH]",
          "why each amount is what it is: the rule with its numbers, per line (LINE: FORM:N, "
-         "FORM:FIELD, a field name or a line code; without LINE every amount)"},
+         "FORM:FIELD, a field name or a line code; without LINE every amount)",
+         "  --json          print the explanations as JSON\n"
+         kCommonOptions},
     };
     return table;
 }
@@ -38,7 +57,7 @@ void printHelp()
     std::printf("Usage:\n");
     for (const Command& c : commands())
         std::printf("  sktax %s\n", c.usage);
-    std::printf("  sktax --help\n  sktax --version\n\n");
+    std::printf("  sktax --help\n  sktax --version\n  sktax COMMAND --help, sktax help COMMAND\n\n");
     for (const Command& c : commands())
         std::printf("%-8s %s\n", c.name, c.summary);
     std::printf("\n--module PATH loads the provincial module from PATH instead of ../lib/libskprov.so\n"
@@ -47,32 +66,89 @@ void printHelp()
                 "--lang fr|en shows the report of calc and the pages of render and gui in French or\n"
                 "English; without it they follow the system locale (French when it is French, else\n"
                 "English). The figures, the module's messages (in English), --json, --efile and --save\n"
-                "are the same in both. ui-dump stays in the pages' own English unless --lang is given.\n\n"
+                "are the same in both. ui-dump stays in the pages' own English unless --lang is given.\n"
+                "--lang and --module may also come before the command.\n\n"
                 "Exit status: 0 done; 1 the input is wrong (nothing written); 2 wrong usage.\n");
+}
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& c : commands()) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
+
+bool isHelp(const QString& a)
+{
+    return a == QLatin1String("--help") || a == QLatin1String("-h");
 }
 
 } // namespace
 
+void printCommandHelp(const Command& command)
+{
+    std::printf("Usage: sktax %s\n\n%s\n", command.usage, command.summary);
+    if (command.options)
+        std::printf("\nOptions:\n%s", command.options);
+    std::printf("\nExit status: 0 done; 1 the input is wrong (nothing written); 2 wrong usage.\n");
+}
+
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    // The options common to every command may stand before it; the command reads them after its
+    // own arguments, so that given twice they are refused as anywhere else.
+    QStringList common;
+    int at = 1;
+    while (at < argc) {
+        const QString a = QString::fromLocal8Bit(argv[at]);
+        if (a != QLatin1String("--lang") && a != QLatin1String("--module"))
+            break;
+        if (at + 1 >= argc)
+            return usageError(QString(), QStringLiteral("%1 needs %2").arg(a, a == QLatin1String("--lang")
+                                                                                ? QStringLiteral("a language (fr or en)")
+                                                                                : QStringLiteral("a file name")));
+        common << a << QString::fromLocal8Bit(argv[at + 1]);
+        at += 2;
+    }
+    if (at >= argc)
         return usageError(QString(), QStringLiteral("no command given"));
-    const QString first = QString::fromLocal8Bit(argv[1]);
-    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+    const QString first = QString::fromLocal8Bit(argv[at]);
+    if (isHelp(first) && common.isEmpty()) {
         printHelp();
         return kExitDone;
     }
-    if (first == QLatin1String("--version")) {
+    if (first == QLatin1String("--version") && common.isEmpty()) {
         std::printf("sktax %s\n", SK_VERSION);
         return kExitDone;
     }
-    for (const Command& c : commands()) {
-        if (first != QLatin1String(c.name))
-            continue;
-        CommandLine line{argc, argv, first, {}};
-        for (int i = 2; i < argc; ++i)
-            line.args << QString::fromLocal8Bit(argv[i]);
-        return c.run(line);
+    if (first == QLatin1String("help")) {
+        if (at + 1 >= argc) {
+            printHelp();
+            return kExitDone;
+        }
+        const QString name = QString::fromLocal8Bit(argv[at + 1]);
+        if (at + 2 < argc)
+            return usageError(QStringLiteral("help"), QStringLiteral("more than one command given"));
+        const Command* c = findCommand(name);
+        if (!c)
+            return usageError(QStringLiteral("help"), QStringLiteral("unknown command '%1'").arg(name));
+        printCommandHelp(*c);
+        return kExitDone;
     }
-    return usageError(QString(), QStringLiteral("unknown command '%1'").arg(first));
+    const Command* c = findCommand(first);
+    if (!c)
+        return usageError(QString(), QStringLiteral("unknown command '%1'").arg(first));
+    CommandLine line{argc, argv, first, {}};
+    for (int i = at + 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (isHelp(a)) {
+            printCommandHelp(*c);
+            return kExitDone;
+        }
+        line.args << a;
+    }
+    line.args << common;
+    return c->run(line);
 }

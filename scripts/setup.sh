@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   binutils python3 fonts-dejavu-core
   clang libclang-rt-14-dev
+  xvfb xauth qttranslations5-l10n
+  poppler-utils
 )
 
 missing=()

@@ -4,8 +4,8 @@
 <context>
     <name>BaseTaxPage</name>
     <message>
-        <source>Worksheet for line %1</source>
-        <translation>Feuille de travail de la ligne %1</translation>
+        <source>Line %1 — %2</source>
+        <translation>Ligne %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -24,6 +24,14 @@
     <message>
         <source>Open the worksheet</source>
         <translation>Ouvrir la feuille de travail</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount</source>
+        <translation>« %1 » n&apos;est pas un montant</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2</source>
+        <translation>« %1 » dépasse %2</translation>
     </message>
 </context>
 <context>
@@ -59,6 +67,49 @@
     <message>
         <source>Dependant %1</source>
         <translation>Personne à charge %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedReturn</name>
+    <message>
+        <source>Form SK428, Saskatchewan Tax</source>
+        <translation>Formulaire SK428, Impôt de la Saskatchewan</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2), Provincial Amounts Transferred From Your Spouse or Common-Law Partner</source>
+        <translation>Annexe SK(S2), Montants provinciaux transférés de votre époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S11), Provincial Tuition and Education Amounts</source>
+        <translation>Annexe SK(S11), Frais de scolarité et montant relatif aux études provinciaux</translation>
+    </message>
+    <message>
+        <source>Form RC360, Saskatchewan Graduate Tuition Tax Credit</source>
+        <translation>Formulaire RC360, Crédit d&apos;impôt de la Saskatchewan pour frais de scolarité des diplômés</translation>
+    </message>
+    <message>
+        <source>Form T1237, Saskatchewan Farm and Small Business Capital Gains Tax Credit</source>
+        <translation>Formulaire T1237, Crédit d&apos;impôt de la Saskatchewan pour gains en capital relatifs à des biens agricoles et à des actions de petites entreprises</translation>
+    </message>
+    <message>
+        <source>Form T1284, Trade Occupation Credits</source>
+        <translation>Formulaire T1284, Crédits pour gens de métier</translation>
+    </message>
+    <message>
+        <source>Saskatchewan · Tax year %1</source>
+        <translation>Saskatchewan · Année d&apos;imposition %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 de %2</translation>
+    </message>
+    <message>
+        <source>Spouse or common-law partner</source>
+        <translation>Époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Taxpayer</source>
+        <translation>Contribuable</translation>
     </message>
 </context>
 <context>
@@ -1103,8 +1154,8 @@
         <translation>Additionnez les lignes 1 et 7.</translation>
     </message>
     <message>
-        <source>Enter the amount from line 72 of Form SK428, Saskatchewan Tax.</source>
-        <translation>Inscrivez le montant de la ligne 72 du formulaire SK428, Impôt de la Saskatchewan.</translation>
+        <source>Enter the amount from line 78 of Form SK428, Saskatchewan Tax.</source>
+        <translation>Inscrivez le montant de la ligne 78 du formulaire SK428, Impôt de la Saskatchewan.</translation>
     </message>
     <message>
         <source>9</source>
@@ -1119,8 +1170,8 @@
         <translation>10 =</translation>
     </message>
     <message>
-        <source>Enter the amount from line 8 or line 9, whichever is less. Enter the result on line 73 of Form SK428.</source>
-        <translation>Inscrivez le montant de la ligne 8 ou de la ligne 9, selon le moins élevé. Inscrivez le résultat à la ligne 73 du formulaire SK428.</translation>
+        <source>Enter the amount from line 8 or line 9, whichever is less. Enter the result on line 79 of Form SK428.</source>
+        <translation>Inscrivez le montant de la ligne 8 ou de la ligne 9, selon le moins élevé. Inscrivez le résultat à la ligne 79 du formulaire SK428.</translation>
     </message>
     <message>
         <source>If the amount of line 10 is less than the amount of line 8, complete Part 2 to calculate your unused credit available to carry forward.</source>
@@ -1198,8 +1249,8 @@
         <translation>2</translation>
     </message>
     <message>
-        <source>Enter the amount on line 37 of your Form SK428</source>
-        <translation>Inscrivez le montant de la ligne 37 de votre formulaire SK428</translation>
+        <source>Line 20 plus lines 21 to 24, 32, 33, 35 and 36 of your Form SK428</source>
+        <translation>Ligne 20 plus les lignes 21 à 24, 32, 33, 35 et 36 de votre formulaire SK428</translation>
     </message>
     <message>
         <source>-</source>
@@ -1341,7 +1392,7 @@
         <translation>Montant pour revenu de pension</translation>
     </message>
     <message>
-        <source>Enter the amount from line 58360 of his or her Form SK428.(maximum $1,000)</source>
+        <source>Enter the amount from line 58360 of his or her Form SK428 (maximum $1,000).</source>
         <translation>Inscrivez le montant de la ligne 58360 de son formulaire SK428 (maximum 1 000 $).</translation>
     </message>
     <message>
@@ -1409,8 +1460,8 @@
         <translation>8</translation>
     </message>
     <message>
-        <source>Amount from line 29 of their Form SK428</source>
-        <translation>Montant de la ligne 29 de son formulaire SK428</translation>
+        <source>Amount from lines 21 to 24 of their Form SK428</source>
+        <translation>Montant des lignes 21 à 24 de son formulaire SK428</translation>
     </message>
     <message>
         <source>+</source>
@@ -1612,8 +1663,8 @@
         <translation>11</translation>
     </message>
     <message>
-        <source>Minus: his or her net income from line 26000 of their return</source>
-        <translation>Moins : son revenu net de la ligne 26000 de sa déclaration</translation>
+        <source>Minus: his or her net income from line 23600 of their return</source>
+        <translation>Moins : son revenu net de la ligne 23600 de sa déclaration</translation>
     </message>
     <message>
         <source>12</source>
@@ -1716,8 +1767,8 @@
         <translation>19</translation>
     </message>
     <message>
-        <source>Add lines 9, 10, 13, 16, and 19.</source>
-        <translation>Additionnez les lignes 9, 10, 13, 16 et 19.</translation>
+        <source>Add lines 9, 10, 13, and 16 to 19.</source>
+        <translation>Additionnez les lignes 9, 10, 13 et 16 à 19.</translation>
     </message>
     <message>
         <source>20</source>
@@ -1792,7 +1843,7 @@
         <translation>25</translation>
     </message>
     <message>
-        <source>Search and rescue volunteers&apos; amount(amount from line 31240 of return)</source>
+        <source>Search and rescue volunteers&apos; amount (amount from line 31240 of return)</source>
         <translation>Montant pour les volontaires en recherche et sauvetage (montant de la ligne 31240 de la déclaration)</translation>
     </message>
     <message>
@@ -1887,8 +1938,8 @@
         <translation>33</translation>
     </message>
     <message>
-        <source>Line 31 plus line 33</source>
-        <translation>Ligne 31 plus ligne 33</translation>
+        <source>Add lines 31 to 33.</source>
+        <translation>Additionnez les lignes 31 à 33.</translation>
     </message>
     <message>
         <source>=</source>
@@ -2434,7 +2485,7 @@
         <translation>78</translation>
     </message>
     <message>
-        <source>Saskatchewan graduate tuition tax credit(complete Form RC360)</source>
+        <source>Saskatchewan graduate tuition tax credit (complete Form RC360)</source>
         <translation>Crédit d&apos;impôt de la Saskatchewan pour frais de scolarité des diplômés (remplissez le formulaire RC360)</translation>
     </message>
     <message>
@@ -2656,16 +2707,16 @@
         <translation>6</translation>
     </message>
     <message>
-        <source>Enter the amount from line 127000 of your return</source>
-        <translation>Inscrivez le montant de la ligne 127000 de votre déclaration</translation>
+        <source>Enter the amount from line 12700 of your return</source>
+        <translation>Inscrivez le montant de la ligne 12700 de votre déclaration</translation>
     </message>
     <message>
         <source>7</source>
         <translation>7</translation>
     </message>
     <message>
-        <source>Enter the net capital losses of other years from line 253000 of your return</source>
-        <translation>Inscrivez les pertes en capital nettes d&apos;autres années de la ligne 253000 de votre déclaration</translation>
+        <source>Enter the net capital losses of other years from line 25300 of your return</source>
+        <translation>Inscrivez les pertes en capital nettes d&apos;autres années de la ligne 25300 de votre déclaration</translation>
     </message>
     <message>
         <source>-</source>
@@ -2692,8 +2743,8 @@
         <translation>10</translation>
     </message>
     <message>
-        <source>Enter your capital gains deduction from line 254000 of your return</source>
-        <translation>Inscrivez votre déduction pour gains en capital de la ligne 254000 de votre déclaration</translation>
+        <source>Enter your capital gains deduction from line 25400 of your return</source>
+        <translation>Inscrivez votre déduction pour gains en capital de la ligne 25400 de votre déclaration</translation>
     </message>
     <message>
         <source>11</source>
@@ -2748,6 +2799,10 @@
         <translation>15</translation>
     </message>
     <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
         <source>Line 14 minus 15 (if negative, enter &apos;0&apos;)</source>
         <translation>Ligne 14 moins 15 (si le résultat est négatif, inscrivez « 0 »)</translation>
     </message>
@@ -2768,7 +2823,7 @@
         <translation>19</translation>
     </message>
     <message>
-        <source>Sasatchewan tax on taxable income excluding eligible taxable capital gains</source>
+        <source>Saskatchewan tax on taxable income excluding eligible taxable capital gains</source>
         <translation>Impôt de la Saskatchewan sur le revenu imposable excluant les gains en capital imposables admissibles</translation>
     </message>
     <message>
@@ -2832,8 +2887,8 @@
         <translation>Inscrivez le montant de la ligne 54 du formulaire SK428, Impôt et crédits de la Saskatchewan, ou de la ligne 9 de</translation>
     </message>
     <message>
-        <source>Section Sk428MJ in Part 4 of T2203, Provincial and Territorial Taxes for 2019 -</source>
-        <translation>la section Sk428MJ de la partie 4 du formulaire T2203, Impôts provinciaux et territoriaux pour 2019 –</translation>
+        <source>Section SK428MJ in Part 4 of T2203, Provincial and Territorial Taxes for 2020 -</source>
+        <translation>la section SK428MJ de la partie 4 du formulaire T2203, Impôts provinciaux et territoriaux pour 2020 –</translation>
     </message>
     <message>
         <source>Multiple Jurisdictions.</source>
@@ -2864,8 +2919,8 @@
         <translation>28</translation>
     </message>
     <message>
-        <source>Enter this amount on line 55 of your Form Sk428. (If you have to pay tax to more than one jurisdiction, enter the amount on</source>
-        <translation>Inscrivez ce montant à la ligne 55 de votre formulaire Sk428. (Si vous devez payer de l&apos;impôt à plus d&apos;une administration, inscrivez le montant à la</translation>
+        <source>Enter this amount on line 55 of your Form SK428. (If you have to pay tax to more than one jurisdiction, enter the amount on</source>
+        <translation>Inscrivez ce montant à la ligne 55 de votre formulaire SK428. (Si vous devez payer de l&apos;impôt à plus d&apos;une administration, inscrivez le montant à la</translation>
     </message>
     <message>
         <source>line 10 of Section SK428MJ in Part 4 of your Form T2203.)</source>
@@ -2941,6 +2996,655 @@
     <message>
         <source>Amount for this dependant</source>
         <translation>Montant pour cette personne à charge</translation>
+    </message>
+</context>
+<context>
+    <name>EntryNotice</name>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>this amount</source>
+        <translation>ce montant</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 kept</source>
+        <translation>%1 : %2; %3 conservé</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered, %3 kept</source>
+        <translation>%1 : %2 inscrit, %3 conservé</translation>
+    </message>
+    <message>
+        <source>%1 is calculated: %2</source>
+        <translation>%1 est calculée : %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReturnInfoPage</name>
+    <message>
+        <source>Taxpayer</source>
+        <translation>Contribuable</translation>
+    </message>
+    <message>
+        <source>Days resident in Canada in 2020</source>
+        <translation>Jours de résidence au Canada en 2020</translation>
+    </message>
+    <message>
+        <source>Province of residence on December 31 (12 is Saskatchewan)</source>
+        <translation>Province de résidence au 31 décembre (12 : Saskatchewan)</translation>
+    </message>
+    <message>
+        <source>Province of the return&apos;s main tax</source>
+        <translation>Province de l&apos;impôt principal de la déclaration</translation>
+    </message>
+    <message>
+        <source>65 or older in 2020</source>
+        <translation>65 ans ou plus en 2020</translation>
+    </message>
+    <message>
+        <source>Under 18 in 2020</source>
+        <translation>Moins de 18 ans en 2020</translation>
+    </message>
+    <message>
+        <source>Immigrant or emigrant in 2020 (amounts prorated)</source>
+        <translation>Immigrant ou émigrant en 2020 (montants calculés au prorata)</translation>
+    </message>
+    <message>
+        <source>Federal return</source>
+        <translation>Déclaration fédérale</translation>
+    </message>
+    <message>
+        <source>Taxable income (line 26000)</source>
+        <translation>Revenu imposable (ligne 26000)</translation>
+    </message>
+    <message>
+        <source>Net income (line 23600)</source>
+        <translation>Revenu net (ligne 23600)</translation>
+    </message>
+    <message>
+        <source>Taxable capital gains (line 12700)</source>
+        <translation>Gains en capital imposables (ligne 12700)</translation>
+    </message>
+    <message>
+        <source>Taxable other than eligible dividends (line 12010)</source>
+        <translation>Montant imposable des dividendes autres que déterminés (ligne 12010)</translation>
+    </message>
+    <message>
+        <source>Taxable eligible dividends (line 12000 minus line 12010)</source>
+        <translation>Montant imposable des dividendes déterminés (ligne 12000 moins ligne 12010)</translation>
+    </message>
+    <message>
+        <source>Net capital losses of other years (line 25300)</source>
+        <translation>Pertes en capital nettes d&apos;autres années (ligne 25300)</translation>
+    </message>
+    <message>
+        <source>Capital gains deduction (line 25400)</source>
+        <translation>Déduction pour gains en capital (ligne 25400)</translation>
+    </message>
+    <message>
+        <source>CPP or QPP contributions on employment income (line 30800)</source>
+        <translation>Cotisations au RPC ou au RRQ sur le revenu d&apos;emploi (ligne 30800)</translation>
+    </message>
+    <message>
+        <source>CPP or QPP contributions, Form RC269 (line 30800)</source>
+        <translation>Cotisations au RPC ou au RRQ, formulaire RC269 (ligne 30800)</translation>
+    </message>
+    <message>
+        <source>CPP or QPP contributions on self-employment income (line 31000)</source>
+        <translation>Cotisations au RPC ou au RRQ sur le revenu de travail indépendant (ligne 31000)</translation>
+    </message>
+    <message>
+        <source>Employment insurance premiums (line 31200)</source>
+        <translation>Cotisations à l&apos;assurance-emploi (ligne 31200)</translation>
+    </message>
+    <message>
+        <source>Employment insurance premiums on self-employment (line 31217)</source>
+        <translation>Cotisations à l&apos;assurance-emploi sur le revenu de travail indépendant (ligne 31217)</translation>
+    </message>
+    <message>
+        <source>Volunteer firefighters&apos; amount (line 31220)</source>
+        <translation>Montant pour les pompiers volontaires (ligne 31220)</translation>
+    </message>
+    <message>
+        <source>Search and rescue volunteers&apos; amount (line 31240)</source>
+        <translation>Montant pour les volontaires en recherche et sauvetage (ligne 31240)</translation>
+    </message>
+    <message>
+        <source>Pension income amount (line 31400)</source>
+        <translation>Montant pour revenu de pension (ligne 31400)</translation>
+    </message>
+    <message>
+        <source>Disability amount for self (line 31600)</source>
+        <translation>Montant pour personnes handicapées pour vous-même (ligne 31600)</translation>
+    </message>
+    <message>
+        <source>Interest paid on student loans (line 31900)</source>
+        <translation>Intérêts payés sur vos prêts étudiants (ligne 31900)</translation>
+    </message>
+    <message>
+        <source>Medical expenses (line 33099)</source>
+        <translation>Frais médicaux (ligne 33099)</translation>
+    </message>
+    <message>
+        <source>Medical expenses for other dependants (line 33199)</source>
+        <translation>Frais médicaux pour les autres personnes à charge (ligne 33199)</translation>
+    </message>
+    <message>
+        <source>Minimum tax carryover (line 40427)</source>
+        <translation>Report de l&apos;impôt minimum (ligne 40427)</translation>
+    </message>
+    <message>
+        <source>Provincial tax already on the federal return</source>
+        <translation>Impôt provincial déjà inscrit dans la déclaration fédérale</translation>
+    </message>
+    <message>
+        <source>Net income for the age amount (line 23600)</source>
+        <translation>Revenu net pour le montant en raison de l&apos;âge (ligne 23600)</translation>
+    </message>
+    <message>
+        <source>blank: the net income</source>
+        <translation>vide : le revenu net</translation>
+    </message>
+    <message>
+        <source>Tuition amount added to Schedule SK(S11) line 2</source>
+        <translation>Frais de scolarité ajoutés à la ligne 2 de l&apos;annexe SK(S11)</translation>
+    </message>
+    <message>
+        <source>blank: none</source>
+        <translation>vide : aucun</translation>
+    </message>
+    <message>
+        <source>Disability amount claimed (line 31600)</source>
+        <translation>Montant pour personnes handicapées demandé (ligne 31600)</translation>
+    </message>
+    <message>
+        <source>Disability amount transferred from dependant (line 31800), claim %1: dependant number (0 for none)</source>
+        <translation>Montant pour personnes handicapées transféré d&apos;une personne à charge (ligne 31800), demande %1 : numéro de la personne à charge (0 : aucune)</translation>
+    </message>
+    <message>
+        <source>Income in more than one jurisdiction (Form T2203)</source>
+        <translation>Revenu dans plus d&apos;une administration (formulaire T2203)</translation>
+    </message>
+    <message>
+        <source>Federal Schedule 11 is in the return</source>
+        <translation>L&apos;annexe 11 fédérale fait partie de la déclaration</translation>
+    </message>
+    <message>
+        <source>Federal Schedule 2</source>
+        <translation>Annexe 2 fédérale</translation>
+    </message>
+    <message>
+        <source>Pension income amount transferred (line 355)</source>
+        <translation>Montant pour revenu de pension transféré (ligne 355)</translation>
+    </message>
+    <message>
+        <source>Disability amount transferred (line 357)</source>
+        <translation>Montant pour personnes handicapées transféré (ligne 357)</translation>
+    </message>
+    <message>
+        <source>Federal Schedule 3</source>
+        <translation>Annexe 3 fédérale</translation>
+    </message>
+    <message>
+        <source>Line 10700</source>
+        <translation>Ligne 10700</translation>
+    </message>
+    <message>
+        <source>Line 11000</source>
+        <translation>Ligne 11000</translation>
+    </message>
+    <message>
+        <source>Line 12400</source>
+        <translation>Ligne 12400</translation>
+    </message>
+    <message>
+        <source>Federal Schedule 9 (donations and gifts)</source>
+        <translation>Annexe 9 fédérale (dons)</translation>
+    </message>
+    <message>
+        <source>Line 17</source>
+        <translation>Ligne 17</translation>
+    </message>
+    <message>
+        <source>Line 18</source>
+        <translation>Ligne 18</translation>
+    </message>
+    <message>
+        <source>Form T2203 (multiple jurisdictions)</source>
+        <translation>Formulaire T2203 (administrations multiples)</translation>
+    </message>
+    <message>
+        <source>Income allocated to Saskatchewan (%)</source>
+        <translation>Revenu attribué à la Saskatchewan (%)</translation>
+    </message>
+    <message>
+        <source>Form T691 (minimum tax)</source>
+        <translation>Formulaire T691 (impôt minimum)</translation>
+    </message>
+    <message>
+        <source>Line 111</source>
+        <translation>Ligne 111</translation>
+    </message>
+    <message>
+        <source>Line 114</source>
+        <translation>Ligne 114</translation>
+    </message>
+    <message>
+        <source>Form T2017 (reserves on dispositions)</source>
+        <translation>Formulaire T2017 (provisions sur les dispositions)</translation>
+    </message>
+    <message>
+        <source>Line C</source>
+        <translation>Ligne C</translation>
+    </message>
+    <message>
+        <source>Line D</source>
+        <translation>Ligne D</translation>
+    </message>
+    <message>
+        <source>Form T1206 (tax on split income)</source>
+        <translation>Formulaire T1206 (impôt sur le revenu fractionné)</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax on split income</source>
+        <translation>Impôt de la Saskatchewan sur le revenu fractionné</translation>
+    </message>
+    <message>
+        <source>Spouse and eligible dependant claims (lines 30300 and 30400)</source>
+        <translation>Montants pour époux et personne à charge admissible (lignes 30300 et 30400)</translation>
+    </message>
+    <message>
+        <source>Spouse amount claimed (line 30300): 1 yes, 0 no</source>
+        <translation>Montant pour époux demandé (ligne 30300) : 1 oui, 0 non</translation>
+    </message>
+    <message>
+        <source>Eligible dependant (line 30400): dependant number (0 for none)</source>
+        <translation>Personne à charge admissible (ligne 30400) : numéro de la personne à charge (0 : aucune)</translation>
+    </message>
+    <message>
+        <source>Spouse or common-law partner</source>
+        <translation>Époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Has a spouse or common-law partner</source>
+        <translation>A un époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Marital status changed in 2020</source>
+        <translation>État civil changé en 2020</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s taxable income (line 26000)</source>
+        <translation>Revenu imposable de l&apos;époux (ligne 26000)</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s net income (line 23600)</source>
+        <translation>Revenu net de l&apos;époux (ligne 23600)</translation>
+    </message>
+    <message>
+        <source>Spouse 65 or older</source>
+        <translation>Époux de 65 ans ou plus</translation>
+    </message>
+    <message>
+        <source>Spouse 18 or older</source>
+        <translation>Époux de 18 ans ou plus</translation>
+    </message>
+    <message>
+        <source>Spouse immigrated in 2020</source>
+        <translation>Époux immigré en 2020</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s amounts may be transferred (Schedule SK(S2))</source>
+        <translation>Les montants de l&apos;époux peuvent être transférés (annexe SK(S2))</translation>
+    </message>
+    <message>
+        <source>Dependants</source>
+        <translation>Personnes à charge</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Birth date (YYYY-MM-DD)</source>
+        <translation>Date de naissance (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>Relationship</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Infirm</source>
+        <translation>Ayant une déficience</translation>
+    </message>
+    <message>
+        <source>&amp;Add a dependant</source>
+        <translation>&amp;Ajouter une personne à charge</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the dependant</source>
+        <translation>&amp;Retirer la personne à charge</translation>
+    </message>
+    <message>
+        <source>Form T2036 (provincial foreign tax credit)</source>
+        <translation>Formulaire T2036 (crédit provincial pour impôt étranger)</translation>
+    </message>
+    <message>
+        <source>Foreign non-business income</source>
+        <translation>Revenu étranger ne provenant pas d&apos;une entreprise</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Revenu net</translation>
+    </message>
+    <message>
+        <source>Foreign tax paid</source>
+        <translation>Impôt étranger payé</translation>
+    </message>
+    <message>
+        <source>Federal foreign tax credit</source>
+        <translation>Crédit fédéral pour impôt étranger</translation>
+    </message>
+    <message>
+        <source>Form T2036</source>
+        <translation>Formulaire T2036</translation>
+    </message>
+    <message>
+        <source>Add a foreign tax credit</source>
+        <translation>Ajouter un crédit pour impôt étranger</translation>
+    </message>
+    <message>
+        <source>Remove the foreign tax credit</source>
+        <translation>Retirer le crédit pour impôt étranger</translation>
+    </message>
+    <message>
+        <source>%1 is in the return</source>
+        <translation>%1 fait partie de la déclaration</translation>
+    </message>
+    <message>
+        <source>Relationship of dependant %1</source>
+        <translation>Lien de la personne à charge %1</translation>
+    </message>
+    <message>
+        <source>Dependant %1 is infirm</source>
+        <translation>La personne à charge %1 a une déficience</translation>
+    </message>
+    <message>
+        <source>Dependant %1</source>
+        <translation>Personne à charge %1</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>le nom dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (YYYY-MM-DD)</source>
+        <translation>« %1 » n&apos;est pas une date (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>Form T2036, entry %1</source>
+        <translation>Formulaire T2036, entrée %1</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Fils</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Fille</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Père</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Mère</translation>
+    </message>
+    <message>
+        <source>Grandfather</source>
+        <translation>Grand-père</translation>
+    </message>
+    <message>
+        <source>Grandmother</source>
+        <translation>Grand-mère</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Frère</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Sœur</translation>
+    </message>
+    <message>
+        <source>Grandchild</source>
+        <translation>Petit-enfant</translation>
+    </message>
+    <message>
+        <source>Nephew</source>
+        <translation>Neveu</translation>
+    </message>
+    <message>
+        <source>Niece</source>
+        <translation>Nièce</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>ReturnWindow</name>
+    <message>
+        <source>Return information</source>
+        <translation>Renseignements de la déclaration</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>E&amp;xporter en PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>The &amp;return file format</source>
+        <translation>Le format du fichier de &amp;déclaration</translation>
+    </message>
+    <message>
+        <source>&amp;About sktax</source>
+        <translation>À &amp;propos de sktax</translation>
+    </message>
+    <message>
+        <source>The change was not made: %1</source>
+        <translation>La modification n&apos;a pas été faite : %1</translation>
+    </message>
+    <message>
+        <source>there is no return to save</source>
+        <translation>il n&apos;y a aucune déclaration à enregistrer</translation>
+    </message>
+    <message>
+        <source>there is no return to print</source>
+        <translation>il n&apos;y a aucune déclaration à imprimer</translation>
+    </message>
+    <message>
+        <source>Saskatchewan return</source>
+        <translation>Déclaration de la Saskatchewan</translation>
+    </message>
+    <message>
+        <source>No new return</source>
+        <translation>Aucune nouvelle déclaration</translation>
+    </message>
+    <message>
+        <source>Open a return</source>
+        <translation>Ouvrir une déclaration</translation>
+    </message>
+    <message>
+        <source>Return files (*.json);;All files (*)</source>
+        <translation>Fichiers de déclaration (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The return was refused</source>
+        <translation>La déclaration a été refusée</translation>
+    </message>
+    <message>
+        <source>The return was not saved</source>
+        <translation>La déclaration n&apos;a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>Save the return as</source>
+        <translation>Enregistrer la déclaration sous</translation>
+    </message>
+    <message>
+        <source>Export the return as PDF</source>
+        <translation>Exporter la déclaration en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportée dans %1</translation>
+    </message>
+    <message>
+        <source>The PDF was not written</source>
+        <translation>Le PDF n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>The return was not printed</source>
+        <translation>La déclaration n&apos;a pas été imprimée</translation>
+    </message>
+    <message>
+        <source>About sktax</source>
+        <translation>À propos de sktax</translation>
+    </message>
+    <message>
+        <source>sktax %1
+
+Prepares the 2020 Saskatchewan income-tax return: form SK428 and its schedules, calculated as you type.</source>
+        <translation>sktax %1
+
+Prépare la déclaration de revenus de la Saskatchewan pour 2020 : le formulaire SK428 et ses annexes, calculés pendant la saisie.</translation>
+    </message>
+    <message>
+        <source>The return file format</source>
+        <translation>Le format du fichier de déclaration</translation>
+    </message>
+    <message>
+        <source>A return file is one JSON object: the taxpayer, the federal amounts the Saskatchewan forms read, the spouse, the dependants and what is entered on each form. File &gt; Save writes it; the Return information tab edits everything in it outside the forms.
+
+The format, key by key:
+%1
+
+Explained with examples:
+%2</source>
+        <translation>Un fichier de déclaration est un objet JSON : le contribuable, les montants fédéraux que lisent les formulaires de la Saskatchewan, l&apos;époux, les personnes à charge et ce qui est inscrit dans chaque formulaire. Fichier &gt; Enregistrer l&apos;écrit; l&apos;onglet Renseignements de la déclaration modifie tout ce qu&apos;il contient hors des formulaires.
+
+Le format, clé par clé :
+%1
+
+Expliqué avec des exemples :
+%2</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2)</source>
+        <translation>Annexe SK(S2)</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S11)</source>
+        <translation>Annexe SK(S11)</translation>
+    </message>
+    <message>
+        <source>Form %1</source>
+        <translation>Formulaire %1</translation>
+    </message>
+    <message>
+        <source>%1 — page %2</source>
+        <translation>%1 — page %2</translation>
+    </message>
+    <message>
+        <source>Spouse — %1</source>
+        <translation>Époux — %1</translation>
+    </message>
+    <message>
+        <source>Calculated: an amount typed here is replaced by the calculation</source>
+        <translation>Calculé : un montant inscrit ici est remplacé par le calcul</translation>
+    </message>
+    <message>
+        <source>Spouse: </source>
+        <translation>Époux : </translation>
+    </message>
+    <message>
+        <source>No return: File &gt; New starts one, File &gt; Open opens one.</source>
+        <translation>Aucune déclaration : Fichier &gt; Nouveau en commence une, Fichier &gt; Ouvrir en ouvre une.</translation>
+    </message>
+    <message>
+        <source>Taxable income: %1    Saskatchewan tax (line 80): %2    Messages: %3</source>
+        <translation>Revenu imposable : %1    Impôt de la Saskatchewan (ligne 80) : %2    Messages : %3</translation>
+    </message>
+    <message>
+        <source>New return</source>
+        <translation>Nouvelle déclaration</translation>
+    </message>
+    <message>
+        <source>The new return</source>
+        <translation>La nouvelle déclaration</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 a des modifications qui ne sont pas enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -3302,8 +4006,16 @@
         <translation>ligne 26 %1 moins ligne 27 %2</translation>
     </message>
     <message>
-        <source>line 31 %1 + line 32 %2 + line 33 %3 + line 35 %4 + line 36 %5 + line 38 %6 + line 39 %7 + line 40 %8</source>
-        <translation>ligne 31 %1 + ligne 32 %2 + ligne 33 %3 + ligne 35 %4 + ligne 36 %5 + ligne 38 %6 + ligne 39 %7 + ligne 40 %8</translation>
+        <source>line 31 %1 + line 32 %2 + line 33 %3</source>
+        <translation>ligne 31 %1 + ligne 32 %2 + ligne 33 %3</translation>
+    </message>
+    <message>
+        <source>line 34 %1 + line 35 %2 + line 36 %3</source>
+        <translation>ligne 34 %1 + ligne 35 %2 + ligne 36 %3</translation>
+    </message>
+    <message>
+        <source>line 37 %1 + line 38 %2 + line 39 %3 + line 40 %4</source>
+        <translation>ligne 37 %1 + ligne 38 %2 + ligne 39 %3 + ligne 40 %4</translation>
     </message>
     <message>
         <source>line 4 %1 × %2</source>

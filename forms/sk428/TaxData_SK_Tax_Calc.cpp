@@ -291,10 +291,13 @@ int TaxData_SK_Tax::CalcCreditTotals()
                                 + fld_58357.value);
     assign(fld_b4_58360, fld_after_58220.value + fld_after_58357.value);              // 30
     store(fld_b4_58360_1, fld_b4_58360.value);                                        // 31
-    // Lines 34 and 37 are left as they stand.
-    assign(fld_b4_med, fld_b4_58360_1.value + fld_pension_inc.value + fld_caregiver.value // 41
-                           + fld_disability.value + fld_disability_transfer.value
-                           + fld_studentloan.value + fld_tuition.value
+    // Lines 34 and 37 are subtotals, so the form adds up as printed; a value an older return
+    // stored there is replaced. Line 41 adds in the same order as before, so it is unchanged.
+    assign(fld_b4_58440, fld_b4_58360_1.value + fld_pension_inc.value                   // 34
+                             + fld_caregiver.value);
+    assign(fld_after_58480, fld_b4_58440.value + fld_disability.value                   // 37
+                                + fld_disability_transfer.value);
+    assign(fld_b4_med, fld_after_58480.value + fld_studentloan.value + fld_tuition.value // 41
                            + fld_spouse_transfer.value);
     assign(fld_5880, fld_b4_med.value + fld_5876.value);                              // 47
     store(fld_nonref_rate, kNonRefundableRate);                                       // 48
@@ -354,12 +357,16 @@ int TaxData_SK_Tax::CalcCreditTotals()
                  {line(fld_after_58220), line(fld_after_58357)});
         rec->set(*this, fld_b4_58360_1, QT_TRANSLATE_NOOP("Explain", "amount from line 30 %1"), "a",
                  {line(fld_b4_58360)});
+        rec->set(*this, fld_b4_58440, QT_TRANSLATE_NOOP("Explain", "line 31 %1 + line 32 %2 + line 33 %3"),
+                 "a + b + c", {line(fld_b4_58360_1), line(fld_pension_inc), line(fld_caregiver)});
+        rec->set(*this, fld_after_58480, QT_TRANSLATE_NOOP("Explain", "line 34 %1 + line 35 %2 + line 36 %3"),
+                 "a + b + c",
+                 {line(fld_b4_58440), line(fld_disability), line(fld_disability_transfer)});
         rec->set(*this, fld_b4_med,
-                 QT_TRANSLATE_NOOP("Explain", "line 31 %1 + line 32 %2 + line 33 %3 + line 35 %4 + line 36 %5 + line 38 %6 + line 39 %7 + line 40 %8"),
-                 "a + b + c + d + e + f + g + h",
-                 {line(fld_b4_58360_1), line(fld_pension_inc), line(fld_caregiver),
-                  line(fld_disability), line(fld_disability_transfer), line(fld_studentloan),
-                  line(fld_tuition), line(fld_spouse_transfer)});
+                 QT_TRANSLATE_NOOP("Explain", "line 37 %1 + line 38 %2 + line 39 %3 + line 40 %4"),
+                 "a + b + c + d",
+                 {line(fld_after_58480), line(fld_studentloan), line(fld_tuition),
+                  line(fld_spouse_transfer)});
         rec->set(*this, fld_5880, QT_TRANSLATE_NOOP("Explain", "line 41 %1 plus line 46 %2"), "a + b",
                  {line(fld_b4_med), line(fld_5876)});
         rec->set(*this, fld_nonref_rate, QT_TRANSLATE_NOOP("Explain", "Saskatchewan non-refundable tax credit rate %1"),

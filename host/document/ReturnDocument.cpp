@@ -142,55 +142,9 @@ bool ReturnDocument::build(const ReturnInput& input, InputError* error)
 
 void ReturnDocument::resetFederal(TaxReturn& r)
 {
-    const ReturnInput& s = r.input;
-    const FederalInput& f = s.federal;
-    TaxData_T1New& t1 = *r.t1;
-    t1.taxableIncome = f.taxableIncome;
-    t1.netIncome = f.netIncome;
-    t1.netIncomeForAgeAmount = f.netIncomeForAgeAmount.value_or(f.netIncome);
-    t1.cppEmployment = f.cppEmployment;
-    t1.cppRc269 = f.cppRc269;
-    t1.cppSelfEmployment = f.cppSelfEmployment;
-    t1.ei = f.ei;
-    t1.eiSelfEmployment = f.eiSelfEmployment;
-    t1.volunteerFirefighters = f.volunteerFirefighters;
-    t1.searchAndRescue = f.searchAndRescue;
-    t1.pensionIncomeAmount = f.pensionIncomeAmount;
-    t1.studentLoanInterest = f.studentLoanInterest;
-    t1.minimumTaxCarryover = f.minimumTaxCarryover;
-    t1.medicalExpenses = f.medicalExpenses;
-    t1.medicalOtherDependants = f.medicalOtherDependants;
-    t1.taxableCapitalGains = f.taxableCapitalGains;
-    t1.netCapitalLosses = f.netCapitalLosses;
-    t1.capitalGainsDeduction = f.capitalGainsDeduction;
-    t1.disabilityAmount = f.disabilityAmount;
-    t1.otherDividendsTaxable = f.otherDividendsTaxable;
-    t1.disabilityClaimed = f.disabilityClaimed ? 1 : 0;
-    for (int i = 0; i < 3; ++i)
-        t1.disabilityTransferDependants[i] = f.disabilityTransferDependants[i];
-    // Each run starts again from the tax before the provincial calculation, so that running
-    // the return twice gives the same result.
-    t1.provincialTax = f.provincialTaxBefore;
-    // Days of residence are the three numerators over the year's 366 days.
-    t1.prorateNumBasic = s.residenceDays;
-    t1.prorateNumCredit = s.residenceDays;
-    t1.prorateNumLimit = s.residenceDays;
-    t1.prorateDenom = 366;
-    t1.age65OrOver = s.age65OrOver;
-    t1.under18 = s.under18;
-    t1.prorateAsImmigrant = s.prorateAsImmigrant;
-    t1.multipleJurisdictions = f.multipleJurisdictions;
-    t1.spousePresent = s.spouse.present;
-    t1.maritalChange = s.spouse.maritalChange;
-    t1.spouse65OrOver = s.spouse.age65OrOver;
-    t1.spouse18OrOver = s.spouse.age18OrOver;
-    t1.spouseImmigrant = s.spouse.immigrant;
-    t1.spouseCanClaimSch2 = s.spouse.canClaimSch2.value_or(s.spouse.present);
-    t1.spouseTaxableIncome = s.spouse.taxableIncome;
-    t1.spouseNetIncome = s.spouse.netIncome;
-    t1.residenceProvince = s.province;
-    t1.setMainTaxProvince(s.mainTaxProvince);
-    t1.setCoupledReturn(isCoupled());
+    const FederalInput& f = r.input.federal;
+    copyIntoFederalReturn(r.input, *r.t1);
+    r.t1->setCoupledReturn(isCoupled());
 
     r.sch2 = f.schedule2;
     r.sch3 = f.schedule3;

@@ -1,7 +1,10 @@
 #include "ReturnFile.h"
 
+#include "FederalForms.h"
+
 #include <cmath>
 #include <functional>
+#include <type_traits>
 #include <limits>
 
 QString InputError::describe() const
@@ -45,39 +48,76 @@ const JsonValue* ReturnInput::formValues(const QString& key) const
 
 namespace {
 
-// The keys of one object of the file, each with the reader of its value. Readers are called in
-// the order the file gives the keys, so the first fault in the file is the one reported.
-template <class Target>
-struct KeyReader {
-    const char* key;
-    std::function<bool(const JsonValue&, const QString& path, Target&, InputError*)> read;
-};
-
 bool refuse(InputError* error, const QString& path, const QString& message)
 {
     *error = {path, message};
     return false;
 }
 
+// Dependant positions are checked once the whole return, and so its dependant list, is read.
+struct PositionCheck {
+    QString path;
+    int position;
+};
+
+struct ReadContext {
+    std::vector<PositionCheck> positions;
+    bool nested = false; // reading a coupled return
+};
+
+// One key of one section with what reads it, what writes it and what it gives the federal
+// return. Readers are called in the order the file gives the keys, so the first fault in the
+// file is the one reported.
 template <class Target>
-bool readObject(const JsonValue& v, const QString& path, const std::vector<KeyReader<Target>>& keys,
-                Target& target, InputError* error)
+struct Row {
+    ReturnKey key;
+    std::function<bool(const JsonValue&, const QString& path, Target&, ReadContext&, InputError*)> read;
+    std::function<JsonValue(const Target&)> write; // empty: written by the caller
+    std::function<void(const Target&, TaxData_T1New&)> toT1;
+};
+
+template <class Target>
+using Rows = std::vector<Row<Target>>;
+
+template <class Target>
+bool readSection(const JsonValue& v, const QString& path, const Rows<Target>& rows, Target& target,
+                 ReadContext& context, InputError* error)
 {
     if (!v.isObject())
         return refuse(error, path, QStringLiteral("expected an object"));
     for (const JsonValue::Member& m : v.members()) {
         const QString memberPath = jsonPathKey(path, m.first);
-        const KeyReader<Target>* reader = nullptr;
-        for (const KeyReader<Target>& k : keys) {
-            if (m.first == QLatin1String(k.key))
-                reader = &k;
+        const Row<Target>* row = nullptr;
+        for (const Row<Target>& r : rows) {
+            if (m.first == QLatin1String(r.key.name))
+                row = &r;
         }
-        if (!reader)
+        if (!row)
             return refuse(error, memberPath, QStringLiteral("unknown key %1").arg(jsonQuote(m.first)));
-        if (!reader->read(m.second, memberPath, target, error))
+        if (!row->read(m.second, memberPath, target, context, error))
             return false;
     }
     return true;
+}
+
+template <class Target>
+JsonValue writeSection(const Rows<Target>& rows, const Target& target)
+{
+    JsonValue out = JsonValue::object();
+    for (const Row<Target>& r : rows) {
+        if (r.write)
+            out.insert(QLatin1String(r.key.name), r.write(target));
+    }
+    return out;
+}
+
+template <class Target>
+void copySection(const Rows<Target>& rows, const Target& target, TaxData_T1New& t1)
+{
+    for (const Row<Target>& r : rows) {
+        if (r.toT1)
+            r.toT1(target, t1);
+    }
 }
 
 bool readAmount(const JsonValue& v, const QString& path, double* out, InputError* error)
@@ -111,11 +151,15 @@ bool readWhole(const JsonValue& v, const QString& path, int low, int high, const
     return true;
 }
 
-bool readText(const JsonValue& v, const QString& path, CString* out, InputError* error)
+// A dependant position: 0 for none, else 1-based; checked against the list at the end.
+bool readPosition(const JsonValue& v, const QString& path, int* out, ReadContext& context, InputError* e)
 {
-    if (!v.isString())
-        return refuse(error, path, QStringLiteral("expected a text"));
-    *out = v.toString();
+    if (!readWhole(v, path, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                   QStringLiteral("a dependant position"), out, e))
+        return false;
+    if (*out < 0)
+        return refuse(e, path, QStringLiteral("a dependant position cannot be negative"));
+    context.positions.push_back({path, *out});
     return true;
 }
 
@@ -143,253 +187,393 @@ bool checkFormNumbers(const JsonValue& v, const QString& path, InputError* error
     }
 }
 
-template <class Target>
-KeyReader<Target> amountKey(const char* key, double Target::*member)
+ReturnKey key(const char* name, KeyType type, const char* defaultValue, const char* meaning,
+              const char* section = nullptr, bool nullable = false)
 {
-    return {key, [member](const JsonValue& v, const QString& path, Target& t, InputError* e) {
-                return readAmount(v, path, &(t.*member), e);
-            }};
+    double low = 0, high = 0;
+    if (type == KeyType::Amount) {
+        low = -kMaxAmount;
+        high = kMaxAmount;
+    }
+    return {name, type, low, high, defaultValue, meaning, section, nullable};
+}
+
+ReturnKey limited(ReturnKey k, double low, double high)
+{
+    k.low = low;
+    k.high = high;
+    return k;
+}
+
+ReturnKey position(const char* name, const char* defaultValue, const char* meaning)
+{
+    return limited(key(name, KeyType::Whole, defaultValue, meaning), 0, std::numeric_limits<int>::max());
+}
+
+template <class Target, class T1Member = std::nullptr_t>
+Row<Target> amount(const char* name, double Target::*member, const char* meaning, T1Member t1 = nullptr,
+                   const char* defaultValue = "0")
+{
+    Row<Target> row{key(name, KeyType::Amount, defaultValue, meaning),
+                    [member](const JsonValue& v, const QString& p, Target& t, ReadContext&, InputError* e) {
+                        return readAmount(v, p, &(t.*member), e);
+                    },
+                    [member](const Target& t) { return JsonValue::number(t.*member); },
+                    {}};
+    if constexpr (!std::is_same_v<T1Member, std::nullptr_t>)
+        row.toT1 = [member, t1](const Target& t, TaxData_T1New& f) { f.*t1 = t.*member; };
+    return row;
+}
+
+template <class Target, class T1Member = std::nullptr_t>
+Row<Target> flag(const char* name, bool Target::*member, const char* meaning, T1Member t1 = nullptr,
+                 const char* defaultValue = "false")
+{
+    Row<Target> row{key(name, KeyType::Flag, defaultValue, meaning),
+                    [member](const JsonValue& v, const QString& p, Target& t, ReadContext&, InputError* e) {
+                        return readFlag(v, p, &(t.*member), e);
+                    },
+                    [member](const Target& t) { return JsonValue::boolean(t.*member); },
+                    {}};
+    if constexpr (!std::is_same_v<T1Member, std::nullptr_t>)
+        row.toT1 = [member, t1](const Target& t, TaxData_T1New& f) { f.*t1 = t.*member; };
+    return row;
 }
 
 template <class Target>
-KeyReader<Target> flagKey(const char* key, bool Target::*member)
+Row<Target> whole(const char* name, int Target::*member, int low, int high, const char* what,
+                  const char* defaultValue, const char* meaning)
 {
-    return {key, [member](const JsonValue& v, const QString& path, Target& t, InputError* e) {
-                return readFlag(v, path, &(t.*member), e);
-            }};
+    Row<Target> row{key(name, KeyType::Whole, defaultValue, meaning),
+                    [member, low, high, what](const JsonValue& v, const QString& p, Target& t, ReadContext&,
+                                              InputError* e) {
+                        return readWhole(v, p, low, high, QLatin1String(what), &(t.*member), e);
+                    },
+                    [member](const Target& t) { return JsonValue::number(t.*member); },
+                    {}};
+    row.key.low = low;
+    row.key.high = high;
+    return row;
 }
 
-// A federal form given as an object of amounts, or null (absent).
-template <class Form, class Target>
-KeyReader<Target> federalFormKey(const char* key, std::optional<Form> Target::*member,
-                                 std::vector<KeyReader<Form>> amounts)
+// A federal form: an object of its section, or null when the return has no such form.
+template <class Form>
+Row<FederalInput> federalForm(const char* name, std::optional<Form> FederalInput::*member, const char* section,
+                              const Rows<Form>& rows, const char* meaning)
 {
-    return {key, [member, amounts](const JsonValue& v, const QString& path, Target& t, InputError* e) {
+    return {key(name, KeyType::Object, nullptr, meaning, section, true),
+            [member, &rows](const JsonValue& v, const QString& p, FederalInput& f, ReadContext& c, InputError* e) {
                 if (v.isNull()) {
-                    (t.*member).reset();
+                    (f.*member).reset();
                     return true;
                 }
                 if (!v.isObject())
-                    return refuse(e, path, QStringLiteral("expected an object or null"));
+                    return refuse(e, p, QStringLiteral("expected an object or null"));
                 Form form;
-                if (!readObject(v, path, amounts, form, e))
+                if (!readSection(v, p, rows, form, c, e))
                     return false;
-                t.*member = form;
+                f.*member = form;
                 return true;
-            }};
+            },
+            [member, &rows](const FederalInput& f) {
+                return f.*member ? writeSection(rows, *(f.*member)) : JsonValue::null();
+            },
+            {}};
 }
 
-// Dependant positions are checked once the whole return, and so its dependant list, is read.
-struct PositionCheck {
-    QString path;
-    int position;
-};
+// clang-format off
+const Rows<TaxData_Sch2>& schedule2Rows()
+{
+    using T = TaxData_Sch2;
+    static const Rows<T> rows = {
+        amount<T>("line355", &T::line355, "Pension income amount transferred from the spouse (federal Schedule 2, line 355)"),
+        amount<T>("line357", &T::line357, "Disability amount transferred from the spouse (federal Schedule 2, line 357)"),
+    };
+    return rows;
+}
 
-struct FederalTarget {
-    FederalInput* federal;
-    std::vector<PositionCheck>* positions;
-};
+const Rows<TaxData_Sch3>& schedule3Rows()
+{
+    using T = TaxData_Sch3;
+    static const Rows<T> rows = {
+        amount<T>("line10700", &T::line10700, "Federal Schedule 3, line 10700"),
+        amount<T>("line11000", &T::line11000, "Federal Schedule 3, line 11000"),
+        amount<T>("line12400", &T::line12400, "Federal Schedule 3, line 12400"),
+    };
+    return rows;
+}
 
-std::vector<KeyReader<FederalInput>> federalKeys(std::vector<PositionCheck>* positions)
+const Rows<TaxData_Sch9>& schedule9Rows()
+{
+    using T = TaxData_Sch9;
+    static const Rows<T> rows = {
+        amount<T>("line17", &T::line17, "Donations and gifts, first $200 (federal Schedule 9, line 17); SK428 line 50"),
+        amount<T>("line18", &T::line18, "Donations and gifts over $200 (federal Schedule 9, line 18); SK428 line 51"),
+    };
+    return rows;
+}
+
+const Rows<TaxData_T2203>& t2203Rows()
+{
+    using T = TaxData_T2203;
+    static const Rows<T> rows = {
+        {limited(key("skPercent", KeyType::Amount, "100", "Percentage of income allocated to Saskatchewan (Form T2203)"), 0, 100),
+         [](const JsonValue& v, const QString& p, T& t, ReadContext&, InputError* e) {
+             if (!readAmount(v, p, &t.skPercent, e))
+                 return false;
+             if (t.skPercent < 0 || t.skPercent > 100)
+                 return refuse(e, p, QStringLiteral("a percentage must be from 0 to 100"));
+             return true;
+         },
+         [](const T& t) { return JsonValue::number(t.skPercent); },
+         {}},
+    };
+    return rows;
+}
+
+const Rows<TaxData_T691>& t691Rows()
+{
+    using T = TaxData_T691;
+    static const Rows<T> rows = {
+        amount<T>("line111", &T::line111, "Form T691, line 111 (SK428 line 64)"),
+        amount<T>("line114", &T::line114, "Form T691, line 114 (SK428 line 64)"),
+    };
+    return rows;
+}
+
+const Rows<TaxData_T2017>& t2017Rows()
+{
+    using T = TaxData_T2017;
+    static const Rows<T> rows = {
+        amount<T>("lineC", &T::lineC, "Form T2017, line C"),
+        amount<T>("lineD", &T::lineD, "Form T2017, line D"),
+    };
+    return rows;
+}
+
+const Rows<TaxData_T1206New>& t1206Rows()
+{
+    using T = TaxData_T1206New;
+    static const Rows<T> rows = {
+        amount<T>("skTaxOnSplitIncome", &T::skTaxOnSplitIncome, "Saskatchewan tax on split income (Form T1206); SK428 line 57"),
+    };
+    return rows;
+}
+
+const Rows<TaxData_T2209_2036>& t2036Rows()
+{
+    using T = TaxData_T2209_2036;
+    static const Rows<T> rows = {
+        amount<T>("foreignIncome", &T::foreignIncome, "Net foreign non-business income (Form T2036)"),
+        amount<T>("netIncome", &T::netIncome, "Net income for the foreign tax credit (Form T2036)"),
+        amount<T>("foreignTaxPaid", &T::foreignTaxPaid, "Foreign non-business income tax paid (Form T2036)"),
+        amount<T>("federalCredit", &T::federalCredit, "Federal foreign tax credit claimed on it (Form T2209)"),
+    };
+    return rows;
+}
+
+const Rows<TaxData_SpouseDependant>& spouseAndDependantsRows()
+{
+    using T = TaxData_SpouseDependant;
+    static const Rows<T> rows = {
+        {key("spouseAmountClaimed", KeyType::Flag, "false", "The federal spouse or common-law partner amount is claimed (line 30300)"),
+         [](const JsonValue& v, const QString& p, T& t, ReadContext&, InputError* e) {
+             bool claimed = false;
+             if (!readFlag(v, p, &claimed, e))
+                 return false;
+             t.spouseAmountClaimed = claimed ? 1 : 0;
+             return true;
+         },
+         [](const T& t) { return JsonValue::boolean(t.spouseAmountClaimed != 0); },
+         {}},
+        {position("eligibleDependant", "0", "Position in `dependants` (from 1) of the eligible dependant claimed on line 30400; 0 for none"),
+         [](const JsonValue& v, const QString& p, T& t, ReadContext& c, InputError* e) {
+             return readPosition(v, p, &t.eligibleDependant, c, e);
+         },
+         [](const T& t) { return JsonValue::number(t.eligibleDependant); },
+         {}},
+    };
+    return rows;
+}
+
+const Rows<FederalInput>& federalRows()
 {
     using F = FederalInput;
-    auto position = [](const JsonValue& v, const QString& path, int* out, InputError* e) {
-        if (!readWhole(v, path, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                       QStringLiteral("a dependant position"), out, e))
-            return false;
-        if (*out < 0)
-            return refuse(e, path, QStringLiteral("a dependant position cannot be negative"));
-        return true;
-    };
-    return {
-        amountKey<F>("taxableIncome", &F::taxableIncome),
-        amountKey<F>("netIncome", &F::netIncome),
-        {"netIncomeForAgeAmount",
-         [](const JsonValue& v, const QString& path, F& f, InputError* e) {
+    using T1 = TaxData_T1New;
+    static const Rows<F> rows = {
+        amount<F>("taxableIncome", &F::taxableIncome, "Taxable income (line 26000); SK428 line 1", &T1::taxableIncome),
+        amount<F>("netIncome", &F::netIncome, "Net income (line 23600)", &T1::netIncome),
+        {key("netIncomeForAgeAmount", KeyType::Amount, nullptr, "Net income for the age amount (line 23600 as the age amount uses it); the return's `netIncome` when absent"),
+         [](const JsonValue& v, const QString& p, F& f, ReadContext&, InputError* e) {
              double d = 0;
-             if (!readAmount(v, path, &d, e))
+             if (!readAmount(v, p, &d, e))
                  return false;
              f.netIncomeForAgeAmount = d;
              return true;
-         }},
-        amountKey<F>("cppEmployment", &F::cppEmployment),
-        amountKey<F>("cppRc269", &F::cppRc269),
-        amountKey<F>("cppSelfEmployment", &F::cppSelfEmployment),
-        amountKey<F>("ei", &F::ei),
-        amountKey<F>("eiSelfEmployment", &F::eiSelfEmployment),
-        amountKey<F>("volunteerFirefighters", &F::volunteerFirefighters),
-        amountKey<F>("searchAndRescue", &F::searchAndRescue),
-        amountKey<F>("pensionIncomeAmount", &F::pensionIncomeAmount),
-        amountKey<F>("studentLoanInterest", &F::studentLoanInterest),
-        amountKey<F>("minimumTaxCarryover", &F::minimumTaxCarryover),
-        amountKey<F>("medicalExpenses", &F::medicalExpenses),
-        amountKey<F>("medicalOtherDependants", &F::medicalOtherDependants),
-        amountKey<F>("taxableCapitalGains", &F::taxableCapitalGains),
-        amountKey<F>("netCapitalLosses", &F::netCapitalLosses),
-        amountKey<F>("capitalGainsDeduction", &F::capitalGainsDeduction),
-        amountKey<F>("disabilityAmount", &F::disabilityAmount),
-        flagKey<F>("disabilityClaimed", &F::disabilityClaimed),
-        amountKey<F>("otherDividendsTaxable", &F::otherDividendsTaxable),
-        amountKey<F>("eligibleDividendsTaxable", &F::eligibleDividendsTaxable),
-        {"tuitionAddition",
-         [](const JsonValue& v, const QString& path, F& f, InputError* e) {
+         },
+         [](const F& f) { return JsonValue::number(f.netIncomeForAgeAmount.value_or(f.netIncome)); },
+         [](const F& f, T1& t1) { t1.netIncomeForAgeAmount = f.netIncomeForAgeAmount.value_or(f.netIncome); }},
+        amount<F>("cppEmployment", &F::cppEmployment, "CPP or QPP contributions through employment (line 30800); SK428 line 21", &T1::cppEmployment),
+        amount<F>("cppRc269", &F::cppRc269, "CPP or QPP contributions under Form RC269, counted with line 30800", &T1::cppRc269),
+        amount<F>("cppSelfEmployment", &F::cppSelfEmployment, "CPP or QPP contributions on self-employment (line 31000); SK428 line 22", &T1::cppSelfEmployment),
+        amount<F>("ei", &F::ei, "Employment insurance premiums (line 31200); SK428 line 23", &T1::ei),
+        amount<F>("eiSelfEmployment", &F::eiSelfEmployment, "Employment insurance premiums on self-employment (line 31217); SK428 line 24", &T1::eiSelfEmployment),
+        amount<F>("volunteerFirefighters", &F::volunteerFirefighters, "Volunteer firefighters' amount (line 31220); SK428 line 25", &T1::volunteerFirefighters),
+        amount<F>("searchAndRescue", &F::searchAndRescue, "Search and rescue volunteers' amount (line 31240); SK428 line 26", &T1::searchAndRescue),
+        amount<F>("pensionIncomeAmount", &F::pensionIncomeAmount, "Pension income amount (line 31400); SK428 line 32", &T1::pensionIncomeAmount),
+        amount<F>("studentLoanInterest", &F::studentLoanInterest, "Interest paid on student loans (line 31900); SK428 line 38", &T1::studentLoanInterest),
+        amount<F>("minimumTaxCarryover", &F::minimumTaxCarryover, "Minimum tax carryover (line 40427); SK428 line 61", &T1::minimumTaxCarryover),
+        amount<F>("medicalExpenses", &F::medicalExpenses, "Medical expenses (line 33099); SK428 line 42", &T1::medicalExpenses),
+        amount<F>("medicalOtherDependants", &F::medicalOtherDependants, "Medical expenses for other dependants (line 33199); SK428 line 45", &T1::medicalOtherDependants),
+        amount<F>("taxableCapitalGains", &F::taxableCapitalGains, "Taxable capital gains (line 12700); Form T1237", &T1::taxableCapitalGains),
+        amount<F>("netCapitalLosses", &F::netCapitalLosses, "Net capital losses of other years (line 25300); Form T1237", &T1::netCapitalLosses),
+        amount<F>("capitalGainsDeduction", &F::capitalGainsDeduction, "Capital gains deduction (line 25400); Form T1237", &T1::capitalGainsDeduction),
+        amount<F>("disabilityAmount", &F::disabilityAmount, "Disability amount for self (line 31600)", &T1::disabilityAmount),
+        {key("disabilityClaimed", KeyType::Flag, "false", "The federal disability amount for self is claimed (line 31600's worksheet)"),
+         [](const JsonValue& v, const QString& p, F& f, ReadContext&, InputError* e) {
+             return readFlag(v, p, &f.disabilityClaimed, e);
+         },
+         [](const F& f) { return JsonValue::boolean(f.disabilityClaimed); },
+         [](const F& f, T1& t1) { t1.disabilityClaimed = f.disabilityClaimed ? 1 : 0; }},
+        amount<F>("otherDividendsTaxable", &F::otherDividendsTaxable, "Taxable amount of dividends other than eligible dividends (line 12010); SK428 line 60's worksheet", &T1::otherDividendsTaxable),
+        amount<F>("eligibleDividendsTaxable", &F::eligibleDividendsTaxable, "Taxable amount of eligible dividends (line 12000); SK428 line 60's worksheet"),
+        {key("tuitionAddition", KeyType::Amount, "null", "Amount added to SK(S11) line 2; null for none", nullptr, true),
+         [](const JsonValue& v, const QString& p, F& f, ReadContext&, InputError* e) {
              if (v.isNull()) {
                  f.tuitionAddition.reset();
                  return true;
              }
              if (!v.isNumber())
-                 return refuse(e, path, QStringLiteral("expected a number or null"));
+                 return refuse(e, p, QStringLiteral("expected a number or null"));
              double d = 0;
-             if (!readAmount(v, path, &d, e))
+             if (!readAmount(v, p, &d, e))
                  return false;
              f.tuitionAddition = d;
              return true;
-         }},
-        {"disabilityTransferDependants",
-         [positions, position](const JsonValue& v, const QString& path, F& f, InputError* e) {
+         },
+         [](const F& f) { return f.tuitionAddition ? JsonValue::number(*f.tuitionAddition) : JsonValue::null(); },
+         {}},
+        {limited(key("disabilityTransferDependants", KeyType::Positions, "[0, 0, 0]", "Positions in `dependants` (from 1, 0 for none) of the three dependants whose disability amount is transferred (line 31800); SK428 line 36"), 0, std::numeric_limits<int>::max()),
+         [](const JsonValue& v, const QString& p, F& f, ReadContext& c, InputError* e) {
              if (!v.isArray() || v.items().size() != 3)
-                 return refuse(e, path, QStringLiteral("expected a list of three dependant positions"));
+                 return refuse(e, p, QStringLiteral("expected a list of three dependant positions"));
              for (int i = 0; i < 3; ++i) {
-                 const QString itemPath = jsonPathIndex(path, i);
-                 if (!position(v.items()[i], itemPath, &f.disabilityTransferDependants[i], e))
+                 if (!readPosition(v.items()[i], jsonPathIndex(p, i), &f.disabilityTransferDependants[i], c, e))
                      return false;
-                 positions->push_back({itemPath, f.disabilityTransferDependants[i]});
              }
              return true;
+         },
+         [](const F& f) {
+             JsonValue list = JsonValue::array();
+             for (const int d : f.disabilityTransferDependants)
+                 list.append(JsonValue::number(d));
+             return list;
+         },
+         [](const F& f, T1& t1) {
+             for (int i = 0; i < 3; ++i)
+                 t1.disabilityTransferDependants[i] = f.disabilityTransferDependants[i];
          }},
-        amountKey<F>("provincialTaxBefore", &F::provincialTaxBefore),
-        flagKey<F>("multipleJurisdictions", &F::multipleJurisdictions),
-        federalFormKey<TaxData_Sch2, F>("schedule2", &F::schedule2,
-                                        {amountKey<TaxData_Sch2>("line355", &TaxData_Sch2::line355),
-                                         amountKey<TaxData_Sch2>("line357", &TaxData_Sch2::line357)}),
-        federalFormKey<TaxData_Sch3, F>("schedule3", &F::schedule3,
-                                        {amountKey<TaxData_Sch3>("line10700", &TaxData_Sch3::line10700),
-                                         amountKey<TaxData_Sch3>("line11000", &TaxData_Sch3::line11000),
-                                         amountKey<TaxData_Sch3>("line12400", &TaxData_Sch3::line12400)}),
-        federalFormKey<TaxData_Sch9, F>("schedule9", &F::schedule9,
-                                        {amountKey<TaxData_Sch9>("line17", &TaxData_Sch9::line17),
-                                         amountKey<TaxData_Sch9>("line18", &TaxData_Sch9::line18)}),
-        flagKey<F>("schedule11", &F::schedule11),
-        federalFormKey<TaxData_T2203, F>(
-            "t2203", &F::t2203,
-            {{"skPercent", [](const JsonValue& v, const QString& path, TaxData_T2203& t, InputError* e) {
-                  if (!readAmount(v, path, &t.skPercent, e))
-                      return false;
-                  if (t.skPercent < 0 || t.skPercent > 100)
-                      return refuse(e, path, QStringLiteral("a percentage must be from 0 to 100"));
-                  return true;
-              }}}),
-        federalFormKey<TaxData_T691, F>("t691", &F::t691,
-                                        {amountKey<TaxData_T691>("line111", &TaxData_T691::line111),
-                                         amountKey<TaxData_T691>("line114", &TaxData_T691::line114)}),
-        federalFormKey<TaxData_T2017, F>("t2017", &F::t2017,
-                                         {amountKey<TaxData_T2017>("lineC", &TaxData_T2017::lineC),
-                                          amountKey<TaxData_T2017>("lineD", &TaxData_T2017::lineD)}),
-        federalFormKey<TaxData_T1206New, F>(
-            "t1206", &F::t1206,
-            {amountKey<TaxData_T1206New>("skTaxOnSplitIncome", &TaxData_T1206New::skTaxOnSplitIncome)}),
-        {"t2036",
-         [](const JsonValue& v, const QString& path, F& f, InputError* e) {
+        // Each run starts again from the tax before the provincial calculation, so that running
+        // the return twice gives the same result.
+        amount<F>("provincialTaxBefore", &F::provincialTaxBefore, "Provincial tax on the federal return before the Saskatchewan calculation adds to it", &T1::provincialTax),
+        flag<F>("multipleJurisdictions", &F::multipleJurisdictions, "Income earned in more than one province or territory (Form T2203 is filed)", &T1::multipleJurisdictions),
+        federalForm<TaxData_Sch2>("schedule2", &F::schedule2, "federal.schedule2", schedule2Rows(), "Federal Schedule 2, amounts transferred from the spouse; null or absent when the return has none"),
+        federalForm<TaxData_Sch3>("schedule3", &F::schedule3, "federal.schedule3", schedule3Rows(), "Federal Schedule 3, capital gains; null or absent when the return has none"),
+        federalForm<TaxData_Sch9>("schedule9", &F::schedule9, "federal.schedule9", schedule9Rows(), "Federal Schedule 9, donations and gifts; null or absent when the return has none"),
+        flag<F>("schedule11", &F::schedule11, "The return has a federal Schedule 11 (tuition and education amounts)"),
+        federalForm<TaxData_T2203>("t2203", &F::t2203, "federal.t2203", t2203Rows(), "Form T2203, multiple jurisdictions; null or absent when the return has none"),
+        federalForm<TaxData_T691>("t691", &F::t691, "federal.t691", t691Rows(), "Form T691, alternative minimum tax; null or absent when the return has none"),
+        federalForm<TaxData_T2017>("t2017", &F::t2017, "federal.t2017", t2017Rows(), "Form T2017, reserves on dispositions; null or absent when the return has none"),
+        federalForm<TaxData_T1206New>("t1206", &F::t1206, "federal.t1206", t1206Rows(), "Form T1206, tax on split income; null or absent when the return has none"),
+        {key("t2036", KeyType::List, "[]", "Forms T2036, provincial foreign tax credit, one per country; null or absent for none", "federal.t2036", true),
+         [](const JsonValue& v, const QString& p, F& f, ReadContext& c, InputError* e) {
              f.t2036.clear();
              if (v.isNull())
                  return true;
              if (!v.isArray())
-                 return refuse(e, path, QStringLiteral("expected a list or null"));
-             using T = TaxData_T2209_2036;
-             const std::vector<KeyReader<T>> keys = {
-                 amountKey<T>("foreignIncome", &T::foreignIncome),
-                 amountKey<T>("netIncome", &T::netIncome),
-                 amountKey<T>("foreignTaxPaid", &T::foreignTaxPaid),
-                 amountKey<T>("federalCredit", &T::federalCredit),
-             };
+                 return refuse(e, p, QStringLiteral("expected a list or null"));
              for (size_t i = 0; i < v.items().size(); ++i) {
-                 T form;
-                 if (!readObject(v.items()[i], jsonPathIndex(path, static_cast<int>(i)), keys, form, e))
+                 TaxData_T2209_2036 form;
+                 if (!readSection(v.items()[i], jsonPathIndex(p, static_cast<int>(i)), t2036Rows(), form, c, e))
                      return false;
                  f.t2036.push_back(form);
              }
              return true;
-         }},
-        {"spouseAndDependants",
-         [positions, position](const JsonValue& v, const QString& path, F& f, InputError* e) {
-             if (v.isNull()) {
-                 f.spouseAndDependants.reset();
-                 return true;
-             }
-             if (!v.isObject())
-                 return refuse(e, path, QStringLiteral("expected an object or null"));
-             using S = TaxData_SpouseDependant;
-             const std::vector<KeyReader<S>> keys = {
-                 {"spouseAmountClaimed",
-                  [](const JsonValue& sv, const QString& p, S& s, InputError* se) {
-                      bool claimed = false;
-                      if (!readFlag(sv, p, &claimed, se))
-                          return false;
-                      s.spouseAmountClaimed = claimed ? 1 : 0;
-                      return true;
-                  }},
-                 {"eligibleDependant",
-                  [positions, position](const JsonValue& sv, const QString& p, S& s, InputError* se) {
-                      if (!position(sv, p, &s.eligibleDependant, se))
-                          return false;
-                      positions->push_back({p, s.eligibleDependant});
-                      return true;
-                  }},
-             };
-             S s;
-             if (!readObject(v, path, keys, s, e))
-                 return false;
-             f.spouseAndDependants = s;
-             return true;
-         }},
+         },
+         [](const F& f) {
+             JsonValue list = JsonValue::array();
+             for (const TaxData_T2209_2036& t : f.t2036)
+                 list.append(writeSection(t2036Rows(), t));
+             return list;
+         },
+         {}},
+        federalForm<TaxData_SpouseDependant>("spouseAndDependants", &F::spouseAndDependants, "federal.spouseAndDependants", spouseAndDependantsRows(), "The federal claims for the spouse and an eligible dependant (lines 30300 and 30400); null or absent when the return has none"),
     };
+    return rows;
 }
 
-const std::vector<KeyReader<ReturnInput>>& taxpayerKeys()
+const Rows<ReturnInput>& taxpayerRows()
 {
-    static const std::vector<KeyReader<ReturnInput>> keys = {
-        flagKey<ReturnInput>("age65OrOver", &ReturnInput::age65OrOver),
-        flagKey<ReturnInput>("under18", &ReturnInput::under18),
-        flagKey<ReturnInput>("prorateAsImmigrant", &ReturnInput::prorateAsImmigrant),
+    using R = ReturnInput;
+    using T1 = TaxData_T1New;
+    static const Rows<R> rows = {
+        flag<R>("age65OrOver", &R::age65OrOver, "The taxpayer was 65 or older at the end of the year", &T1::age65OrOver),
+        flag<R>("under18", &R::under18, "The taxpayer was under 18 at the end of the year", &T1::under18),
+        flag<R>("prorateAsImmigrant", &R::prorateAsImmigrant, "The amounts are prorated as for a newcomer or emigrant (days of residence)", &T1::prorateAsImmigrant),
     };
-    return keys;
+    return rows;
 }
 
-const std::vector<KeyReader<SpouseInput>>& spouseKeys()
+const Rows<SpouseInput>& spouseRows()
 {
     using S = SpouseInput;
-    static const std::vector<KeyReader<S>> keys = {
-        flagKey<S>("present", &S::present),
-        flagKey<S>("maritalChange", &S::maritalChange),
-        amountKey<S>("taxableIncome", &S::taxableIncome),
-        amountKey<S>("netIncome", &S::netIncome),
-        flagKey<S>("age65OrOver", &S::age65OrOver),
-        flagKey<S>("age18OrOver", &S::age18OrOver),
-        flagKey<S>("immigrant", &S::immigrant),
-        {"canClaimSch2",
-         [](const JsonValue& v, const QString& path, S& s, InputError* e) {
+    using T1 = TaxData_T1New;
+    static const Rows<S> rows = {
+        flag<S>("present", &S::present, "The taxpayer has a spouse or common-law partner", &T1::spousePresent),
+        flag<S>("maritalChange", &S::maritalChange, "The marital status changed in the year", &T1::maritalChange),
+        amount<S>("taxableIncome", &S::taxableIncome, "The spouse's taxable income (line 26000 of their return); SK(S2) line 7", &T1::spouseTaxableIncome),
+        amount<S>("netIncome", &S::netIncome, "The spouse's net income (line 23600 of their return); SK428 line 12", &T1::spouseNetIncome),
+        flag<S>("age65OrOver", &S::age65OrOver, "The spouse was 65 or older at the end of the year", &T1::spouse65OrOver),
+        flag<S>("age18OrOver", &S::age18OrOver, "The spouse was 18 or older at the end of the year", &T1::spouse18OrOver, "true"),
+        flag<S>("immigrant", &S::immigrant, "The spouse is a newcomer to Canada in the year", &T1::spouseImmigrant),
+        {key("canClaimSch2", KeyType::Flag, nullptr, "Amounts may be transferred from the spouse on Schedule SK(S2); the value of `present` when absent"),
+         [](const JsonValue& v, const QString& p, S& s, ReadContext&, InputError* e) {
              bool b = false;
-             if (!readFlag(v, path, &b, e))
+             if (!readFlag(v, p, &b, e))
                  return false;
              s.canClaimSch2 = b;
              return true;
-         }},
+         },
+         [](const S& s) { return JsonValue::boolean(s.canClaimSch2.value_or(s.present)); },
+         [](const S& s, T1& t1) { t1.spouseCanClaimSch2 = s.canClaimSch2.value_or(s.present); }},
     };
-    return keys;
+    return rows;
 }
 
-const std::vector<KeyReader<_OneDependantInfoStru>>& dependantKeys()
+const Rows<_OneDependantInfoStru>& dependantRows()
 {
     using D = _OneDependantInfoStru;
-    static const std::vector<KeyReader<D>> keys = {
-        {"firstName", [](const JsonValue& v, const QString& p, D& d, InputError* e) {
-             return readText(v, p, &d.firstName, e);
-         }},
-        {"lastName", [](const JsonValue& v, const QString& p, D& d, InputError* e) {
-             return readText(v, p, &d.lastName, e);
-         }},
-        {"birthDate",
-         [](const JsonValue& v, const QString& p, D& d, InputError* e) {
+    static const Rows<D> rows = {
+        {key("firstName", KeyType::Text, "\"\"", "The dependant's first name"),
+         [](const JsonValue& v, const QString& p, D& d, ReadContext&, InputError* e) {
+             if (!v.isString())
+                 return refuse(e, p, QStringLiteral("expected a text"));
+             d.firstName = v.toString();
+             return true;
+         },
+         [](const D& d) { return JsonValue::string(d.firstName); },
+         {}},
+        {key("lastName", KeyType::Text, "\"\"", "The dependant's last name"),
+         [](const JsonValue& v, const QString& p, D& d, ReadContext&, InputError* e) {
+             if (!v.isString())
+                 return refuse(e, p, QStringLiteral("expected a text"));
+             d.lastName = v.toString();
+             return true;
+         },
+         [](const D& d) { return JsonValue::string(d.lastName); },
+         {}},
+        {key("birthDate", KeyType::Date, "null", "Date of birth, \"YYYY-MM-DD\"; null when unknown", nullptr, true),
+         [](const JsonValue& v, const QString& p, D& d, ReadContext&, InputError* e) {
              if (v.isNull()) {
                  d.birthDate = QDate();
                  return true;
@@ -400,58 +584,77 @@ const std::vector<KeyReader<_OneDependantInfoStru>>& dependantKeys()
              if (!ok)
                  return refuse(e, p, QStringLiteral("expected a date as \"YYYY-MM-DD\""));
              return true;
-         }},
-        {"relationship",
-         [](const JsonValue& v, const QString& p, D& d, InputError* e) {
-             return readWhole(v, p, 0, globalRelationshipCount - 1, QStringLiteral("a relationship code"),
-                              &d.relationship, e);
-         }},
-        flagKey<D>("infirm", &D::infirm),
+         },
+         [](const D& d) {
+             return d.birthDate.isNull() ? JsonValue::null()
+                                         : JsonValue::string(d.birthDate.toString(QStringLiteral("yyyy-MM-dd")));
+         },
+         {}},
+        whole<D>("relationship", &D::relationship, 0, globalRelationshipCount - 1, "a relationship code", "0",
+                 "Relationship to the taxpayer, a code of the host's relationship list"),
+        flag<D>("infirm", &D::infirm, "The dependant is infirm (impairment in physical or mental functions)"),
     };
-    return keys;
+    return rows;
 }
 
-bool readReturn(const JsonValue& root, const QString& path, bool nested, ReturnInput* input,
-                InputError* error)
+bool readReturn(const JsonValue& root, const QString& path, bool nested, ReturnInput* input, InputError* error);
+
+const Rows<ReturnInput>& topRows()
 {
-    std::vector<PositionCheck> positions;
-    const std::vector<KeyReader<FederalInput>> federal = federalKeys(&positions);
-    const auto province = [](const char* key, int ReturnInput::*member) {
-        return KeyReader<ReturnInput>{key, [member](const JsonValue& v, const QString& p, ReturnInput& s,
-                                                   InputError* e) {
-                                         return readWhole(v, p, 1, 13, QStringLiteral("a province number"),
-                                                          &(s.*member), e);
-                                     }};
-    };
-    const std::vector<KeyReader<ReturnInput>> keys = {
-        province("province", &ReturnInput::province),
-        province("mainTaxProvince", &ReturnInput::mainTaxProvince),
-        {"residenceDays",
-         [](const JsonValue& v, const QString& p, ReturnInput& s, InputError* e) {
-             return readWhole(v, p, 1, 366, QStringLiteral("days of residence"), &s.residenceDays, e);
-         }},
-        {"taxpayer",
-         [](const JsonValue& v, const QString& p, ReturnInput& s, InputError* e) {
-             return readObject(v, p, taxpayerKeys(), s, e);
-         }},
-        {"federal",
-         [&federal](const JsonValue& v, const QString& p, ReturnInput& s, InputError* e) {
-             return readObject(v, p, federal, s.federal, e);
-         }},
-        {"spouse",
-         [](const JsonValue& v, const QString& p, ReturnInput& s, InputError* e) {
-             return readObject(v, p, spouseKeys(), s.spouse, e);
-         }},
-        {"dependants",
-         [](const JsonValue& v, const QString& p, ReturnInput& s, InputError* e) {
+    using R = ReturnInput;
+    static const Rows<R> rows = {
+        [] {
+            Row<R> row = whole<R>("province", &R::province, 1, 13, "a province number", "12",
+                                  "Province of residence on December 31, by the host's province numbers (12 is Saskatchewan); the forms' residence province");
+            row.toT1 = [](const R& r, TaxData_T1New& t1) { t1.residenceProvince = r.province; };
+            return row;
+        }(),
+        [] {
+            Row<R> row = whole<R>("mainTaxProvince", &R::mainTaxProvince, 1, 13, "a province number", "12",
+                                  "Province whose tax the return mainly pays (12 is Saskatchewan)");
+            row.toT1 = [](const R& r, TaxData_T1New& t1) { t1.setMainTaxProvince(r.mainTaxProvince); };
+            return row;
+        }(),
+        [] {
+            Row<R> row = whole<R>("residenceDays", &R::residenceDays, 1, 366, "days of residence", "366",
+                                  "Days of residence in Canada in the year, the numerators of the proration over 366 days");
+            // The three numerators (basic amounts, credits, limits) over the year's 366 days.
+            row.toT1 = [](const R& r, TaxData_T1New& t1) {
+                t1.prorateNumBasic = r.residenceDays;
+                t1.prorateNumCredit = r.residenceDays;
+                t1.prorateNumLimit = r.residenceDays;
+                t1.prorateDenom = 366;
+            };
+            return row;
+        }(),
+        {key("taxpayer", KeyType::Object, nullptr, "The taxpayer", "taxpayer"),
+         [](const JsonValue& v, const QString& p, R& r, ReadContext& c, InputError* e) {
+             return readSection(v, p, taxpayerRows(), r, c, e);
+         },
+         [](const R& r) { return writeSection(taxpayerRows(), r); },
+         [](const R& r, TaxData_T1New& t1) { copySection(taxpayerRows(), r, t1); }},
+        {key("federal", KeyType::Object, nullptr, "The federal return's amounts and forms that the Saskatchewan forms read", "federal"),
+         [](const JsonValue& v, const QString& p, R& r, ReadContext& c, InputError* e) {
+             return readSection(v, p, federalRows(), r.federal, c, e);
+         },
+         [](const R& r) { return writeSection(federalRows(), r.federal); },
+         [](const R& r, TaxData_T1New& t1) { copySection(federalRows(), r.federal, t1); }},
+        {key("spouse", KeyType::Object, nullptr, "The spouse or common-law partner", "spouse"),
+         [](const JsonValue& v, const QString& p, R& r, ReadContext& c, InputError* e) {
+             return readSection(v, p, spouseRows(), r.spouse, c, e);
+         },
+         [](const R& r) { return writeSection(spouseRows(), r.spouse); },
+         [](const R& r, TaxData_T1New& t1) { copySection(spouseRows(), r.spouse, t1); }},
+        {key("dependants", KeyType::List, "[]", "The dependants, in the order that dependant positions count (from 1)", "dependant"),
+         [](const JsonValue& v, const QString& p, R& r, ReadContext& c, InputError* e) {
              if (!v.isArray())
                  return refuse(e, p, QStringLiteral("expected a list"));
-             s.dependants.clear();
+             r.dependants.clear();
              for (size_t i = 0; i < v.items().size(); ++i) {
                  _OneDependantInfoStru d;
                  d.relationship = 0;
                  const QString itemPath = jsonPathIndex(p, static_cast<int>(i));
-                 if (!readObject(v.items()[i], itemPath, dependantKeys(), d, e))
+                 if (!readSection(v.items()[i], itemPath, dependantRows(), d, c, e))
                      return false;
                  // The name goes whole into text fields of the forms (the children chart);
                  // a longer one would make a saved return that cannot be read back.
@@ -461,15 +664,22 @@ bool readReturn(const JsonValue& root, const QString& path, bool nested, ReturnI
                      return refuse(e, itemPath,
                                    QStringLiteral("the name (first and last) is longer than %1 characters")
                                        .arg(kMaxDependantNameLength));
-                 s.dependants.push_back(d);
+                 r.dependants.push_back(d);
              }
              return true;
-         }},
-        {"forms",
-         [](const JsonValue& v, const QString& p, ReturnInput& s, InputError* e) {
+         },
+         [](const R& r) {
+             JsonValue list = JsonValue::array();
+             for (const _OneDependantInfoStru& d : r.dependants)
+                 list.append(writeSection(dependantRows(), d));
+             return list;
+         },
+         {}},
+        {key("forms", KeyType::Forms, "{}", "The Saskatchewan forms of the return by key, each with its entered fields by name and its worksheets by name; SK428 is always created, the others when their key is present"),
+         [](const JsonValue& v, const QString& p, R& r, ReadContext&, InputError* e) {
              if (!v.isObject())
                  return refuse(e, p, QStringLiteral("expected an object"));
-             s.forms.clear();
+             r.forms.clear();
              for (const JsonValue::Member& m : v.members()) {
                  const QString formPath = jsonPathKey(p, m.first);
                  if (!findFormKind(m.first))
@@ -478,26 +688,38 @@ bool readReturn(const JsonValue& root, const QString& path, bool nested, ReturnI
                      return refuse(e, formPath, QStringLiteral("expected an object"));
                  if (!checkFormNumbers(m.second, formPath, e))
                      return false;
-                 s.forms.emplace_back(m.first, m.second);
+                 r.forms.emplace_back(m.first, m.second);
              }
              return true;
-         }},
-        {"coupled",
-         [nested](const JsonValue& v, const QString& p, ReturnInput& s, InputError* e) {
-             if (nested)
+         },
+         {},
+         {}},
+        {key("coupled", KeyType::Return, nullptr, "The spouse's own complete return, calculated together with this one (a coupled return); it holds no further `coupled`"),
+         [](const JsonValue& v, const QString& p, R& r, ReadContext& c, InputError* e) {
+             if (c.nested)
                  return refuse(e, p, QStringLiteral("a coupled return cannot hold another coupled return"));
              auto spouseReturn = std::make_shared<ReturnInput>();
              if (!readReturn(v, p, true, spouseReturn.get(), e))
                  return false;
-             s.coupled = spouseReturn;
+             r.coupled = spouseReturn;
              return true;
-         }},
+         },
+         {},
+         {}},
     };
+    return rows;
+}
+// clang-format on
+
+bool readReturn(const JsonValue& root, const QString& path, bool nested, ReturnInput* input, InputError* error)
+{
+    ReadContext context;
+    context.nested = nested;
     ReturnInput result;
-    if (!readObject(root, path, keys, result, error))
+    if (!readSection(root, path, topRows(), result, context, error))
         return false;
     const int count = static_cast<int>(result.dependants.size());
-    for (const PositionCheck& c : positions) {
+    for (const PositionCheck& c : context.positions) {
         if (c.position > count)
             return refuse(error, c.path,
                           QStringLiteral("dependant position %1 is beyond the dependant list (length %2)")
@@ -508,7 +730,52 @@ bool readReturn(const JsonValue& root, const QString& path, bool nested, ReturnI
     return true;
 }
 
+template <class Target>
+ReturnSection section(const char* name, const char* meaning, const Rows<Target>& rows)
+{
+    ReturnSection s{name, meaning, {}};
+    for (const Row<Target>& r : rows)
+        s.keys.push_back(r.key);
+    return s;
+}
+
 } // namespace
+
+const std::vector<ReturnSection>& returnFileSections()
+{
+    static const std::vector<ReturnSection> sections = {
+        section("", "A 2020 Saskatchewan return", topRows()),
+        section("taxpayer", "The taxpayer", taxpayerRows()),
+        section("federal", "The federal return's amounts and forms that the Saskatchewan forms read", federalRows()),
+        section("federal.schedule2", "Federal Schedule 2", schedule2Rows()),
+        section("federal.schedule3", "Federal Schedule 3", schedule3Rows()),
+        section("federal.schedule9", "Federal Schedule 9", schedule9Rows()),
+        section("federal.t2203", "Form T2203", t2203Rows()),
+        section("federal.t691", "Form T691", t691Rows()),
+        section("federal.t2017", "Form T2017", t2017Rows()),
+        section("federal.t1206", "Form T1206", t1206Rows()),
+        section("federal.t2036", "One Form T2036", t2036Rows()),
+        section("federal.spouseAndDependants", "The federal claims for the spouse and an eligible dependant",
+                spouseAndDependantsRows()),
+        section("spouse", "The spouse or common-law partner", spouseRows()),
+        section("dependant", "One dependant", dependantRows()),
+    };
+    return sections;
+}
+
+const ReturnSection* findReturnSection(const QString& name)
+{
+    for (const ReturnSection& s : returnFileSections()) {
+        if (name == QLatin1String(s.name))
+            return &s;
+    }
+    return nullptr;
+}
+
+void copyIntoFederalReturn(const ReturnInput& input, TaxData_T1New& t1)
+{
+    copySection(topRows(), input, t1);
+}
 
 bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* error)
 {
@@ -531,132 +798,10 @@ bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* erro
     return readReturn(root, QStringLiteral("$"), false, input, error);
 }
 
-namespace {
-
-JsonValue num(double d)
-{
-    return JsonValue::number(d);
-}
-
-JsonValue flag(bool b)
-{
-    return JsonValue::boolean(b);
-}
-
-} // namespace
-
 JsonValue returnFileJson(const ReturnInput& input, const std::vector<std::pair<QString, JsonValue>>& forms,
                          const JsonValue* coupledFile)
 {
-    JsonValue root = JsonValue::object();
-    root.insert(QStringLiteral("province"), num(input.province));
-    root.insert(QStringLiteral("mainTaxProvince"), num(input.mainTaxProvince));
-    root.insert(QStringLiteral("residenceDays"), num(input.residenceDays));
-
-    JsonValue& taxpayer = root.insert(QStringLiteral("taxpayer"), JsonValue::object());
-    taxpayer.insert(QStringLiteral("age65OrOver"), flag(input.age65OrOver));
-    taxpayer.insert(QStringLiteral("under18"), flag(input.under18));
-    taxpayer.insert(QStringLiteral("prorateAsImmigrant"), flag(input.prorateAsImmigrant));
-
-    const FederalInput& f = input.federal;
-    JsonValue& fed = root.insert(QStringLiteral("federal"), JsonValue::object());
-    const std::pair<const char*, double> amounts[] = {
-        {"taxableIncome", f.taxableIncome},
-        {"netIncome", f.netIncome},
-        {"netIncomeForAgeAmount", f.netIncomeForAgeAmount.value_or(f.netIncome)},
-        {"cppEmployment", f.cppEmployment},
-        {"cppRc269", f.cppRc269},
-        {"cppSelfEmployment", f.cppSelfEmployment},
-        {"ei", f.ei},
-        {"eiSelfEmployment", f.eiSelfEmployment},
-        {"volunteerFirefighters", f.volunteerFirefighters},
-        {"searchAndRescue", f.searchAndRescue},
-        {"pensionIncomeAmount", f.pensionIncomeAmount},
-        {"studentLoanInterest", f.studentLoanInterest},
-        {"minimumTaxCarryover", f.minimumTaxCarryover},
-        {"medicalExpenses", f.medicalExpenses},
-        {"medicalOtherDependants", f.medicalOtherDependants},
-        {"taxableCapitalGains", f.taxableCapitalGains},
-        {"netCapitalLosses", f.netCapitalLosses},
-        {"capitalGainsDeduction", f.capitalGainsDeduction},
-        {"disabilityAmount", f.disabilityAmount},
-    };
-    for (const auto& a : amounts)
-        fed.insert(QLatin1String(a.first), num(a.second));
-    fed.insert(QStringLiteral("disabilityClaimed"), flag(f.disabilityClaimed));
-    fed.insert(QStringLiteral("otherDividendsTaxable"), num(f.otherDividendsTaxable));
-    fed.insert(QStringLiteral("eligibleDividendsTaxable"), num(f.eligibleDividendsTaxable));
-    fed.insert(QStringLiteral("tuitionAddition"),
-               f.tuitionAddition ? num(*f.tuitionAddition) : JsonValue::null());
-    JsonValue& transfers = fed.insert(QStringLiteral("disabilityTransferDependants"), JsonValue::array());
-    for (const int d : f.disabilityTransferDependants)
-        transfers.append(num(d));
-    fed.insert(QStringLiteral("provincialTaxBefore"), num(f.provincialTaxBefore));
-    fed.insert(QStringLiteral("multipleJurisdictions"), flag(f.multipleJurisdictions));
-
-    auto form = [&fed](const char* key, bool present, std::initializer_list<std::pair<const char*, double>> lines) {
-        if (!present) {
-            fed.insert(QLatin1String(key), JsonValue::null());
-            return;
-        }
-        JsonValue& o = fed.insert(QLatin1String(key), JsonValue::object());
-        for (const auto& l : lines)
-            o.insert(QLatin1String(l.first), num(l.second));
-    };
-    const TaxData_Sch2 s2 = f.schedule2.value_or(TaxData_Sch2());
-    form("schedule2", f.schedule2.has_value(), {{"line355", s2.line355}, {"line357", s2.line357}});
-    const TaxData_Sch3 s3 = f.schedule3.value_or(TaxData_Sch3());
-    form("schedule3", f.schedule3.has_value(),
-         {{"line10700", s3.line10700}, {"line11000", s3.line11000}, {"line12400", s3.line12400}});
-    const TaxData_Sch9 s9 = f.schedule9.value_or(TaxData_Sch9());
-    form("schedule9", f.schedule9.has_value(), {{"line17", s9.line17}, {"line18", s9.line18}});
-    fed.insert(QStringLiteral("schedule11"), flag(f.schedule11));
-    form("t2203", f.t2203.has_value(), {{"skPercent", f.t2203.value_or(TaxData_T2203()).skPercent}});
-    const TaxData_T691 t691 = f.t691.value_or(TaxData_T691());
-    form("t691", f.t691.has_value(), {{"line111", t691.line111}, {"line114", t691.line114}});
-    const TaxData_T2017 t2017 = f.t2017.value_or(TaxData_T2017());
-    form("t2017", f.t2017.has_value(), {{"lineC", t2017.lineC}, {"lineD", t2017.lineD}});
-    form("t1206", f.t1206.has_value(),
-         {{"skTaxOnSplitIncome", f.t1206 ? f.t1206->skTaxOnSplitIncome : 0.0}});
-    JsonValue& t2036 = fed.insert(QStringLiteral("t2036"), JsonValue::array());
-    for (const TaxData_T2209_2036& t : f.t2036) {
-        JsonValue& o = t2036.append(JsonValue::object());
-        o.insert(QStringLiteral("foreignIncome"), num(t.foreignIncome));
-        o.insert(QStringLiteral("netIncome"), num(t.netIncome));
-        o.insert(QStringLiteral("foreignTaxPaid"), num(t.foreignTaxPaid));
-        o.insert(QStringLiteral("federalCredit"), num(t.federalCredit));
-    }
-    if (f.spouseAndDependants) {
-        JsonValue& sd = fed.insert(QStringLiteral("spouseAndDependants"), JsonValue::object());
-        sd.insert(QStringLiteral("spouseAmountClaimed"), flag(f.spouseAndDependants->spouseAmountClaimed != 0));
-        sd.insert(QStringLiteral("eligibleDependant"), num(f.spouseAndDependants->eligibleDependant));
-    } else {
-        fed.insert(QStringLiteral("spouseAndDependants"), JsonValue::null());
-    }
-
-    const SpouseInput& s = input.spouse;
-    JsonValue& spouse = root.insert(QStringLiteral("spouse"), JsonValue::object());
-    spouse.insert(QStringLiteral("present"), flag(s.present));
-    spouse.insert(QStringLiteral("maritalChange"), flag(s.maritalChange));
-    spouse.insert(QStringLiteral("taxableIncome"), num(s.taxableIncome));
-    spouse.insert(QStringLiteral("netIncome"), num(s.netIncome));
-    spouse.insert(QStringLiteral("age65OrOver"), flag(s.age65OrOver));
-    spouse.insert(QStringLiteral("age18OrOver"), flag(s.age18OrOver));
-    spouse.insert(QStringLiteral("immigrant"), flag(s.immigrant));
-    spouse.insert(QStringLiteral("canClaimSch2"), flag(s.canClaimSch2.value_or(s.present)));
-
-    JsonValue& dependants = root.insert(QStringLiteral("dependants"), JsonValue::array());
-    for (const _OneDependantInfoStru& d : input.dependants) {
-        JsonValue& o = dependants.append(JsonValue::object());
-        o.insert(QStringLiteral("firstName"), JsonValue::string(d.firstName));
-        o.insert(QStringLiteral("lastName"), JsonValue::string(d.lastName));
-        o.insert(QStringLiteral("birthDate"), d.birthDate.isNull()
-                                                  ? JsonValue::null()
-                                                  : JsonValue::string(d.birthDate.toString(QStringLiteral("yyyy-MM-dd"))));
-        o.insert(QStringLiteral("relationship"), num(d.relationship));
-        o.insert(QStringLiteral("infirm"), flag(d.infirm));
-    }
-
+    JsonValue root = writeSection(topRows(), input);
     JsonValue& formsOut = root.insert(QStringLiteral("forms"), JsonValue::object());
     for (const auto& fv : forms)
         formsOut.insert(fv.first, fv.second);

@@ -109,6 +109,51 @@ extern const FormKind kReturnForms[6];
 const FormKind* findFormKind(const QString& key);
 const FormKind* findFormKind(int formType);
 
+// The keys of the return file, one table per object of the file (the top level, `taxpayer`,
+// `federal` and each federal form, `spouse`, a dependant). The reader, the writer, the copy into
+// the federal return before each run and the published schema all walk these tables.
+enum class KeyType {
+    Amount,    // a number of magnitude at most kMaxAmount
+    Flag,      // true or false
+    Whole,     // a whole number from `low` to `high`
+    Text,
+    Date,      // "YYYY-MM-DD", or null
+    Positions, // three dependant positions
+    Object,    // the object of `section` (or null when `nullable`)
+    List,      // a list of objects of `section` (or null when `nullable`)
+    Forms,     // the provincial forms by key, their fields as the forms give them
+    Return,    // a return of this format, without a further one
+};
+
+struct ReturnKey {
+    const char* name;
+    KeyType type;
+    double low;
+    double high;
+    // The default as JSON text; nullptr when it depends on another entry (`meaning` says how)
+    // or the key is absent unless given.
+    const char* defaultValue;
+    // What it is, with the federal line or form it stands for, and where it goes.
+    const char* meaning;
+    const char* section; // the section of an Object or List
+    bool nullable;
+};
+
+struct ReturnSection {
+    const char* name; // "" for the top level, else "federal", "federal.schedule2", ...
+    const char* meaning;
+    std::vector<ReturnKey> keys;
+};
+
+// Every section of the return file, the top level first.
+const std::vector<ReturnSection>& returnFileSections();
+const ReturnSection* findReturnSection(const QString& name);
+
+class TaxData_T1New;
+// What the return's own entries give the federal return before each run (the federal forms and
+// the module's other arguments are the caller's).
+void copyIntoFederalReturn(const ReturnInput& input, TaxData_T1New& t1);
+
 // Reads a return file's text. Everything is checked here except the names and values of the
 // forms' fields, which only the forms know (ReturnDocument::build checks those).
 bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* error);

@@ -7,7 +7,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -212,7 +215,7 @@ int BaseTaxPage::ShowWorksheetEditDlg(int id, long param)
 
     std::vector<PpgWizardPage*> shown(pages.begin(), pages.end());
     for (PpgWizardPage* page : shown) {
-        tabs->addTab(page, page->title());
+        tabs->addTab(page, shown.size() > 1 ? page->tabTitle(tabs->count() + 1) : page->title());
         page->refresh();
         connect(page, &PpgWizardPage::worksheetEdited, dialog, [this, shown]() {
             CalcFormData(nullptr);
@@ -225,9 +228,63 @@ int BaseTaxPage::ShowWorksheetEditDlg(int id, long param)
     return static_cast<int>(shown.size());
 }
 
+namespace {
+
+// The text of a form line without its trailing notes: "Caregiver amount (use worksheet SK428)"
+// is "Caregiver amount".
+QString lineWords(const QString& text)
+{
+    const QString t = text.simplified();
+    const int paren = t.indexOf(QLatin1Char('('));
+    return paren > 0 ? t.left(paren).trimmed() : t;
+}
+
+bool isLineNumber(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{1,3}$"));
+    return re.match(text).hasMatch();
+}
+
+} // namespace
+
 QString BaseTaxPage::getWSDefaultTitle(int id)
 {
-    return tr("Worksheet for line %1").arg(id);
+    // The line whose amount opens the worksheet, as the page prints it: its number and words.
+    for (auto* edit : findChildren<DoubleLineEdit*>()) {
+        if (edit->worksheetId() != id)
+            continue;
+        for (auto* grid : findChildren<QGridLayout*>()) {
+            const int index = grid->indexOf(edit);
+            if (index < 0)
+                continue;
+            int row, column, rowSpan, columnSpan;
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            QString number, words;
+            for (int r = row; r >= 0 && r >= row - 2 && words.isEmpty(); --r) {
+                for (int c = 0; c < grid->columnCount(); ++c) {
+                    QLayoutItem* item = grid->itemAtPosition(r, c);
+                    auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+                    if (!label || grid->indexOf(label) < 0)
+                        continue;
+                    int lr, lc, lrs, lcs;
+                    grid->getItemPosition(grid->indexOf(label), &lr, &lc, &lrs, &lcs);
+                    if (lc != c)
+                        continue; // a spanning label is met once, at its first column
+                    const QString text = label->text().simplified();
+                    if (r == row && c > column && number.isEmpty() && isLineNumber(text))
+                        number = text;
+                    else if (c < column && words.isEmpty()
+                             && !label->styleSheet().contains(QLatin1String("background"))
+                             && !lineWords(text).isEmpty())
+                        words = lineWords(text);
+                }
+            }
+            if (!number.isEmpty() && !words.isEmpty())
+                return tr("Line %1 — %2").arg(number, words);
+        }
+    }
+    // A worksheet of no line on this page: its line code says which it is.
+    return QString::number(id);
 }
 
 bool BaseTaxPage::event(QEvent* e)
@@ -387,8 +444,11 @@ void BaseTaxPage::onFloatEditFinished()
     if (m_filling || !edit || !field)
         return;
     bool changed = false;
-    if (storeFloat(edit, field, &changed) && changed)
-        CalcFormData(field);
+    if (!storeFloat(edit, field, &changed) || !changed)
+        return;
+    if (field->kind() == CField::Kind::Float || field->kind() == CField::Kind::Percent)
+        Q_EMIT amountStored(edit->objectName(), static_cast<CFloatField*>(field)->value);
+    CalcFormData(field);
 }
 
 void BaseTaxPage::onBoolChanged(int state)

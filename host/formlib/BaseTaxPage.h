@@ -92,6 +92,8 @@ public:
 
 Q_SIGNALS:
     void inputRejected(const QString& fieldName, const QString& message);
+    // An amount typed into `fieldName` was stored as `entered`; the recalculation follows.
+    void amountStored(const QString& fieldName, double entered);
 
 public Q_SLOTS:
     void onFloatEditFinished();

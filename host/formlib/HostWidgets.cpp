@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -14,11 +15,18 @@
 
 namespace {
 
-// Amounts show with thousands separators whatever the machine's locale.
-const QLocale& amountLocale()
+// Amounts are read and shown in the language of the pages: French when QLocale's default is
+// French, English (Canada) otherwise, whatever else the machine's locale says.
+QLocale amountLocale()
 {
-    static const QLocale locale(QLocale::English, QLocale::Canada);
-    return locale;
+    if (QLocale().language() == QLocale::French)
+        return QLocale(QLocale::French, QLocale::Canada);
+    return QLocale(QLocale::English, QLocale::Canada);
+}
+
+bool isSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
 QIcon worksheetIcon()
@@ -77,14 +85,27 @@ void DoubleLineEdit::setDecimalPlaces(int places)
 
 void DoubleLineEdit::setAmount(double value)
 {
-    setText(amountLocale().toString(value, 'f', m_decimalPlaces));
+    setText(formatAmount(value, m_decimalPlaces));
 }
 
 bool DoubleLineEdit::amount(double* value, QString* why) const
 {
-    QString t = text().trimmed();
-    t.remove(QLatin1Char(','));
-    t.remove(QLatin1Char(' '));
+    return readAmount(text(), value, why);
+}
+
+bool DoubleLineEdit::readAmount(const QString& typed, double* value, QString* why)
+{
+    const QLocale locale = amountLocale();
+    const bool french = locale.language() == QLocale::French;
+    const QString shown = typed.trimmed();
+    auto refuse = [&](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    auto notAnAmount = [&]() { return refuse(tr("\"%1\" is not an amount").arg(shown)); };
+
+    QString t = shown;
     bool negative = false;
     if (t.startsWith(QLatin1Char('-'))) {
         negative = true;
@@ -92,25 +113,45 @@ bool DoubleLineEdit::amount(double* value, QString* why) const
     }
     if (t.startsWith(QLatin1Char('$')))
         t.remove(0, 1);
+    else if (t.endsWith(QLatin1Char('$')))
+        t.chop(1);
+    t = t.trimmed();
     if (t.isEmpty() && !negative) {
         *value = 0.0;
         return true;
     }
+    // Digits, separators and nothing else: no sign after the first, no exponent.
+    for (const QChar c : t) {
+        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.') && !isSpace(c))
+            return notAnAmount();
+    }
+    if (t.isEmpty() || isSpace(t.front()))
+        return notAnAmount();
+    // Spaces group digits in both languages; the locale checks where the groups fall, so that
+    // nothing ambiguous is ever read as another number.
+    for (QChar& c : t) {
+        if (isSpace(c))
+            c = french ? QChar(0x00A0) : QLatin1Char(',');
+    }
+    // A dot is never a French group separator: alone it is the decimal point.
+    if (french && !t.contains(QLatin1Char(',')))
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
     bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        if (why)
-            *why = QStringLiteral("\"%1\" is not an amount").arg(text().trimmed());
-        return false;
-    }
-    if (!std::isfinite(v) || std::fabs(v) > kMaxPageAmount) {
-        if (why)
-            *why = QStringLiteral("\"%1\" is larger than %2").arg(text().trimmed(),
-                                                                 QStringLiteral("1,000,000,000,000"));
-        return false;
-    }
+    const double v = locale.toDouble(t, &ok);
+    if (!ok)
+        return notAnAmount();
+    if (!std::isfinite(v) || std::fabs(v) > kMaxPageAmount)
+        return refuse(tr("\"%1\" is larger than %2").arg(shown, locale.toString(qint64(kMaxPageAmount))));
     *value = negative ? -v : v;
     return true;
+}
+
+QString DoubleLineEdit::formatAmount(double value, int decimalPlaces)
+{
+    const double scale = std::pow(10.0, decimalPlaces);
+    const double rounded = std::round(value * scale) / scale;
+    // No "-0.00": an amount that rounds to zero has no sign.
+    return amountLocale().toString(rounded == 0.0 ? 0.0 : rounded, 'f', decimalPlaces);
 }
 
 void DoubleLineEdit::openWorksheet()
@@ -124,6 +165,18 @@ void DoubleLineEdit::openWorksheet()
             return;
         }
     }
+}
+
+void DoubleLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The worksheet button is not in the tab order; F4 or Alt+Down opens the worksheet.
+    const bool worksheetKey = event->key() == Qt::Key_F4
+                              || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+    if (m_worksheetId != 0 && worksheetKey) {
+        openWorksheet();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void DoubleLineEdit::mouseDoubleClickEvent(QMouseEvent* event)

@@ -13,7 +13,7 @@ class QAction;
 
 // An amount. Shows a value with a set number of decimals (2 unless a page says otherwise) and
 // reads back what the user typed. A widget with a worksheet id opens its page's worksheet pages
-// on a double-click or through the small button at its right end.
+// on a double-click, with F4 or Alt+Down, or through the small button at its right end.
 class DoubleLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,9 +27,16 @@ public:
 
     // Shows `value` rounded to the decimal places, with thousands separators.
     void setAmount(double value);
-    // Reads the text: thousands separators, spaces and a leading "$" are allowed, an empty text
-    // is 0. Answers false, with the reason in `why`, for anything that is not an amount.
+    // Reads the text as amount(): in the pages' language, an empty text 0. Answers false, with
+    // the reason in `why` (in the pages' language), for anything that is not an amount.
     bool amount(double* value, QString* why) const;
+    // An amount as typed in the language of QLocale's default (French, else English): in French
+    // "1 234,50" (any kind of space), "12,5" or "12.5"; in English "1,234.50" or "1 234.50".
+    // A leading "-" and a "$" are allowed. Anything else, or ambiguous ("12,5" in English), is
+    // refused and never read as another number.
+    static bool readAmount(const QString& text, double* value, QString* why);
+    // `value` as the pages' language shows it: "3 000,00" in French, "3,000.00" in English.
+    static QString formatAmount(double value, int decimalPlaces = 2);
 
     // Asks the page that holds the widget for the worksheet pages of its id.
     void openWorksheet();
@@ -42,6 +49,7 @@ Q_SIGNALS:
     void worksheetRequested(int id);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

@@ -65,6 +65,7 @@ bool installTranslations(const QString& language, QString* error)
     if (wanted == QLatin1String("en")) {
         removeInstalled();
         currentLanguage() = wanted;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::Canada));
         return true;
     }
 
@@ -89,6 +90,8 @@ bool installTranslations(const QString& language, QString* error)
     QCoreApplication::installTranslator(translator);
     installedTranslator() = translator;
     currentLanguage() = wanted;
+    // Amounts are typed and shown as the language writes them.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
     return true;
 }
 

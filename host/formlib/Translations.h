@@ -18,7 +18,8 @@ QString translationLanguage(const QString& requested, const QLocale& system = QL
 // Installs the translation for `language` in the running application: "fr", "en", or "" for the
 // language of the system locale (French when it is French, else English). It replaces the one
 // installed before; English needs no file. Call it before the pages are built: pages built
-// earlier keep their texts. False, with the reason in `error`, for another language, a missing
+// earlier keep their texts. QLocale's default becomes fr_CA or en_CA, which amounts follow.
+// False, with the reason in `error`, for another language, a missing
 // or unreadable file, or no application; the language in use then stays as it was.
 bool installTranslations(const QString& language, QString* error = nullptr);
 

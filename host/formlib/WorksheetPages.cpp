@@ -121,6 +121,24 @@ void PpgWizardPage::refresh()
     m_filling = false;
 }
 
+QString PpgWizardPage::tabTitle(int n) const
+{
+    for (const CField* f : m_worksheet->fields()) {
+        if (f->name() != QLatin1String("sel"))
+            continue;
+        const int sel = static_cast<const CIntField*>(f)->value;
+        DependantInfoStruct* deps = m_form ? m_form->depInfo() : nullptr;
+        if (deps && sel >= 1 && sel <= deps->count()) {
+            CString name;
+            deps->records[static_cast<size_t>(sel - 1)].getName(name);
+            if (!name.trimmed().isEmpty())
+                return name.trimmed();
+        }
+        return tr("Dependant %1").arg(n);
+    }
+    return m_title;
+}
+
 QWidget* PpgWizardPage::editor(const QString& fieldName) const
 {
     for (const auto& [editor, f] : m_editors) {

@@ -20,6 +20,10 @@ public:
     CWSBaseData* worksheet() const { return m_worksheet; }
     CTaxData_Form* form() const { return m_form; }
     const QString& title() const { return m_title; }
+    // The tab of the `n`th of several pages of one line: the dependant's name where the page
+    // has a dependant chosen and the return names one, else "Dependant n"; the title for a
+    // page without a dependant.
+    QString tabTitle(int n) const;
 
     // Fills every editor and the result from the worksheet.
     virtual void refresh();

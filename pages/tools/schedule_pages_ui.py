@@ -218,7 +218,7 @@ def sch2():
     g.check(11, 14, "fld_overwrite_5903", "overwrite")
     g.code(11, 16, "59030+"); g.edit(11, 17, "fld_5903"); g.num(11, 18, "3")
     g.label(12, 1, 18, "Pension income amount", font=10)
-    g.desc(13, 1, 15, "Enter the amount from line 58360 of his or her Form SK428.(maximum $1,000)")
+    g.desc(13, 1, 15, "Enter the amount from line 58360 of his or her Form SK428 (maximum $1,000).")
     g.code(13, 16, "59050+"); g.edit(13, 17, "fld_5905"); g.num(13, 18, "4")
     g.label(14, 1, 18, "Disability amount", font=10)
     g.desc(15, 1, 15, "Enter the amount from line 58440 of his or her Form SK428.")
@@ -236,7 +236,7 @@ def sch2():
     g.edit(22, 14, "fld_SpTaxInc"); g.num(22, 15, "7")
     g.desc(23, 1, 9, "Amount from line 58040 of their Form SK428")
     g.edit(23, 11, "fld_SpF58040"); g.num(23, 12, "8")
-    g.desc(24, 1, 9, "Amount from line 29 of their Form SK428")
+    g.desc(24, 1, 9, "Amount from lines 21 to 24 of their Form SK428")
     g.sign(24, 10, "+"); g.edit(24, 11, "fld_SpLine24"); g.num(24, 12, "9")
     g.desc(25, 1, 9, "Amount from line 58560 of their Form SK428")
     g.sign(25, 10, "+"); g.edit(25, 11, "fld_SpF58560"); g.num(25, 12, "10")
@@ -274,7 +274,7 @@ def sch11():
     g.desc(9, 1, 10, "following calculation: amount from line 8 of your Form SK428 divided by "
            "10.5%.")
     g.calc(9, 12, "fld_7"); g.num(9, 13, "2")
-    g.desc(10, 1, 10, "Enter the amount on line 37 of your Form SK428")
+    g.desc(10, 1, 10, "Line 20 plus lines 21 to 24, 32, 33, 35 and 36 of your Form SK428")
     g.sign(10, 11, "-"); g.calc(10, 12, "fld_8"); g.num(10, 13, "3")
     g.desc(11, 1, 10, "Line 2 minus line 3 (if negative, enter '0')")
     g.sign(11, 11, "="); g.calc(11, 12, "fld_9"); g.num(11, 13, "4")
@@ -353,13 +353,13 @@ def rc360():
     rest.code(1, 11, "8 ="); rest.calc(1, 12, "fld_8")
     rest.label(2, 1, 12, "Add lines 1 and 7.")
     rest.vgap(3, 0, 8)
-    rest.desc(4, 1, 11, "Enter the amount from line 72 of Form SK428, Saskatchewan Tax.")
+    rest.desc(4, 1, 11, "Enter the amount from line 78 of Form SK428, Saskatchewan Tax.")
     rest.code(4, 11, "9"); rest.calc(4, 12, "fld_AmtFromSKTax")
     rest.vgap(5, 0, 8)
     rest.desc(6, 1, 11, "Saskatchewan graduate tuition tax credit", font=8)
     rest.code(6, 11, "10 ="); rest.calc(6, 12, "fld_GradTaxCredit")
     rest.label(7, 1, 12, "Enter the amount from line 8 or line 9, whichever is less. Enter the "
-               "result on line 73 of Form SK428.")
+               "result on line 79 of Form SK428.")
     rest.vgap(8, 0, 8)
     rest.label(9, 1, 12, "If the amount of line 10 is less than the amount of line 8, complete "
                "Part 2 to calculate your unused credit available to carry forward.")
@@ -397,9 +397,9 @@ def t1237():
     g.desc(9, 1, 11, "Multiply line 4 by line 5")
     g.calc(9, 13, "fld_6"); g.num(9, 14, "6")
     g.vgap(10, 0, 16)
-    g.desc(11, 1, 11, "Enter the amount from line 127000 of your return")
+    g.desc(11, 1, 11, "Enter the amount from line 12700 of your return")
     g.edit(11, 13, "fld_t1_127"); g.num(11, 14, "7")
-    g.desc(12, 1, 11, "Enter the net capital losses of other years from line 253000 of your "
+    g.desc(12, 1, 11, "Enter the net capital losses of other years from line 25300 of your "
            "return")
     g.sign(12, 12, "-"); g.edit(12, 13, "fld_t1_253"); g.num(12, 14, "8")
     g.desc(13, 1, 11, "Line 7 minus line 8")
@@ -407,7 +407,7 @@ def t1237():
     g.vgap(14, 0, 16)
     g.desc(15, 1, 11, "Enter whichever is less: amount from line 6 or line 9")
     g.calc(15, 13, "fld_14"); g.num(15, 14, "10")
-    g.desc(16, 1, 11, "Enter your capital gains deduction from line 254000 of your return")
+    g.desc(16, 1, 11, "Enter your capital gains deduction from line 25400 of your return")
     g.sign(16, 12, "-"); g.calc(16, 13, "fld_t1_254"); g.num(16, 14, "11")
     g.label(17, 1, 17, "Line 10 minus line 11")
     g.label(18, 1, 17, "Eligible taxable capital gains", font=8)
@@ -423,12 +423,12 @@ def t1237():
     g.calc(24, 16, "fld_18"); g.num(24, 17, "14")
     g.calc(25, 16, "fld_baseamt"); g.num(25, 17, "15")
     g.desc(26, 1, 14, "Line 14 minus 15 (if negative, enter '0')")
-    g.calc(26, 16, "fld_20")
+    g.calc(26, 16, "fld_20"); g.num(26, 17, "16")
     g.sign(27, 15, "X"); g.edit(27, 16, "fld_rate"); g.num(27, 17, "17")
     g.desc(28, 1, 14, "Line 16 multiply line 17")
     g.calc(28, 16, "fld_22"); g.num(28, 17, "18")
     g.sign(29, 15, "+"); g.calc(29, 16, "fld_threshold"); g.num(29, 17, "19")
-    g.label(30, 1, 17, "Sasatchewan tax on taxable income excluding eligible taxable capital "
+    g.label(30, 1, 17, "Saskatchewan tax on taxable income excluding eligible taxable capital "
             "gains", font=8)
     g.desc(31, 1, 14, "Line 18 plus line 19")
     g.sign(31, 15, "="); g.calc(31, 16, "fld_tax_ex_capgain"); g.num(31, 17, "20")
@@ -448,8 +448,8 @@ def t1237():
     g.vgap(39, 0, 16)
     g.label(40, 1, 17, "Enter the amount from line 54 of Form SK428, Saskatchewan Tax and "
             "Credits, or line 9 of")
-    g.label(41, 1, 17, "Section Sk428MJ in Part 4 of T2203, Provincial and Territorial Taxes for "
-            "2019 -")
+    g.label(41, 1, 17, "Section SK428MJ in Part 4 of T2203, Provincial and Territorial Taxes for "
+            "2020 -")
     g.desc(42, 1, 14, "Multiple Jurisdictions.")
     g.calc(42, 16, "fld_30"); g.num(42, 17, "26")
     g.desc(43, 1, 14, "Amount from line 25 of the previous page")
@@ -457,7 +457,7 @@ def t1237():
     g.label(44, 1, 17, "Saskatchewan farm and small business capital gains tax credit", font=8)
     g.desc(45, 1, 14, "Line 26 minus line 27")
     g.sign(45, 15, "="); g.calc(45, 16, "fld_taxcredit"); g.num(45, 17, "28")
-    g.label(46, 1, 17, "Enter this amount on line 55 of your Form Sk428. (If you have to pay tax "
+    g.label(46, 1, 17, "Enter this amount on line 55 of your Form SK428. (If you have to pay tax "
             "to more than one jurisdiction, enter the amount on")
     g.label(47, 1, 17, "line 10 of Section SK428MJ in Part 4 of your Form T2203.)")
     g.widths(48, [20, 35, 35, 35, 35, 35, 35, 35, 25, 25, 25, 25, 10, 25, 1, 10, 25, 1], 18)

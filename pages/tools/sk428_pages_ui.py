@@ -156,7 +156,7 @@ def page1():
             "fld_age_amount", "edit", "10")
     g.plain(15, "Spouse or common-law partner amount")
     g.inner(16, "Base amount", None, "fld_spouseamt_a", "edit", "11")
-    g.inner(17, "Minus: his or her net income from line 26000 of their return", "-",
+    g.inner(17, "Minus: his or her net income from line 23600 of their return", "-",
             "fld_Spouse236FromT1", "edit", "12")
     g.inner(18, "Result: (if negative, enter '0')(maximum $16,065)", "=", "fld_spouse_amount",
             "edit", "=>")
@@ -180,7 +180,7 @@ def page1():
     g.outer(25, None, "58210+", "fld_5821", "calc", "18")
     g.outer(26, "Senior supplementary amount (age 65 and older in the tax year, claim $1,292)",
             "58220+", "fld_5822", "edit", "19")
-    g.outer(27, "Add lines 9, 10, 13, 16, and 19.", "=", "fld_after_58220", "calc", "20")
+    g.outer(27, "Add lines 9, 10, 13, and 16 to 19.", "=", "fld_after_58220", "calc", "20")
     g.plain(28, "CPP and QPP contributions:")
     g.inner(29, "(amount from line 30800 of return)", "58240+", "fld_cpp_emp", "edit", "21")
     g.inner(30, "(amount from line 31000 of return)", "58280+", "fld_cpp_self", "edit", "22")
@@ -189,7 +189,7 @@ def page1():
     g.inner(33, "(amount from line 31217 of return)", "58305+", "fld_5829", "edit", "24")
     g.inner(34, "Volunteer firefighters' amount (amount from line 31220 of return)", "58315+",
             "fld_58315", "edit", "25")
-    g.inner(35, "Search and rescue volunteers' amount(amount from line 31240 of return)",
+    g.inner(35, "Search and rescue volunteers' amount (amount from line 31240 of return)",
             "58316+", "fld_58316", "edit", "26")
     g.check(36, 1, 9, "fld_ws_b58317", "Volunteer emergency medical first responders' amount")
     g.inner(36, None, "58317+", "fld_58317", "edit", "27")
@@ -210,7 +210,7 @@ def page2():
     g.outer(3, "Amount from line 30 on the previous page", None, "fld_b4_58360_1", "calc", "31")
     g.outer(4, "Pension income amount (max $1,000)", "58360+", "fld_pension_inc", "edit", "32")
     g.outer(5, "Caregiver amount (use worksheet SK428)", "58400+", "fld_caregiver", "edit", "33")
-    g.outer(6, "Line 31 plus line 33", "=", "fld_b4_58440", "edit", "34")
+    g.outer(6, "Add lines 31 to 33.", "=", "fld_b4_58440", "edit", "34")
     g.plain(7, "Disability amount (for self)")
     g.check(8, 1, 12, "fld_5844_fld_ws5844_claim",
             "(Claim $9,464 or, if you were under 18 years of age, use the worksheet SK428.)")
@@ -329,7 +329,7 @@ def page3():
     g.outer(38, None, "-", "fld_mineralcredit_1", "calc", "77")
     g.outer(39, "Line 74 minus line 77 (if negative, enter '0')", "=", "fld_after_mineralcredit",
             "calc", "78")
-    g.desc(40, 1, 14, "Saskatchewan graduate tuition tax credit(complete Form RC360)", font=8)
+    g.desc(40, 1, 14, "Saskatchewan graduate tuition tax credit (complete Form RC360)", font=8)
     g.outer(40, None, "63640-", "fld_gradtuition_credit", "edit", "79")
     g.desc(41, 1, 10, "Line 78 minus line 79 (if negative, enter '0')")
     g.caption(41, 11, 14, "Saskatchewan tax", size=10)

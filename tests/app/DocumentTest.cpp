@@ -102,4 +102,58 @@ TEST(ReturnDocument, refillingTheChartCopiesTheDependantsAgain)
     EXPECT_EQ(name->value, QStringLiteral("Ana Lee"));
 }
 
+
+struct FederalKeyCase {
+    const char* key;   // a key of `federal`
+    double amount;     // set there, below every cap of its line
+    const char* form;  // the form and field that show it
+    const char* field;
+};
+
+class FederalKey : public ::testing::TestWithParam<FederalKeyCase> {};
+
+double fieldValue(const ReturnDocument& doc, const char* form, const char* field)
+{
+    const CTaxData_Form* f = doc.taxpayer().form(QLatin1String(form));
+    const CField* c = f ? f->findField(QLatin1String(field)) : nullptr;
+    return c ? static_cast<const CFloatField*>(c)->value : -1.0;
+}
+
+// An amount of the federal return reaches its line of the form, and again from the saved return.
+TEST_P(FederalKey, reachesItsLineAndAgainFromTheSavedReturn)
+{
+    const FederalKeyCase& c = GetParam();
+    const QByteArray text = QStringLiteral(R"({"federal": {"taxableIncome": 60000, "netIncome": 60000, "%1": %2},
+        "forms": {"T1237": {}}})")
+                                .arg(QLatin1String(c.key))
+                                .arg(c.amount)
+                                .toUtf8();
+    ReturnDocument doc;
+    InputError e;
+    ASSERT_TRUE(open(doc, text, &e)) << e.describe().toStdString();
+    doc.recalculate();
+    EXPECT_DOUBLE_EQ(fieldValue(doc, c.form, c.field), c.amount);
+    const QByteArray saved = writeJson(savedReturnJson(doc));
+    ReturnDocument again;
+    ASSERT_TRUE(open(again, saved, &e)) << e.describe().toStdString();
+    again.recalculate();
+    EXPECT_DOUBLE_EQ(fieldValue(again, c.form, c.field), c.amount) << saved.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReturnFile, FederalKey,
+    ::testing::Values(FederalKeyCase{"cppEmployment", 1234.5, "SK428", "fld_cpp_emp"},
+                      FederalKeyCase{"cppSelfEmployment", 812.25, "SK428", "fld_cpp_self"},
+                      FederalKeyCase{"ei", 640.75, "SK428", "fld_ei"},
+                      FederalKeyCase{"eiSelfEmployment", 210.5, "SK428", "fld_5829"},
+                      FederalKeyCase{"volunteerFirefighters", 3000, "SK428", "fld_58315"},
+                      FederalKeyCase{"searchAndRescue", 2999, "SK428", "fld_58316"},
+                      FederalKeyCase{"studentLoanInterest", 455.5, "SK428", "fld_studentloan"},
+                      FederalKeyCase{"medicalExpenses", 4321, "SK428", "fld_medexpense"},
+                      FederalKeyCase{"minimumTaxCarryover", 377, "SK428", "fld_427FromS1"},
+                      FederalKeyCase{"taxableCapitalGains", 15000, "T1237", "fld_t1_127"},
+                      FederalKeyCase{"netCapitalLosses", 2500, "T1237", "fld_t1_253"},
+                      FederalKeyCase{"capitalGainsDeduction", 1750, "T1237", "fld_t1_254"}),
+    [](const ::testing::TestParamInfo<FederalKeyCase>& row) { return std::string(row.param.key); });
+
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kExamples[] = {
@@ -73,6 +75,42 @@ TEST_P(Example, overwritesAnExistingOutputFile)
     const SktaxRun run = runSktax({"calc", examplePath(name()), "--efile", out});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(readFileBytes(out), readFileBytes(examplePath(name(), ".efile")));
+}
+
+// Lines 34, 37 and 41 of SK428 are the form's subtotals, for the taxpayer and the spouse.
+TEST_P(Example, partBSubtotalsAddUp)
+{
+    const SktaxRun run = runSktax({"calc", examplePath(name()), "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    JsonValue doc;
+    JsonSyntaxError e;
+    ASSERT_TRUE(readJson(run.out, &doc, &e)) << e.message.toStdString();
+    int people = 0;
+    for (const char* who : {"taxpayer", "spouse"}) {
+        const JsonValue* person = doc.find(QLatin1String(who));
+        if (!person)
+            continue;
+        ++people;
+        const JsonValue* forms = person->find("forms");
+        ASSERT_TRUE(forms);
+        const JsonValue* sk = forms->find("SK428");
+        ASSERT_TRUE(sk) << who;
+        auto line = [&](const char* field) {
+            const JsonValue* v = sk->find(QLatin1String(field));
+            EXPECT_TRUE(v && v->isNumber()) << who << " " << field;
+            return v && v->isNumber() ? v->toNumber() : 0.0;
+        };
+        const double line34 = line("fld_b4_58440"), line37 = line("fld_after_58480");
+        EXPECT_NEAR(line34, line("fld_b4_58360_1") + line("fld_pension_inc") + line("fld_caregiver"),
+                    1e-6) << who << ": line 34 = lines 31 to 33";
+        EXPECT_NEAR(line37, line34 + line("fld_disability") + line("fld_disability_transfer"), 1e-6)
+            << who << ": line 37 = lines 34 to 36";
+        EXPECT_NEAR(line("fld_b4_med"),
+                    line37 + line("fld_studentloan") + line("fld_tuition") + line("fld_spouse_transfer"),
+                    1e-6) << who << ": line 41 = lines 37 to 40";
+        EXPECT_GE(line34, 0.009) << who << ": every example has a basic personal amount";
+    }
+    EXPECT_GE(people, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(kExamples),
@@ -200,5 +238,81 @@ TEST(ExampleReport, listsTheChildrenChartAndTheMessages)
     EXPECT_TRUE(coupled.out.contains("  - Please confirm field 59120 of Provincial (SK) Schedule 2, Spouse Adjusted "
                                      "Taxable Income, is zero.\n"));
 }
+
+
+bool holdsText(const JsonValue& v, const QString& text)
+{
+    switch (v.type()) {
+    case JsonValue::Type::String:
+        return v.toString().contains(text);
+    case JsonValue::Type::Array:
+        return std::any_of(v.items().begin(), v.items().end(),
+                           [&text](const JsonValue& item) { return holdsText(item, text); });
+    case JsonValue::Type::Object:
+        return std::any_of(v.members().begin(), v.members().end(),
+                           [&text](const JsonValue::Member& m) { return holdsText(m.second, text); });
+    default:
+        return false;
+    }
+}
+
+struct EscapeCase {
+    const char* name;
+    const char* input;  // a return file
+    const char* shown;  // what the report holds instead of the control characters
+    const char* kept;   // the text as the result document keeps it
+};
+
+class ReportEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+// Text from the return reaches the report with its control characters escaped: no name can
+// forge a line of the report or send a sequence to the terminal.
+TEST_P(ReportEscape, showsControlCharactersAsEscapes)
+{
+    const EscapeCase& c = GetParam();
+    QTemporaryDir dir;
+    writeFileBytes(dir.filePath("in.json"), c.input);
+    const SktaxRun run = runSktax({"calc", "in.json"}, dir.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = QString::fromUtf8(run.out);
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << text.toStdString();
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        EXPECT_FALSE((u < 0x20 && u != '\n') || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029)
+            << "control character " << u << " in the report";
+    }
+    EXPECT_EQ(text.count(QStringLiteral("\nSaskatchewan tax (SK428 line 80):")), 1);
+    // The result document keeps the text as it is.
+    const SktaxRun json = runSktax({"calc", "in.json", "--json"}, dir.path());
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    JsonValue doc;
+    JsonSyntaxError syntax;
+    ASSERT_TRUE(readJson(json.out, &doc, &syntax));
+    EXPECT_TRUE(holdsText(doc, QString::fromUtf8(c.kept))) << "the result document lost the text as the return gave it";
+}
+
+const EscapeCase kEscapeCases[] = {
+    {"lineFeedInAChildsName",
+     R"({"dependants": [{"firstName": "Ana\nSaskatchewan tax (SK428 line 80): 0.00", "lastName": "Lee",
+         "birthDate": "2012-04-01", "relationship": 1}]})",
+     R"(Ana\u000aSaskatchewan tax (SK428 line 80): 0.00 Lee, )", "Ana\nSaskatchewan tax (SK428 line 80): 0.00"},
+    {"terminalTitleInATradeName",
+     R"({"forms": {"T1284": {"fld_name": "\u001b]0;owned\u0007Bob"}}})", R"(\u001b]0;owned\u0007Bob)",
+     "\x1b]0;owned\x07" "Bob"},
+    {"carriageReturnInAnEmployer",
+     R"({"forms": {"T1284": {"fld_EmployerName": "Acme\rSaskatchewan tax"}}})", R"(Acme\u000dSaskatchewan tax)",
+     "Acme\rSaskatchewan tax"},
+    {"controlSequenceIntroducerOfEightBits",
+     R"({"forms": {"T1284": {"fld_duty": "a\u009b2Jb"}}})", R"(a\u009b2Jb)", "a\u009b2Jb"},
+    {"lineSeparatorInALastName",
+     R"({"dependants": [{"firstName": "Ben", "lastName": "Lee\u2028Forged", "birthDate": "2015-09-17",
+         "relationship": 1}]})",
+     R"(Ben Lee\u2028Forged, )", "Lee\u2028Forged"},
+    {"tabAndDeleteInAnAddress",
+     R"({"forms": {"T1284": {"fld_homeaddr": "1 Main\tSt\u007f"}}})", R"(1 Main\u0009St\u007f)", "1 Main\tSt\x7f"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Report, ReportEscape, ::testing::ValuesIn(kEscapeCases),
+                         [](const ::testing::TestParamInfo<EscapeCase>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -74,8 +74,8 @@ TEST_P(GuiTabs, windowShowsEveryPageOfEveryFormAsATab)
     EXPECT_EQ(tabTexts(w), c.tabs);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("%1.json[*] - sktax").arg(QLatin1String(c.example)));
     EXPECT_FALSE(w.isWindowModified());
-    // Each tab scrolls a page that shows the document's return.
-    for (int i = 0; i < w.tabs()->count(); ++i) {
+    // After the return's own information, each tab scrolls a page that shows the document's return.
+    for (int i = 1; i < w.tabs()->count(); ++i) {
         auto* area = qobject_cast<QScrollArea*>(w.tabs()->widget(i));
         ASSERT_NE(area, nullptr);
         auto* page = qobject_cast<BaseTaxPage*>(area->widget());
@@ -83,18 +83,21 @@ TEST_P(GuiTabs, windowShowsEveryPageOfEveryFormAsATab)
         EXPECT_EQ(page->document(), w.document());
         EXPECT_FALSE(page->boundWidgets().empty());
     }
-    EXPECT_EQ(w.document()->pages().size(), static_cast<size_t>(c.tabs.size()));
+    EXPECT_EQ(w.document()->pages().size(), static_cast<size_t>(c.tabs.size() - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, GuiTabs,
     ::testing::Values(
-        TabsCase{"single-first-home", {"SK428 page 1", "SK428 page 2", "SK428 page 3", "SK428 page 4"}},
+        TabsCase{"single-first-home",
+                 {"Return information", "SK428 — page 1", "SK428 — page 2", "SK428 — page 3", "SK428 — page 4"}},
         TabsCase{"graduate-rc360",
-                 {"SK428 page 1", "SK428 page 2", "SK428 page 3", "SK428 page 4", "SK_S11", "RC360"}},
+                 {"Return information", "SK428 — page 1", "SK428 — page 2", "SK428 — page 3", "SK428 — page 4",
+                  "Schedule SK(S11)", "Form RC360"}},
         TabsCase{"coupled-sch2",
-                 {"SK428 page 1", "SK428 page 2", "SK428 page 3", "SK428 page 4", "SK_S2", "Spouse: SK428 page 1",
-                  "Spouse: SK428 page 2", "Spouse: SK428 page 3", "Spouse: SK428 page 4"}}),
+                 {"Return information", "SK428 — page 1", "SK428 — page 2", "SK428 — page 3", "SK428 — page 4",
+                  "Schedule SK(S2)", "Spouse — SK428 — page 1", "Spouse — SK428 — page 2", "Spouse — SK428 — page 3",
+                  "Spouse — SK428 — page 4"}}),
     [](const ::testing::TestParamInfo<TabsCase>& p) {
         std::string name = p.param.example;
         for (char& ch : name) {
@@ -253,7 +256,8 @@ TEST(Gui, openingAnotherReturnReplacesEveryPage)
     w.show();
     ASSERT_TRUE(w.openFile(examplePath(QStringLiteral("farmer-t1237")), &error)) << error.toStdString();
     EXPECT_EQ(tabTexts(w),
-              (QStringList{"SK428 page 1", "SK428 page 2", "SK428 page 3", "SK428 page 4", "T1237"}));
+              (QStringList{"Return information", "SK428 — page 1", "SK428 — page 2", "SK428 — page 3",
+                           "SK428 — page 4", "Form T1237"}));
     EXPECT_EQ(w.document()->pages().size(), 5u);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("farmer-t1237.json[*] - sktax"));
 }

@@ -411,8 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "sktax: gui: unknown language 'de' (fr or en) (see sktax --help)"},
         LangUsageCase{"uiDumpUnknownLanguage", {"ui-dump", "SK428", "--lang", "de"},
                       "sktax: ui-dump: unknown language 'de' (fr or en) (see sktax --help)"},
-        LangUsageCase{"rolloverTakesNoLanguage", {"rollover", "r.json", "out.json", "--lang", "fr"},
-                      "sktax: rollover: unknown option '--lang' (see sktax --help)"}),
+        LangUsageCase{"rolloverUnknownLanguage", {"rollover", "r.json", "out.json", "--lang", "de"},
+                      "sktax: rollover: unknown language 'de' (fr or en) (see sktax --help)"}),
     [](const ::testing::TestParamInfo<LangUsageCase>& p) { return std::string(p.param.name); });
 // clang-format on
 
@@ -502,6 +502,7 @@ TEST(RenderLanguage, drawsFrenchPagesWhenAskedOrWhenTheLocaleIsFrench)
     QStringList names;
     for (const auto& page : frenchHere)
         names << page.first;
+    names << QStringLiteral("sktax-render.list"); // the list of the pictures render wrote
     names.sort();
     EXPECT_EQ(QDir(fr).entryList(QDir::Files, QDir::Name), names);
     for (size_t i = 0; i < frenchHere.size(); ++i) {

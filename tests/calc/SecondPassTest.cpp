@@ -114,6 +114,8 @@ TEST(SecondPass, totalsPartBAndTaxesPartC)
     EXPECT_DOUBLE_EQ(sk.fld_after_58357.value, 2800);                         // 29
     EXPECT_DOUBLE_EQ(sk.fld_b4_58360.value, 18865);                           // 30
     EXPECT_DOUBLE_EQ(sk.fld_b4_58360_1.value, 18865);                         // 31
+    EXPECT_DOUBLE_EQ(sk.fld_b4_58440.value, 18865);                           // 34
+    EXPECT_DOUBLE_EQ(sk.fld_after_58480.value, 18865);                        // 37
     EXPECT_DOUBLE_EQ(sk.fld_b4_med.value, 19365);                             // 41
     EXPECT_DOUBLE_EQ(sk.fld_5880.value, 19365);                               // 47
     EXPECT_DOUBLE_EQ(sk.fld_nonref_rate.value, 0.105);                        // 48
@@ -132,17 +134,61 @@ TEST(SecondPass, totalsPartBAndTaxesPartC)
     EXPECT_NEAR(r.t1.provincialTax, 3549.675, kNear);
 }
 
-// Lines 34 and 37 are not computed: they keep what they hold.
-TEST(SecondPass, leavesLines34And37AsTheyStand)
+// Lines 34 and 37 are the form's subtotals: line 34 = lines 31 to 33, line 37 = lines 34 to 36,
+// so that line 41 = lines 37 to 40 as printed. Each row puts amounts on some of the Part B lines
+// after the first pass (line 31 is the basic personal amount, 16,065; line 40 comes from SK(S2)
+// line 4, the spouse's pension amount) over stale values in lines 34 and 37.
+struct SubtotalRow {
+    const char* name;
+    double line32, line33, line35, line36, line38, line39, spousePension;
+    double line34, line37, line41;
+};
+
+class PartBSubtotals : public testing::TestWithParam<SubtotalRow> {};
+
+TEST_P(PartBSubtotals, line34AddsLines31To33AndLine37AddsLines34To36)
 {
+    const SubtotalRow& row = GetParam();
     SkReturn r;
     basicReturn(r);
-    r.sk().fld_b4_58440.value = 123;
-    r.sk().fld_after_58480.value = 456;
-    r.calculate();
-    EXPECT_DOUBLE_EQ(r.sk().fld_b4_58440.value, 123);
-    EXPECT_DOUBLE_EQ(r.sk().fld_after_58480.value, 456);
+    r.firstPass();
+    TaxData_SK_Tax& sk = r.sk();
+    sk.fld_pension_inc.value = row.line32;
+    sk.fld_caregiver.value = row.line33;
+    sk.fld_disability.value = row.line35;
+    sk.fld_disability_transfer.value = row.line36;
+    sk.fld_studentloan.value = row.line38;
+    sk.fld_tuition.value = row.line39;
+    r.s2().canClaimSch2 = true;
+    r.s2().fld_5905.value = row.spousePension;
+    sk.fld_b4_58440.value = 123;    // what an older return file held
+    sk.fld_after_58480.value = 456;
+    sk.fld_b4_58440.clearChanged();
+    sk.fld_after_58480.clearChanged();
+    r.secondPass();
+    ASSERT_DOUBLE_EQ(sk.fld_b4_58360_1.value, 16065);                        // 31
+    EXPECT_DOUBLE_EQ(sk.fld_spouse_transfer.value, row.spousePension);         // 40
+    EXPECT_NEAR(sk.fld_b4_58440.value, row.line34, kNear);
+    EXPECT_NEAR(sk.fld_after_58480.value, row.line37, kNear);
+    EXPECT_NEAR(sk.fld_b4_med.value, row.line41, kNear);
+    EXPECT_TRUE(sk.fld_b4_58440.isChanged()) << "line 34 is assigned, as totals are";
+    EXPECT_TRUE(sk.fld_after_58480.isChanged()) << "line 37 is assigned, as totals are";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLine, PartBSubtotals,
+    testing::Values(
+        SubtotalRow{"basicAmountOnly", 0, 0, 0, 0, 0, 0, 0, 16065, 16065, 16065},
+        SubtotalRow{"pension32", 1000, 0, 0, 0, 0, 0, 0, 17065, 17065, 17065},
+        SubtotalRow{"caregiver33", 0, 200, 0, 0, 0, 0, 0, 16265, 16265, 16265},
+        SubtotalRow{"disability35", 0, 0, 9464, 0, 0, 0, 0, 16065, 25529, 25529},
+        SubtotalRow{"transfer36", 0, 0, 0, 30, 0, 0, 0, 16065, 16095, 16095},
+        SubtotalRow{"studentLoan38", 0, 0, 0, 0, 4, 0, 0, 16065, 16065, 16069},
+        SubtotalRow{"tuition39", 0, 0, 0, 0, 0, 5000, 0, 16065, 16065, 21065},
+        SubtotalRow{"spouseTransfer40", 0, 0, 0, 0, 0, 0, 700, 16065, 16065, 16765},
+        SubtotalRow{"everyLine", 1000, 200, 9464, 30, 4, 5000, 700, 17265, 26759, 32463},
+        SubtotalRow{"centsKept", 999.99, 0.01, 0.5, 0.25, 0, 0, 0, 17065, 17065.75, 17065.75}),
+    RowName<SubtotalRow>());
 
 // ---- Part C steps on the form ------------------------------------------------------------------
 

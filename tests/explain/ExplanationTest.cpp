@@ -132,10 +132,6 @@ TEST_P(EveryReturn, everyCalculatedAmountOfEveryFormIsExplained)
                 if (!field->isCalculated())
                     continue;
                 ++calculated;
-                // Lines 34 and 37 of SK428 are left as they stand.
-                if (field->name() == QLatin1String("fld_b4_58440")
-                    || field->name() == QLatin1String("fld_after_58480"))
-                    continue;
                 EXPECT_TRUE(m_explanation->recorder().find(field))
                     << f.key.toStdString() << ' ' << field->name().toStdString();
             }
@@ -259,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line 9: basic personal amount 16,065.00 × 183 / 366 days resident → 8,032.50"},
         LineCase{"single-first-home", "SK428", "fld_rate",
                  "Line 5: of the bracket that line 1 53,225.00 falls in: 12.5% → 12.5%"},
-        LineCase{"single-first-home", "SK428", "fld_b4_58440", "Line 34: not changed by the calculation, holds 0.00"},
+        LineCase{"single-first-home", "SK428", "fld_b4_58440",
+                 "Line 34: line 31 29,654.11 + line 32 0.00 + line 33 0.00 → 29,654.11"},
+        LineCase{"single-first-home", "SK428", "fld_6370_overwrite", "Line 18: not changed by the calculation, holds 0.00"},
         LineCase{"single-first-home", "SK428", "fld_6368", "Line 68: entered 0.00, kept as it stands"}),
     lineCaseName);
 
@@ -323,6 +321,23 @@ TEST(ExplainTexts, everyTextOfTheSourcesHasItsFrenchAndNoFrenchIsLeftOver)
     }
     for (const auto& entry : file)
         EXPECT_EQ(sources.count(entry.first), 1u) << "left over: " << entry.first.toStdString();
+}
+
+TEST(ExplainedLine, isRefusedForAFormTheReturnLacksOrAFieldTheFormLacks)
+{
+    ReturnDocument doc;
+    openReturnFile(doc, returnPath("single-first-home"));
+    if (HasFatalFailure())
+        return;
+    const ReturnExplanation explanation(doc);
+    ExplainedLine l;
+    EXPECT_FALSE(explanation.line(doc.taxpayer(), QStringLiteral("SK_S2"), QStringLiteral("fld_SpF58040"), &l));
+    EXPECT_FALSE(explanation.line(doc.taxpayer(), QStringLiteral("SK428"), QStringLiteral("fld_nothing"), &l));
+    EXPECT_FALSE(explanation.line(doc.taxpayer(), QStringLiteral("SK428"), QStringLiteral("fld_5808/nothing"), &l));
+    EXPECT_TRUE(explanation.line(doc.taxpayer(), QStringLiteral("SK428"), QStringLiteral("fld_5808/result"), &l));
+    EXPECT_EQ(explainField(explanation, doc.taxpayer(), QStringLiteral("SK428"), QStringLiteral("fld_58357")).toStdString(),
+              "Line 28: first-time home buyers' amount: entered 12,000.00, at most 10,000.00 → 10,000.00");
+    EXPECT_TRUE(explainField(explanation, doc.taxpayer(), QStringLiteral("SK_S2"), QStringLiteral("fld_7")).isEmpty());
 }
 
 // sktax as the user runs it.

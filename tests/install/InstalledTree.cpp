@@ -97,6 +97,8 @@ QStringList expectedInstalledFiles()
         QStringLiteral("lib/libskhostform.so"),
         QStringLiteral("lib/libskprov.so"),
         QStringLiteral("share/doc/sktax/README.md"),
+        QStringLiteral("share/doc/sktax/return-file.md"),
+        QStringLiteral("share/sktax/return.schema.json"),
         QStringLiteral("share/sktax/translations/sktax_fr.qm"),
     };
     const QDir examples(QStringLiteral(SK_SOURCE_DIR "/examples"));

@@ -6,6 +6,7 @@
 // computes, checks or files.
 
 #include "BaseTaxPage.h"
+#include "PrintedReturn.h"
 #include "Report.h"
 #include "ReturnDocument.h"
 #include "Translations.h"
@@ -131,6 +132,36 @@ bool lookUp(const QStringList& contexts, const QString& english, Lookup* out)
         for (const auto& [source, message] : ctx->second) {
             if (!source.contains(QLatin1String("%1")))
                 continue;
+            if (source.contains(QLatin1String("%2"))) {
+                // "Line %1 — %2": a line number and the words of that line's own text, which
+                // are the start of a text of the file, up to its first parenthesis.
+                QStringList parts = source.split(QRegularExpression(QStringLiteral("%[12]")));
+                for (QString& part : parts)
+                    part = QRegularExpression::escape(part);
+                const QRegularExpressionMatch m = QRegularExpression(
+                    QStringLiteral("^%1(\\d+)%2(.+)$").arg(parts.value(0), parts.value(1))).match(english);
+                if (!m.hasMatch())
+                    continue;
+                for (const auto& [otherContext, messages] : tsFile().contexts) {
+                    for (const auto& [text, other] : messages) {
+                        const QString words = text.simplified();
+                        if (!words.startsWith(m.captured(2)))
+                            continue;
+                        const QString rest = words.mid(m.captured(2).size()).trimmed();
+                        if (!rest.isEmpty() && !rest.startsWith(QLatin1Char('(')))
+                            continue;
+                        QString french = other.translation.simplified();
+                        const int paren = french.indexOf(QLatin1Char('('));
+                        if (paren > 0)
+                            french = french.left(paren).trimmed();
+                        *out = {c, source,
+                                QString(message.translation).replace(QLatin1String("%1"), m.captured(1))
+                                    .replace(QLatin1String("%2"), french)};
+                        return true;
+                    }
+                }
+                continue;
+            }
             QStringList parts = source.split(QLatin1String("%1"));
             for (QString& part : parts)
                 part = QRegularExpression::escape(part);
@@ -364,6 +395,8 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
     std::set<std::pair<QString, QString>> used;
     for (const QString& text : reportTexts())
         used.insert({QLatin1String(kReportContext), text});
+    for (const QString& text : printedReturnTexts())
+        used.insert({QStringLiteral("PrintedReturn"), text});
     for (const Screen& s : b.english) {
         for (const Shown& t : s.texts) {
             Lookup found;
@@ -371,12 +404,21 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
                 used.insert({found.context, found.source});
         }
     }
+    // The window's own texts and the amounts' refusal reasons are not on any page; the window's
+    // tests show them in French.
+    const std::set<QString> windowContexts = {QStringLiteral("EntryNotice"), QStringLiteral("PrintedReturn"),
+                                              QStringLiteral("ReturnInfoPage"), QStringLiteral("ReturnWindow")};
+    const std::set<QString> amountReasons = {QStringLiteral("\"%1\" is not an amount"),
+                                             QStringLiteral("\"%1\" is larger than %2")};
     for (const auto& [context, messages] : tsFile().contexts) {
         // The explanations' texts are checked against the calculation's sources by their own test.
-        if (context == QLatin1String("Explain"))
+        if (windowContexts.count(context) || context == QLatin1String("Explain"))
             continue;
-        for (const auto& m : messages)
+        for (const auto& m : messages) {
+            if (context == QLatin1String("DoubleLineEdit") && amountReasons.count(m.first))
+                continue;
             EXPECT_EQ(used.count({context, m.first}), 1u) << str(context) << ": " << str(m.first);
+        }
     }
 }
 

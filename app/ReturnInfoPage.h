@@ -1,0 +1,71 @@
+#pragma once
+// The return's own information, outside the provincial forms: the taxpayer and days of
+// residence, the federal amounts and federal forms the provincial forms read (each labelled
+// with its federal line or form), the spouse, and the dependants. It edits a copy of the
+// return file's information and tells when an edit is to be recalculated.
+
+#include "ReturnFile.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QFormLayout;
+class QGroupBox;
+class QTableWidget;
+class QVBoxLayout;
+
+class ReturnInfoPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReturnInfoPage(QWidget* parent = nullptr);
+
+    // Shows `input` (its `forms` and `coupled` are kept as they are and not shown).
+    void setInput(const ReturnInput& input);
+    const ReturnInput& input() const { return m_input; }
+
+    QTableWidget* dependants() const { return m_dependants; }
+    QTableWidget* foreignTaxCredits() const { return m_t2036; }
+
+public Q_SLOTS:
+    void addDependant();
+    void removeDependant();
+    void addForeignTaxCredit();
+    void removeForeignTaxCredit();
+
+Q_SIGNALS:
+    // The information was edited: the return is to be recalculated with input().
+    void edited();
+    // An entry was refused and the information kept: `where` is the entry's label.
+    void entryRefused(const QString& where, const QString& why);
+
+private:
+    // Where an entry lives in the return: null when its federal form is not in the return.
+    using AmountOf = std::function<double*(ReturnInput&)>;
+    using OptionalAmountOf = std::function<std::optional<double>*(ReturnInput&)>;
+    using FlagOf = std::function<bool*(ReturnInput&)>;
+    using NumberOf = std::function<int*(ReturnInput&)>;
+
+    void addAmount(QFormLayout* form, const QString& name, const QString& label, AmountOf amount);
+    // An amount that may be left blank: blank is "absent" (`blank` says what that means).
+    void addOptionalAmount(QFormLayout* form, const QString& name, const QString& label,
+                           const QString& blank, OptionalAmountOf amount);
+    void addFlag(QFormLayout* form, const QString& name, const QString& label, FlagOf flag);
+    void addNumber(QFormLayout* form, const QString& name, const QString& label, int low, int high,
+                   NumberOf number);
+    // A federal form that is in the return or not; its lines are enabled while it is.
+    QFormLayout* addFederalForm(QVBoxLayout* column, const QString& name, const QString& title,
+                                std::function<bool(const ReturnInput&)> present,
+                                std::function<void(ReturnInput&, bool)> setPresent);
+    void showAll();
+    void readDependants();
+    void readForeignTaxCredits();
+    void changed();
+
+    ReturnInput m_input;
+    std::vector<std::function<void()>> m_show;
+    QTableWidget* m_dependants = nullptr;
+    QTableWidget* m_t2036 = nullptr;
+    bool m_filling = false;
+};

@@ -1,0 +1,376 @@
+// The window of sktax gui on a real X server, used as a person uses it: the typical edit in both
+// languages, a refused entry and its message, an entry the calculation replaces, a whole return
+// from File > New to Save with the keyboard only, Export PDF, and a window that fits 1366 x 768.
+
+#include "SktaxRun.h"
+
+#include "BaseTaxPage.h"
+#include "FormPages.h"
+#include "HostWidgets.h"
+#include "ReturnDocument.h"
+#include "ReturnInfoPage.h"
+#include "ReturnWindow.h"
+#include "Translations.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+class XEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        // The window keeps its size and position in the settings: the run's own, not the user's.
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+        // The pages' type size, as sktax gui runs them.
+        useFormFont();
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    QTemporaryDir m_config;
+    int m_argc = 1;
+    char m_name[16] = "app_window_test";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+::testing::Environment* const kXEnvironment = ::testing::AddGlobalTestEnvironment(new XEnvironment);
+
+// The language of one test, put back to English after it.
+class Language {
+public:
+    explicit Language(const char* language)
+    {
+        installTranslations(QLatin1String(language));
+        ReturnWindow::useQtTranslations();
+    }
+    ~Language() { installTranslations(QStringLiteral("en")); }
+};
+
+double sk428(const ReturnDocument& doc, const char* field)
+{
+    const CField* f = doc.taxpayer().form(QStringLiteral("SK428"))->findField(QLatin1String(field));
+    return f ? static_cast<const CFloatField*>(f)->value : -1.0;
+}
+
+// Clicks the tab of the page, then types into the amount and leaves it with Return, as a person.
+DoubleLineEdit* typeInto(ReturnWindow& w, int page, const char* name, const QString& text)
+{
+    BaseTaxPage* p = w.page(QStringLiteral("SK428"), page);
+    w.tabs()->setCurrentWidget(p->parentWidget()->parentWidget());
+    auto* edit = p->findChild<DoubleLineEdit*>(QLatin1String(name));
+    edit->setFocus();
+    QTest::qWait(20);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return edit;
+}
+
+std::unique_ptr<ReturnWindow> shownWindow(const char* example)
+{
+    auto w = std::make_unique<ReturnWindow>(QStringLiteral(SK_MODULE));
+    QString error;
+    EXPECT_TRUE(w->openFile(examplePath(QLatin1String(example)), &error)) << error.toStdString();
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::setActiveWindow(w.get());
+    return w;
+}
+
+struct EditCase {
+    const char* name;
+    const char* language;
+    const char* typed;
+    double stored;
+    const char16_t* shown;
+    const char* infoTab;
+    const char* fileMenu;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TypicalEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(TypicalEdit, storesTheAmountAsMeantAndShowsItInTheLanguage)
+{
+    const EditCase& c = GetParam();
+    Language language(c.language);
+    auto w = shownWindow("single-first-home");
+    const double before = sk428(*w->document(), "fld_SK_tax");
+    DoubleLineEdit* edit = typeInto(*w, 1, "fld_58357", QString::fromUtf8(c.typed));
+    EXPECT_EQ(sk428(*w->document(), "fld_58357"), c.stored);
+    EXPECT_EQ(edit->text(), QString::fromUtf16(c.shown));
+    // 12,000 was capped at 10,000: the credit falls by 10.5% of what the entry took off.
+    EXPECT_NEAR(sk428(*w->document(), "fld_SK_tax") - before, (10000 - c.stored) * 0.105, 1e-6);
+    EXPECT_TRUE(w->summary()->text().contains(DoubleLineEdit::formatAmount(sk428(*w->document(), "fld_SK_tax"))))
+        << w->summary()->text().toStdString();
+    EXPECT_EQ(w->tabs()->tabText(0), QString::fromUtf8(c.infoTab));
+    EXPECT_EQ(w->menuBar()->actions().front()->text(), QString::fromUtf8(c.fileMenu));
+    w->setWindowModified(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, TypicalEdit,
+    ::testing::Values(EditCase{"english", "en", "8,000.50", 8000.5, u"8,000.50", "Return information", "&File"},
+                      EditCase{"french", "fr", "8 000,50", 8000.5, u"8\u00a0000,50",
+                               "Renseignements de la déclaration", "&Fichier"}),
+    [](const ::testing::TestParamInfo<EditCase>& p) { return std::string(p.param.name); });
+
+struct NoticeCase {
+    const char* name;
+    const char* language;
+    int page;
+    const char* field;
+    const char* typed;
+    double kept;
+    const char* notice;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EntryNotice : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(EntryNotice, isToldAtTheFieldAndUnderTheTabs)
+{
+    const NoticeCase& c = GetParam();
+    Language language(c.language);
+    auto w = shownWindow("single-first-home");
+    DoubleLineEdit* edit = typeInto(*w, c.page, c.field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(sk428(*w->document(), c.field), c.kept);
+    const QString notice = w->notice().replace(QChar(0x00A0), QLatin1Char(' '));
+    EXPECT_EQ(notice.toStdString(), c.notice);
+    EXPECT_EQ(edit->toolTip(), w->notice());
+    w->setWindowModified(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, EntryNotice,
+    ::testing::Values(
+        NoticeCase{"refusedLetter", "en", 1, "fld_58357", "12a", 10000,
+                   "line 28: \"12a\" is not an amount; 10,000.00 kept"},
+        NoticeCase{"refusedAmbiguousComma", "en", 1, "fld_58357", "12,5", 10000,
+                   "line 28: \"12,5\" is not an amount; 10,000.00 kept"},
+        NoticeCase{"refusedFrenchDotGroups", "fr", 1, "fld_58357", "1.234,50", 10000,
+                   "ligne 28 : « 1.234,50 » n'est pas un montant; 10 000,00 conservé"},
+        NoticeCase{"cappedAtTheMaximum", "en", 1, "fld_58357", "12500", 10000,
+                   "line 28: 12,500.00 entered, 10,000.00 kept"},
+        NoticeCase{"cappedInFrench", "fr", 1, "fld_58357", "12 500", 10000,
+                   "ligne 28 : 12 500,00 inscrit, 10 000,00 conservé"},
+        NoticeCase{"calculatedLine", "en", 1, "fld_base_amount", "5", 16065, "line 9 is calculated: 16,065.00"}),
+    [](const ::testing::TestParamInfo<NoticeCase>& p) { return std::string(p.param.name); });
+
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(CalculatedAmounts, lookDifferentFromInputsAndReadWell)
+{
+    auto w = shownWindow("single-first-home");
+    EXPECT_TRUE(w->isCalculatedAmount(QStringLiteral("SK428"), QStringLiteral("fld_base_amount")));
+    EXPECT_FALSE(w->isCalculatedAmount(QStringLiteral("SK428"), QStringLiteral("fld_58357")));
+    BaseTaxPage* p = w->page(QStringLiteral("SK428"), 1);
+    auto* input = p->findChild<DoubleLineEdit*>(QStringLiteral("fld_58357"));
+    auto* calculated = p->findChild<DoubleLineEdit*>(QStringLiteral("fld_base_amount"));
+    auto* total = p->findChild<DoubleLineEdit*>(QStringLiteral("fld_b4_58360"));
+    ASSERT_TRUE(input && calculated && total);
+    EXPECT_NE(input->palette().color(QPalette::Base), calculated->palette().color(QPalette::Base));
+    EXPECT_FALSE(total->isEnabled()) << "the widget kinds stay as they are";
+    for (DoubleLineEdit* e : {calculated, total}) {
+        const QPalette::ColorGroup group = e->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        EXPECT_GE(contrast(e->palette().color(group, QPalette::Text), e->palette().color(group, QPalette::Base)), 4.5)
+            << e->objectName().toStdString();
+    }
+    // Screen readers hear the line and its text.
+    EXPECT_EQ(input->accessibleName().left(9), QStringLiteral("Line 28: "));
+    EXPECT_TRUE(input->accessibleName().contains(QStringLiteral("home buyers"))) << input->accessibleName().toStdString();
+}
+
+// The modal dialog that is up, once it is.
+QWidget* waitForModal()
+{
+    for (int i = 0; i < 200 && !QApplication::activeModalWidget(); ++i)
+        QTest::qWait(10);
+    return QApplication::activeModalWidget();
+}
+
+// Presses Tab until the focus is on `name`; keyboard only.
+bool tabTo(const QString& name)
+{
+    for (int i = 0; i < 400; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (f && f->objectName() == name)
+            return true;
+        QTest::keyClick(f ? f : QApplication::activeWindow(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+TEST(KeyboardOnly, newReturnFilledInAndSavedLoadsBackTheSame)
+{
+    QTemporaryDir work;
+    const QString saved = work.filePath(QStringLiteral("typed.json"));
+    ReturnWindow w(QStringLiteral(SK_MODULE));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_NE(w.document(), nullptr);
+    EXPECT_EQ(w.tabs()->currentIndex(), 0);
+
+    ASSERT_TRUE(tabTo(QStringLiteral("taxableIncome")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("60,000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(tabTo(QStringLiteral("netIncome")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("61000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w.document()->taxpayer().input.federal.taxableIncome, 60000.0);
+    EXPECT_EQ(w.document()->taxpayer().input.federal.netIncome, 61000.0);
+    EXPECT_GT(sk428(*w.document(), "fld_SK_tax"), 0.0) << "recalculated at once";
+    ASSERT_TRUE(tabTo(QStringLiteral("addDependant")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(w.document()->taxpayer().input.dependants.size(), 1u);
+    EXPECT_TRUE(w.isWindowModified());
+
+    // Ctrl+S on a new return asks for a name in the save dialog.
+    bool typedName = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(waitForModal());
+        if (!dialog)
+            return;
+        QTest::qWait(50);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f, saved);
+        QTest::keyClick(f, Qt::Key_Return);
+        typedName = true;
+    });
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(typedName) << "no save dialog";
+    EXPECT_EQ(w.fileName(), saved);
+    EXPECT_FALSE(w.isWindowModified());
+
+    const SktaxRun calc = runSktax({QStringLiteral("calc"), saved, QStringLiteral("--json")});
+    ASSERT_EQ(calc.status, 0) << calc.err.toStdString();
+    EXPECT_EQ(calc.out.toStdString(), writeJson(resultDocumentJson(*w.document())).toStdString());
+    ReturnWindow again(QStringLiteral(SK_MODULE));
+    QString error;
+    ASSERT_TRUE(again.openFile(saved, &error)) << error.toStdString();
+    EXPECT_EQ(again.informationPage()->input().federal.netIncome, 61000.0);
+    EXPECT_EQ(again.informationPage()->input().dependants.size(), 1u);
+}
+
+TEST(ExportPdf, writesEveryPageOfTheReturn)
+{
+    QTemporaryDir work;
+    auto w = shownWindow("graduate-rc360");
+    const QString pdf = work.filePath(QStringLiteral("return.pdf"));
+    QString error;
+    ASSERT_TRUE(w->exportPdfFile(pdf, &error)) << error.toStdString();
+    const QByteArray bytes = readFileBytes(pdf);
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    // SK428's four pages, SK(S11) and RC360.
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 6)
+        << "pages";
+    const QString refused = work.filePath(QStringLiteral("missing/return.pdf"));
+    EXPECT_FALSE(w->exportPdfFile(refused, &error));
+    EXPECT_TRUE(error.startsWith(refused + QStringLiteral(": "))) << error.toStdString();
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{QStringLiteral("return.pdf")});
+}
+
+TEST(Window, fitsTheScreenAndFrenchPage3NeedsNoSideScrolling)
+{
+    Language language("fr");
+    auto w = shownWindow("single-first-home");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(w->frameGeometry().width(), 1366);
+    EXPECT_LE(w->frameGeometry().height(), 768);
+    EXPECT_TRUE(screen.contains(w->geometry())) << "on the screen whole";
+    BaseTaxPage* page3 = w->page(QStringLiteral("SK428"), 3);
+    auto* area = qobject_cast<QScrollArea*>(page3->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    w->tabs()->setCurrentWidget(area);
+    QTest::qWait(50);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "line 80 in view without scrolling sideways";
+}
+
+TEST(Window, activatedMessageGoesToItsField)
+{
+    auto w = shownWindow("coupled-sch2");
+    ASSERT_GT(w->messages()->count(), 0);
+    QListWidgetItem* item = w->messages()->item(0);
+    ASSERT_TRUE(item->text().contains(QStringLiteral("field 59120"))) << item->text().toStdString();
+    // Chosen in the list and activated with Return, as a double-click activates it.
+    w->messages()->setCurrentItem(item);
+    w->messages()->setFocus();
+    QTest::keyClick(w->messages(), Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(w->tabs()->tabText(w->tabs()->currentIndex()), QStringLiteral("Schedule SK(S2)"));
+    BaseTaxPage* page = w->page(QStringLiteral("SK_S2"), 1);
+    ASSERT_NE(page, nullptr);
+    auto* field = page->findChild<DoubleLineEdit*>(QStringLiteral("fld_59120"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->visibleRegion().isEmpty()) << "scrolled into view";
+    // A field that takes the focus gets it: an editable amount the message names.
+    auto* editable = page->findChild<DoubleLineEdit*>(QStringLiteral("fld_5905"));
+    if (editable && editable->isEnabled()) {
+        auto* other = new QListWidgetItem(QStringLiteral("Field 355 in Federal Schedule 2 and field 5905 ..."),
+                                          w->messages());
+        w->goToMessage(other);
+        QTest::qWait(20);
+        EXPECT_EQ(w->focusWidget(), editable);
+    }
+}
+
+TEST(Window, keepsItsSizeAndPosition)
+{
+    QRect kept;
+    {
+        auto w = shownWindow("single-first-home");
+        w->setGeometry(60, 50, 1100, 640);
+        QTest::qWait(50);
+        kept = w->geometry();
+        ASSERT_TRUE(w->close());
+    }
+    ReturnWindow again(QStringLiteral(SK_MODULE));
+    EXPECT_EQ(again.size(), kept.size());
+}
+
+} // namespace
