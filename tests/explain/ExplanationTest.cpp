@@ -17,11 +17,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <map>
@@ -211,6 +213,61 @@ INSTANTIATE_TEST_SUITE_P(Returns, EveryReturn, ::testing::ValuesIn(kReturns),
                                      c = '_';
                              }
                              return name;
+                         });
+
+// Varied returns of the project's generator, ordinary and near the file's limits: every
+// explanation's arithmetic from its own inputs, and its value what the amount holds.
+struct Generated {
+    const char* seed;
+    bool extreme;
+};
+
+class GeneratedReturns : public ::testing::TestWithParam<Generated> {};
+
+TEST_P(GeneratedReturns, explainEveryAmountExactly)
+{
+    QProcess generator;
+    QStringList args{QStringLiteral(SK_SOURCE_DIR "/scripts/generate-returns.py"), QStringLiteral("--count"),
+                     QStringLiteral("25"), QStringLiteral("--seed"), QLatin1String(GetParam().seed)};
+    if (GetParam().extreme)
+        args << QStringLiteral("--extreme");
+    generator.start(QStringLiteral("python3"), args);
+    ASSERT_TRUE(generator.waitForFinished(60000));
+    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+    int checked = 0;
+    for (const QByteArray& text : generator.readAllStandardOutput().split('\n')) {
+        if (text.trimmed().isEmpty())
+            continue;
+        ReturnInput input;
+        InputError e;
+        ASSERT_TRUE(readReturnFile(text, &input, &e)) << e.describe().toStdString();
+        ReturnDocument doc;
+        QString why;
+        ASSERT_TRUE(doc.loadModule(QStringLiteral(SK_MODULE), &why)) << why.toStdString();
+        ASSERT_TRUE(doc.build(input, &e)) << e.describe().toStdString();
+        const ReturnExplanation explanation(doc);
+        for (const auto& r : doc.returns()) {
+            for (const ExplainedLine& l : explanation.lines(*r)) {
+                std::vector<double> inputs;
+                for (const ExplainedInput& in : l.inputs)
+                    inputs.push_back(in.value);
+                double v = 0;
+                std::string fault;
+                ASSERT_TRUE(evaluateFormula(l.entry->formula, inputs, &v, &fault)) << describe(l) << ": " << fault;
+                // Amounts near 10^12 carry about 1e-4 of rounding in a double; the rule is the same.
+                EXPECT_NEAR(v, l.value, std::max(1e-6, std::fabs(l.value) * 1e-15)) << describe(l);
+                EXPECT_EQ(l.value, amountOf(*l.entry)) << describe(l);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 25 * 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedReturns,
+                         ::testing::Values(Generated{"1", false}, Generated{"2", false}, Generated{"3", true}),
+                         [](const ::testing::TestParamInfo<Generated>& param) {
+                             return std::string("seed") + param.param.seed + (param.param.extreme ? "_extreme" : "");
                          });
 
 // What a line says, by the calculation's own numbers.
