@@ -85,6 +85,17 @@ int TaxData_SK_Tax::CalcPartAB()
     CalcDisabilityAmount();
     CalcDisabilityTransfer();
     if (rec) outOfLine([=] {
+        // The worksheets behind lines 10, 16, 17, 33, 35 and 36.
+        fld_5808.explainResult(*rec);
+        fld_5816_dep.explainResult(*rec);
+        for (const CWSInfirmDepAmtData* ws : {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3})
+            ws->explainResult(*rec);
+        for (const CWSCaregiverAmtData* ws : {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3})
+            ws->explainResult(*rec);
+        if (fld_5844.claim.value != 0)
+            fld_5844.explainResult(*rec);
+        for (const CWSDisabilityTransferAmtData* ws : {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3})
+            ws->explainResult(*rec);
         if (fld_bclaimspouseamount.value == 0) {
             const char* rule = QT_TRANSLATE_NOOP("Explain", "no spouse or common-law partner amount claimed");
             rec->setUnnamed(*this, fld_spouseamt_a, "fld_spouseamt_a", rule, "0", {});
@@ -320,6 +331,7 @@ int TaxData_SK_Tax::CalcCreditTotals()
     assign(fld_minimum_tax, fld_fromT691.value * kMinimumTaxRate);                    // 64
     assign(fld_after_t691, fld_before_AMT.value + fld_minimum_tax.value);             // 65
     if (rec) outOfLine([=] {
+        fld_ws_6152.explainResult(*rec); // behind line 60
         rec->set(*this, fld_58357, QT_TRANSLATE_NOOP("Explain", "first-time home buyers' amount: entered %1, at most %2"),
                  "min(a, b)",
                  {line(fld_58357, entered58357),

@@ -77,19 +77,22 @@ int CWSAgeAmtData::Calculate()
     const double a =
         notBelow0(m_max * m_numLimit / kDaysInYear - m_rate * notBelow0(m_netIncome - m_threshold));
     m_result = m_eligible ? a * m_numCredit / kDaysInYear : 0.0;
-    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
-        if (m_eligible)
-            rec->setResult(*this,
-                           QT_TRANSLATE_NOOP("Explain", "maximum %1 × %2 / %3 days, less %4 of net income %5 above %6 (if negative, 0), then × %7 / %3 days"),
-                           "max0(a * b / c - d * max0(e - f)) * g / c",
-                           {figure("ageAmountMax", m_max), days(m_numLimit), yearDays(),
-                            figure("ageAmountRate", m_rate, Show::Rate),
-                            explain::federal("netIncomeForAgeAmount", m_netIncome),
-                            figure("ageAmountThreshold", m_threshold), days(m_numCredit)});
-        else
-            rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "not 65 or older in the tax year"), "0", {});
-    });
     return 0;
+}
+
+void CWSAgeAmtData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (m_eligible)
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("Explain", "maximum %1 × %2 / %3 days, less %4 of net income %5 above %6 (if negative, 0), then × %7 / %3 days"),
+                       "max0(a * b / c - d * max0(e - f)) * g / c",
+                       {figure("ageAmountMax", m_max), days(m_numLimit), yearDays(),
+                        figure("ageAmountRate", m_rate, Show::Rate),
+                        explain::federal("netIncomeForAgeAmount", m_netIncome),
+                        figure("ageAmountThreshold", m_threshold), days(m_numCredit)});
+    else
+        rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "not 65 or older in the tax year"), "0", {});
 }
 
 CWSDepAmtData::CWSDepAmtData() : sel(0, 0, 0), netIncome(0.0, 0)
@@ -108,21 +111,25 @@ int CWSDepAmtData::Calculate()
 {
     if (sel.value == 0) {
         m_baseAmount = m_depNetIncome = m_result = 0.0;
-        if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
-            rec->setResult(*this, kNoDependant, "0", {});
-        });
         return 0;
     }
     m_baseAmount = m_base;
     m_depNetIncome = netIncome.value;
     m_result = between0And(m_base - netIncome.value, m_max);
-    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
-        rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "base %1 minus the dependant's net income %2, between 0 and %3"),
-                       "min(max0(a - b), c)",
-                       {figure("eligibleDependantBase", m_base), explain::line(netIncome),
-                        figure("eligibleDependantMax", m_max)});
-    });
     return 0;
+}
+
+void CWSDepAmtData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (sel.value == 0) {
+        rec->setResult(*this, kNoDependant, "0", {});
+        return;
+    }
+    rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "base %1 minus the dependant's net income %2, between 0 and %3"),
+                   "min(max0(a - b), c)",
+                   {figure("eligibleDependantBase", m_base), explain::line(netIncome),
+                    figure("eligibleDependantMax", m_max)});
 }
 
 CWSDependantReductionData::CWSDependantReductionData() : sel(0, 0, 0), netIncome(0.0, 0)
@@ -144,30 +151,34 @@ int CWSDependantReductionData::Calculate()
 {
     if (sel.value == 0) {
         m_result = 0.0;
-        if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
-            rec->setResult(*this, kNoDependant, "0", {});
-        });
         return 0;
     }
     double r = between0And(m_base - netIncome.value, m_max);
     if (sel.value == m_eligibleSel)
         r = notBelow0(r - m_eligibleAmount);
     m_result = r;
-    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
-        if (sel.value == m_eligibleSel)
-            rec->setResult(*this,
-                           QT_TRANSLATE_NOOP("Explain", "base %1 minus the dependant's net income %2, between 0 and %3, less %4 already claimed for the same dependant as eligible dependant (if negative, 0)"),
-                           "max0(min(max0(a - b), c) - d)",
-                           {figure("dependantBase", m_base), explain::line(netIncome),
-                            figure("dependantMax", m_max),
-                            figure("eligibleDependantAmount", m_eligibleAmount)});
-        else
-            rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "base %1 minus the dependant's net income %2, between 0 and %3"),
-                           "min(max0(a - b), c)",
-                           {figure("dependantBase", m_base), explain::line(netIncome),
-                            figure("dependantMax", m_max)});
-    });
     return 0;
+}
+
+void CWSDependantReductionData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (sel.value == 0) {
+        rec->setResult(*this, kNoDependant, "0", {});
+        return;
+    }
+    if (sel.value == m_eligibleSel)
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("Explain", "base %1 minus the dependant's net income %2, between 0 and %3, less %4 already claimed for the same dependant as eligible dependant (if negative, 0)"),
+                       "max0(min(max0(a - b), c) - d)",
+                       {figure("dependantBase", m_base), explain::line(netIncome),
+                        figure("dependantMax", m_max),
+                        figure("eligibleDependantAmount", m_eligibleAmount)});
+    else
+        rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "base %1 minus the dependant's net income %2, between 0 and %3"),
+                       "min(max0(a - b), c)",
+                       {figure("dependantBase", m_base), explain::line(netIncome),
+                        figure("dependantMax", m_max)});
 }
 
 double disabilitySupplement(double supplementMax, double careExpenses, double threshold)
@@ -191,18 +202,21 @@ void CWSDisabilityAmtData::SetF5844Parameter(double supplementMax, double thresh
 int CWSDisabilityAmtData::Calculate()
 {
     m_result = m_under18 ? disabilitySupplement(m_supplementMax, careExpenses.value, m_threshold) : 0.0;
-    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
-        if (m_under18)
-            rec->setResult(*this,
-                           QT_TRANSLATE_NOOP("Explain", "supplement %1 less care expenses %2 above %3 (if negative, 0)"),
-                           "max0(a - max0(b - c))",
-                           {figure("disabilitySupplementMax", m_supplementMax),
-                            explain::line(careExpenses),
-                            figure("disabilitySupplementThreshold", m_threshold)});
-        else
-            rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "no supplement: 18 or older"), "0", {});
-    });
     return 0;
+}
+
+void CWSDisabilityAmtData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (m_under18)
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("Explain", "supplement %1 less care expenses %2 above %3 (if negative, 0)"),
+                       "max0(a - max0(b - c))",
+                       {figure("disabilitySupplementMax", m_supplementMax),
+                        explain::line(careExpenses),
+                        figure("disabilitySupplementThreshold", m_threshold)});
+    else
+        rec->setResult(*this, QT_TRANSLATE_NOOP("Explain", "no supplement: 18 or older"), "0", {});
 }
 
 CWSDisabilityTransferAmtData::CWSDisabilityTransferAmtData()
@@ -226,31 +240,35 @@ int CWSDisabilityTransferAmtData::Calculate()
 {
     if (sel.value == 0) {
         m_result = 0.0;
-        if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
-            rec->setResult(*this, kNoDependant, "0", {});
-        });
         return 0;
     }
     const double supplement =
         under18.value ? disabilitySupplement(m_supplementMax, careExpenses.value, m_threshold) : 0.0;
     m_result = notBelow0(m_amount + supplement - usedByDependant.value);
-    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
-        if (under18.value)
-            rec->setResult(*this,
-                           QT_TRANSLATE_NOOP("Explain", "disability amount %1 plus the supplement %2 less care expenses %3 above %4 (if negative, 0), less %5 used by the dependant (if negative, 0)"),
-                           "max0(a + max0(b - max0(c - d)) - e)",
-                           {figure("disabilityAmount", m_amount),
-                            figure("disabilitySupplementMax", m_supplementMax),
-                            explain::line(careExpenses),
-                            figure("disabilitySupplementThreshold", m_threshold),
-                            explain::line(usedByDependant)});
-        else
-            rec->setResult(*this,
-                           QT_TRANSLATE_NOOP("Explain", "disability amount %1 less %2 used by the dependant (if negative, 0)"),
-                           "max0(a - b)",
-                           {figure("disabilityAmount", m_amount), explain::line(usedByDependant)});
-    });
     return 0;
+}
+
+void CWSDisabilityTransferAmtData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (sel.value == 0) {
+        rec->setResult(*this, kNoDependant, "0", {});
+        return;
+    }
+    if (under18.value)
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("Explain", "disability amount %1 plus the supplement %2 less care expenses %3 above %4 (if negative, 0), less %5 used by the dependant (if negative, 0)"),
+                       "max0(a + max0(b - max0(c - d)) - e)",
+                       {figure("disabilityAmount", m_amount),
+                        figure("disabilitySupplementMax", m_supplementMax),
+                        explain::line(careExpenses),
+                        figure("disabilitySupplementThreshold", m_threshold),
+                        explain::line(usedByDependant)});
+    else
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("Explain", "disability amount %1 less %2 used by the dependant (if negative, 0)"),
+                       "max0(a - b)",
+                       {figure("disabilityAmount", m_amount), explain::line(usedByDependant)});
 }
 
 CWSMedicalExpAdjustmentData::CWSMedicalExpAdjustmentData(double amount1Initial,
@@ -278,12 +296,15 @@ void CWSDividendTaxCreditData::SetParameter(double rate1, double rate2)
 int CWSDividendTaxCreditData::Calculate()
 {
     m_result = amount1.value * m_rate1 + amount2.value * m_rate2;
-    if (Recorder* rec = explain::recorder()) explain::outOfLine([=] {
-        rec->setResult(*this,
-                       QT_TRANSLATE_NOOP("Explain", "dividends other than eligible dividends %1 × %2 plus eligible dividends %3 × %4"),
-                       "a * b + c * d",
-                       {explain::line(amount1), figure("dividendRateOther", m_rate1, Show::Rate),
-                        explain::line(amount2), figure("dividendRateEligible", m_rate2, Show::Rate)});
-    });
     return 0;
+}
+
+void CWSDividendTaxCreditData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    rec->setResult(*this,
+                   QT_TRANSLATE_NOOP("Explain", "dividends other than eligible dividends %1 × %2 plus eligible dividends %3 × %4"),
+                   "a * b + c * d",
+                   {explain::line(amount1), figure("dividendRateOther", m_rate1, Show::Rate),
+                    explain::line(amount2), figure("dividendRateEligible", m_rate2, Show::Rate)});
 }
