@@ -61,8 +61,10 @@ int runCalc(CommandLine& line)
         return kExitInput;
     // The explanations come from this calculation itself.
     std::optional<ReturnExplanation> explanation;
-    if (o.explain)
+    if (o.explain) {
+        useRuleTranslations(o.module.isEmpty() ? defaultModulePath() : o.module);
         explanation.emplace(doc);
+    }
     else
         doc.recalculate();
 

@@ -92,6 +92,9 @@ int parseCommandLine(const CommandLine& line, const std::vector<CommandOption>& 
 // false), and leaves the texts in English with a notice when it only came from the locale.
 bool useLanguage(const LanguageOption& option);
 
+// Adds the program's own catalogue (the report's words) to the host's languages.
+void useProgramTranslations();
+
 // The module beside the program: <directory of sktax>/../lib/libskprov.so.
 QString defaultModulePath();
 

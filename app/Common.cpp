@@ -91,9 +91,15 @@ int parseCommandLine(const CommandLine& line, const std::vector<CommandOption>& 
     return -1;
 }
 
+void useProgramTranslations()
+{
+    addTranslationCatalogue(QStringLiteral("sktax"), translationDirectories());
+}
+
 bool useLanguage(const LanguageOption& option)
 {
     QString why;
+    useProgramTranslations();
     if (installTranslations(option.given ? option.language : QString(), &why))
         return true;
     if (option.given) {

@@ -197,9 +197,11 @@ int runExplain(CommandLine& line)
     if (!useLanguage(language))
         return kExitInput;
 
+    const QString modulePath = module.isEmpty() ? defaultModulePath() : module;
     ReturnDocument doc;
-    if (!openReturn(file, module.isEmpty() ? defaultModulePath() : module, doc))
+    if (!openReturn(file, modulePath, doc))
         return kExitInput;
+    useRuleTranslations(modulePath);
     for (size_t i = 0; i < selections.size(); ++i) {
         if (!known(selections[i], doc))
             return usageError(line.name, QStringLiteral("unknown line '%1'").arg(arguments[static_cast<int>(i)]));

@@ -7,6 +7,7 @@
 #include "Worksheets.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
@@ -150,7 +151,7 @@ ExplainedLine ReturnExplanation::explained(const Entry& e) const
         l.text = prefix(l) + tr(QT_TRANSLATE_NOOP("Explain", "entered %1, kept as it stands"))
                                  .arg(numberText(e.value, Show::Amount, locale));
     } else {
-        l.text = prefix(l) + fillIn(tr(e.rule), e.terms, locale) + QStringLiteral(" → ")
+        l.text = prefix(l) + fillIn(QCoreApplication::translate(e.context, e.rule), e.terms, locale) + QStringLiteral(" → ")
                  + numberText(e.value, valueShow(e), locale);
     }
     for (const Term& t : e.terms) {
@@ -302,6 +303,12 @@ QString explainField(const ReturnExplanation& explanation, const ReturnDocument:
 {
     ExplainedLine l;
     return explanation.line(r, formKey, field, &l) ? l.text : QString();
+}
+
+void useRuleTranslations(const QString& modulePath)
+{
+    // Without it the rules stay in English; the rest follows the language.
+    addTranslationCatalogue(QStringLiteral("skprov"), {QFileInfo(modulePath).absolutePath()});
 }
 
 JsonValue explanationJson(const std::vector<ExplainedLine>& lines)

@@ -65,5 +65,9 @@ private:
 QString explainField(const ReturnExplanation& explanation, const ReturnDocument::TaxReturn& r,
                      const QString& formKey, const QString& field);
 
+// The module's rules come in the module's own catalogue, beside the module at `modulePath`; the
+// pages add it when they are built, an explanation without pages adds it here.
+void useRuleTranslations(const QString& modulePath);
+
 // `[ENTRY, …]` of `sktax explain --json`.
 JsonValue explanationJson(const std::vector<ExplainedLine>& lines);

@@ -1,6 +1,6 @@
 #include "NetfileWriter.h"
 
-#include "manager/Tolerance.h"
+#include "Tolerance.h"
 
 #include <cinttypes>
 #include <cmath>

@@ -5,11 +5,12 @@
 
 #include "Tolerance.h"
 
-#include "forms/schedules/TaxData_SK_Sch11.h"
-#include "forms/schedules/TaxData_SK_Sch2.h"
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -23,6 +24,7 @@ enum Message {
     kChildAmountTwice,
     kBothSchedules11,
     kSpouseClaimedChildren,
+    kMessageCount
 };
 
 const char* const kMessages[] = {
@@ -43,6 +45,7 @@ const char* const kMessages[] = {
     "less taxable income (line 260 in T1) should claim this credit; The other can claim any unused "
     "amount by completing SK Schedule 2.",
 };
+static_assert(std::size(kMessages) == kMessageCount, "one text per message");
 
 constexpr int kChildrenCode = 6370; // the number of children, in the provincial amount codes
 

@@ -8,9 +8,9 @@
 #include "FieldOps.h"
 #include "Tolerance.h"
 
-#include "forms/schedules/TaxData_SK_Sch11.h"
-#include "forms/schedules/TaxData_SK_Sch2.h"
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
 
 using namespace sk;
 
@@ -174,9 +174,9 @@ void recordFromSpouse(explain::Recorder& rec, const TaxData_SK_Sch2& s2,
     if (!other || !other->m_pSK428)
         return;
     const TaxData_SK_Tax& sp = *other->m_pSK428;
-    const char* copy = QT_TRANSLATE_NOOP("Explain", "from your spouse's or common-law partner's SK428: %1");
+    const char* copy = QT_TRANSLATE_NOOP("LineRules", "from your spouse's or common-law partner's SK428: %1");
     const char* prorated = QT_TRANSLATE_NOOP(
-        "Explain", "from your spouse's or common-law partner's SK428: %1, × %2 for the part of the year");
+        "LineRules", "from your spouse's or common-law partner's SK428: %1, × %2 for the part of the year");
     const explain::Term part = explain::federal("residenceDaysShare", f);
     if (prorate) {
         rec.set(s2, s2.fld_5902, prorated, "a * b", {line(sp.fld_age_amount), part});
@@ -191,7 +191,7 @@ void recordFromSpouse(explain::Recorder& rec, const TaxData_SK_Sch2& s2,
     rec.set(s2, s2.fld_5907, copy, "a", {line(sp.fld_disability)});
     rec.set(s2, s2.fld_SpF58040, copy, "a", {line(sp.fld_base_amount)});
     rec.set(s2, s2.fld_SpLine24,
-            QT_TRANSLATE_NOOP("Explain", "from your spouse's or common-law partner's SK428: line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5"),
+            QT_TRANSLATE_NOOP("LineRules", "from your spouse's or common-law partner's SK428: line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5"),
             "a + b + c + d + e",
             {line(sp.fld_cpp_emp), line(sp.fld_cpp_emp_rc269), line(sp.fld_cpp_self), line(sp.fld_ei),
              line(sp.fld_5829)});

@@ -2,12 +2,12 @@
 
 #include "SKTaxManager.h"
 
-#include "forms/schedules/CTaxData_T1237.h"
-#include "forms/schedules/CTaxData_T1284.h"
-#include "forms/schedules/TaxData_SK_RC360.h"
-#include "forms/schedules/TaxData_SK_Sch11.h"
-#include "forms/schedules/TaxData_SK_Sch2.h"
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "CTaxData_T1237.h"
+#include "CTaxData_T1284.h"
+#include "TaxData_SK_RC360.h"
+#include "TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Figures2020.h"
 #include "WizData_SK.h"
 
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "TaxData_SK_Tax.h"
 
 CSKTaxManager::CSKTaxManager() : CProvincialTaxManager(PROVINCE_SK) {}
 
@@ -75,10 +75,8 @@ void CSKTaxManager::collectWizData()
 
 void CSKTaxManager::InitTaxStairs()
 {
-    using namespace sk2020;
-    m_taxStairs.addLevel(0.0, kRate1, 0.0);
-    m_taxStairs.addLevel(kBracket2Threshold, kRate2, kTaxOnBracket2);
-    m_taxStairs.addLevel(kBracket3Threshold, kRate3, kTaxOnBracket3);
+    for (const sk2020::Bracket& bracket : sk2020::kBrackets)
+        m_taxStairs.addLevel(bracket.threshold, bracket.rate, bracket.taxOnThreshold);
 }
 
 void CSKTaxManager::emptyHook(int32_t, int32_t, int32_t, int32_t) {}

@@ -1,9 +1,10 @@
 #include "TaxForm_SK_RC360_tab1.h"
+#include "ModuleTranslations.h"
 
 #include "ui_TaxForm_SK_RC360_tab1.h"
 
 #include "HostWidgets.h"
-#include "forms/schedules/TaxData_SK_RC360.h"
+#include "TaxData_SK_RC360.h"
 
 TaxForm_SK_RC360_tab1::TaxForm_SK_RC360_tab1(int pageNumber, CTaxData_Form* data, QWidget* parent)
     : BaseTaxPage(pageNumber, data, parent), ui(new Ui::TaxForm_SK_RC360_tab1)
@@ -66,6 +67,7 @@ void TaxForm_SK_RC360_tab1::InitFieldMap()
 
 int TaxData_SK_RC360::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
+    useModuleTranslations();
     pages.push_back(new TaxForm_SK_RC360_tab1(1, this, parent));
     return 1;
 }

@@ -3,7 +3,7 @@
 #include "ui_TaxForm_SK_Tax_tab1.h"
 
 #include "WorksheetPages.h"
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "TaxData_SK_Tax.h"
 
 namespace {
 

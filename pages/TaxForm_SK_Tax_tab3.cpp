@@ -2,7 +2,7 @@
 
 #include "ui_TaxForm_SK_Tax_tab3.h"
 
-#include "forms/sk428/TaxData_SK_Tax.h"
+#include "TaxData_SK_Tax.h"
 
 TaxForm_SK_Tax_tab3::TaxForm_SK_Tax_tab3(int pageNumber, CTaxData_Form* data, QWidget* parent)
     : BaseTaxPage(pageNumber, data, parent), ui(new Ui::TaxForm_SK_Tax_tab3)

@@ -1,8 +1,9 @@
 #include "TaxForm_T1237_tab1.h"
+#include "ModuleTranslations.h"
 
 #include "ui_TaxForm_T1237_tab1.h"
 
-#include "forms/schedules/CTaxData_T1237.h"
+#include "CTaxData_T1237.h"
 
 TaxForm_T1237_tab1::TaxForm_T1237_tab1(int pageNumber, CTaxData_Form* data, QWidget* parent)
     : BaseTaxPage(pageNumber, data, parent), ui(new Ui::TaxForm_T1237_tab1)
@@ -62,6 +63,7 @@ void TaxForm_T1237_tab1::InitFieldMap()
 
 int CTaxData_T1237::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
+    useModuleTranslations();
     pages.push_back(new TaxForm_T1237_tab1(1, this, parent));
     return 1;
 }

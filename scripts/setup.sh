@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth qttranslations5-l10n
   poppler-utils
+  lintian desktop-file-utils shared-mime-info man-db
 )
 
 missing=()

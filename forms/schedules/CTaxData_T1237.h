@@ -1,7 +1,7 @@
 #pragma once
 // Form T1237: Saskatchewan farm and small business capital gains tax credit.
 
-#include "forms/FormTable.h"
+#include "FormTable.h"
 
 #include "TaxData_Form.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Form T1284 for a Saskatchewan return: trade occupation answers, kept for the host to show.
 
-#include "forms/FormTable.h"
+#include "FormTable.h"
 
 #include "TaxData_Form.h"
 

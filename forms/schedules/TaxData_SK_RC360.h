@@ -1,7 +1,7 @@
 #pragma once
 // Form RC360: Saskatchewan graduate tuition tax credit (Graduate Retention Program).
 
-#include "forms/FormTable.h"
+#include "FormTable.h"
 
 #include "TaxData_Form.h"
 

@@ -3,10 +3,12 @@
 
 #include "TaxData_SK_RC360.h"
 
-#include "manager/FieldOps.h"
-#include "manager/Figures2020.h"
+#include "FieldOps.h"
+#include "Figures2020.h"
 
 #include "Explanation.h"
+
+#include <iterator>
 
 using namespace sk;
 using namespace sk2020;
@@ -14,18 +16,10 @@ using namespace explain;
 
 double TaxData_SK_RC360::ProgramTypeMaximum(int programType)
 {
-    switch (programType) {
-    case 1:
-        return kGraduateProgram1Max;
-    case 2:
-        return kGraduateProgram2Max;
-    case 3:
-        return kGraduateProgram3Max;
-    case 4:
-        return kGraduateProgram4Max;
-    default:
+    constexpr int kProgramTypes = static_cast<int>(std::size(kGraduateProgramMax));
+    if (programType < 1 || programType > kProgramTypes)
         return 0.0;
-    }
+    return kGraduateProgramMax[programType - 1];
 }
 
 int TaxData_SK_RC360::CalculateLines()
@@ -61,27 +55,27 @@ int TaxData_SK_RC360::CalculateLines()
         for (const Certificate& c : certificates) {
             const int type = c.programType.value;
             if (type >= 1 && type <= 4)
-                rec->set(*this, c.maximum, QT_TRANSLATE_NOOP("Explain", "maximum of program type %1: %2"), "b",
+                rec->set(*this, c.maximum, QT_TRANSLATE_NOOP("LineRules", "maximum of program type %1: %2"), "b",
                          {line(c.programType), figure(kMaxNames[type - 1], c.maximum.value)});
             else
-                rec->set(*this, c.maximum, QT_TRANSLATE_NOOP("Explain", "no program type chosen"), "0", {});
+                rec->set(*this, c.maximum, QT_TRANSLATE_NOOP("LineRules", "no program type chosen"), "0", {});
         }
         for (const Certificate& c : certificates)
             rec->kept(*this, c.fees);
         for (const Certificate& c : certificates)
-            rec->set(*this, c.eligible, QT_TRANSLATE_NOOP("Explain", "the lesser of fees paid %1 and the maximum %2"),
+            rec->set(*this, c.eligible, QT_TRANSLATE_NOOP("LineRules", "the lesser of fees paid %1 and the maximum %2"),
                      "min(a, b)", {line(c.fees), line(c.maximum)});
-        rec->set(*this, fld_5, QT_TRANSLATE_NOOP("Explain", "line 2 %1 + line 3 %2 + line 4 %3"), "a + b + c",
+        rec->set(*this, fld_5, QT_TRANSLATE_NOOP("LineRules", "line 2 %1 + line 3 %2 + line 4 %3"), "a + b + c",
                  {line(fld_2), line(fld_3), line(fld_4)});
-        rec->set(*this, fld_7, QT_TRANSLATE_NOOP("Explain", "line 5 %1 × %2"), "a * b",
+        rec->set(*this, fld_7, QT_TRANSLATE_NOOP("LineRules", "line 5 %1 × %2"), "a * b",
                  {line(fld_5), figure("graduateTuitionRate", kGraduateTuitionRate, Show::Rate)});
-        rec->set(*this, fld_8, QT_TRANSLATE_NOOP("Explain", "line 1 %1 plus line 7 %2"), "a + b",
+        rec->set(*this, fld_8, QT_TRANSLATE_NOOP("LineRules", "line 1 %1 plus line 7 %2"), "a + b",
                  {line(fld_AmtFromAssess), line(fld_7)});
-        rec->set(*this, fld_GradTaxCredit, QT_TRANSLATE_NOOP("Explain", "the lesser of line 8 %1 and line 9 %2"), "min(a, b)",
+        rec->set(*this, fld_GradTaxCredit, QT_TRANSLATE_NOOP("LineRules", "the lesser of line 8 %1 and line 9 %2"), "min(a, b)",
                  {line(fld_8), line(fld_AmtFromSKTax)});
-        rec->set(*this, fld_11, QT_TRANSLATE_NOOP("Explain", "amount from line 8 %1"), "a", {line(fld_8)});
-        rec->set(*this, fld_12, QT_TRANSLATE_NOOP("Explain", "amount from line 10 %1"), "a", {line(fld_GradTaxCredit)});
-        rec->set(*this, fld_unused, QT_TRANSLATE_NOOP("Explain", "line 11 %1 minus line 12 %2 (if negative, 0)"),
+        rec->set(*this, fld_11, QT_TRANSLATE_NOOP("LineRules", "amount from line 8 %1"), "a", {line(fld_8)});
+        rec->set(*this, fld_12, QT_TRANSLATE_NOOP("LineRules", "amount from line 10 %1"), "a", {line(fld_GradTaxCredit)});
+        rec->set(*this, fld_unused, QT_TRANSLATE_NOOP("LineRules", "line 11 %1 minus line 12 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_8), line(fld_GradTaxCredit)});
     });
     return 0;

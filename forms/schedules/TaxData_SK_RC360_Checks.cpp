@@ -2,8 +2,8 @@
 
 #include "TaxData_SK_RC360.h"
 
-#include "forms/NetfileWriter.h"
-#include "manager/Tolerance.h"
+#include "NetfileWriter.h"
+#include "Tolerance.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "TaxData_SK_Sch11.h"
 
-#include "manager/Tolerance.h"
+#include "Tolerance.h"
 
 TaxData_SK_Sch11::TaxData_SK_Sch11()
     : CTaxData_Form(FORM_SK_SCH11)

@@ -1,7 +1,7 @@
 #pragma once
 // Schedule SK(S11): unused Saskatchewan tuition and education amounts claimed by the student.
 
-#include "forms/FormTable.h"
+#include "FormTable.h"
 
 #include "TaxData_Form.h"
 

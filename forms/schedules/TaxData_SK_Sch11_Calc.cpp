@@ -3,7 +3,7 @@
 
 #include "TaxData_SK_Sch11.h"
 
-#include "manager/FieldOps.h"
+#include "FieldOps.h"
 
 #include "Explanation.h"
 
@@ -21,17 +21,17 @@ int TaxData_SK_Sch11::CalculateLines()
     assign(fld_16, fld_1.value - fld_10.value);                    // 8
     if (Recorder* rec = recorder()) outOfLine([=] {
         if (fld_1.value != entered)
-            rec->set(*this, fld_1, QT_TRANSLATE_NOOP("Explain", "entered %1 (if negative, 0)"),
+            rec->set(*this, fld_1, QT_TRANSLATE_NOOP("LineRules", "entered %1 (if negative, 0)"),
                      "max0(a)", {line(fld_1, entered)});
         else
             rec->kept(*this, fld_1);
-        rec->set(*this, fld_9, QT_TRANSLATE_NOOP("Explain", "line 2 %1 minus line 3 %2 (if negative, 0)"), "max0(a - b)",
+        rec->set(*this, fld_9, QT_TRANSLATE_NOOP("LineRules", "line 2 %1 minus line 3 %2 (if negative, 0)"), "max0(a - b)",
                  {line(fld_7), line(fld_8)});
-        rec->set(*this, fld_10, QT_TRANSLATE_NOOP("Explain", "the lesser of line 1 %1 and line 4 %2"), "min(a, b)",
+        rec->set(*this, fld_10, QT_TRANSLATE_NOOP("LineRules", "the lesser of line 1 %1 and line 4 %2"), "min(a, b)",
                  {line(fld_1), line(fld_9)});
-        rec->set(*this, fld_14, QT_TRANSLATE_NOOP("Explain", "amount from line 1 %1"), "a", {line(fld_1)});
-        rec->set(*this, fld_15, QT_TRANSLATE_NOOP("Explain", "amount from line 5 %1"), "a", {line(fld_10)});
-        rec->set(*this, fld_16, QT_TRANSLATE_NOOP("Explain", "line 6 %1 minus line 7 %2"), "a - b", {line(fld_14), line(fld_15)});
+        rec->set(*this, fld_14, QT_TRANSLATE_NOOP("LineRules", "amount from line 1 %1"), "a", {line(fld_1)});
+        rec->set(*this, fld_15, QT_TRANSLATE_NOOP("LineRules", "amount from line 5 %1"), "a", {line(fld_10)});
+        rec->set(*this, fld_16, QT_TRANSLATE_NOOP("LineRules", "line 6 %1 minus line 7 %2"), "a - b", {line(fld_14), line(fld_15)});
     });
     return 0;
 }

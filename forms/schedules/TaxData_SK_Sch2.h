@@ -1,7 +1,7 @@
 #pragma once
 // Schedule SK(S2): provincial amounts transferred from the spouse or common-law partner.
 
-#include "forms/FormTable.h"
+#include "FormTable.h"
 
 #include "TaxData_Form.h"
 

@@ -3,8 +3,8 @@
 
 #include "TaxData_SK_Sch2.h"
 
-#include "manager/FieldOps.h"
-#include "manager/Figures2020.h"
+#include "FieldOps.h"
+#include "Figures2020.h"
 
 #include "Explanation.h"
 
@@ -24,7 +24,7 @@ int TaxData_SK_Sch2::CalculateLines()
             for (const CFloatField* zero : {&fld_5901, &fld_5902, &fld_5903, &fld_5905, &fld_5907,
                                             &fld_7, &fld_SpTaxInc, &fld_b4F59120, &fld_result})
                 rec->set(*this, *zero,
-                         QT_TRANSLATE_NOOP("Explain", "your spouse's or common-law partner's amounts cannot be transferred"),
+                         QT_TRANSLATE_NOOP("LineRules", "your spouse's or common-law partner's amounts cannot be transferred"),
                          "0", {});
         });
         return 0;
@@ -64,8 +64,8 @@ int TaxData_SK_Sch2::CalculateLines()
     assign(fld_59120, notBelow0(fld_SpTaxInc.value - fld_b4F59120.value));      // 12
     assign(fld_result, notBelow0(fld_7.value - fld_59120.value));               // 13
     if (rec) outOfLine([=] {
-        const char* under65 = QT_TRANSLATE_NOOP("Explain", "your spouse or common-law partner is not 65 or older");
-        const char* atMost = QT_TRANSLATE_NOOP("Explain", "entered %1, at most %2");
+        const char* under65 = QT_TRANSLATE_NOOP("LineRules", "your spouse or common-law partner is not 65 or older");
+        const char* atMost = QT_TRANSLATE_NOOP("LineRules", "entered %1, at most %2");
         if (keepEnteredAmounts) {
             rec->kept(*this, fld_5902);
             if (!isSpouse65OrOver)
@@ -74,7 +74,7 @@ int TaxData_SK_Sch2::CalculateLines()
                 rec->kept(*this, fld_5903);
         } else {
             if (fld_overwrite_5902.value == 0)
-                rec->set(*this, fld_5902, QT_TRANSLATE_NOOP("Explain", "your spouse's or common-law partner's age amount %1"),
+                rec->set(*this, fld_5902, QT_TRANSLATE_NOOP("LineRules", "your spouse's or common-law partner's age amount %1"),
                          "a", {federal("spouse.ageAmount", spouseAgeAmount)});
             else
                 rec->set(*this, fld_5902, atMost, "min(a, b)",
@@ -82,7 +82,7 @@ int TaxData_SK_Sch2::CalculateLines()
             if (!isSpouse65OrOver)
                 rec->set(*this, fld_5903, under65, "0", {});
             else if (fld_overwrite_5903.value == 0)
-                rec->set(*this, fld_5903, QT_TRANSLATE_NOOP("Explain", "senior supplementary amount %1"), "a",
+                rec->set(*this, fld_5903, QT_TRANSLATE_NOOP("LineRules", "senior supplementary amount %1"), "a",
                          {figure("seniorSupplement", kSeniorSupplement)});
             else
                 rec->set(*this, fld_5903, atMost, "min(a, b)",
@@ -92,35 +92,35 @@ int TaxData_SK_Sch2::CalculateLines()
         rec->kept(*this, fld_5901);
         // A bound that changed nothing leaves the amount explained as it was set.
         if (fld_5905.value != entered5905)
-            rec->set(*this, fld_5905, QT_TRANSLATE_NOOP("Explain", "%1, between 0 and %2"),
+            rec->set(*this, fld_5905, QT_TRANSLATE_NOOP("LineRules", "%1, between 0 and %2"),
                      "min(max0(a), b)",
                      {line(fld_5905, entered5905), figure("pensionIncomeMax", kPensionIncomeMax)});
         else
             rec->kept(*this, fld_5905);
         if (fld_5907.value != entered5907)
-            rec->set(*this, fld_5907, QT_TRANSLATE_NOOP("Explain", "%1, between 0 and %2"),
+            rec->set(*this, fld_5907, QT_TRANSLATE_NOOP("LineRules", "%1, between 0 and %2"),
                      "max0(min(a, b))",
                      {line(fld_5907, entered5907),
                       figure(isSpouse18OrOver ? "disabilityAmount" : "spouseDisabilityMaxUnder18",
                              disabilityMax)});
         else
             rec->kept(*this, fld_5907);
-        rec->set(*this, fld_7, QT_TRANSLATE_NOOP("Explain", "line 1 %1 + line 2 %2 + line 3 %3 + line 4 %4 + line 5 %5"),
+        rec->set(*this, fld_7, QT_TRANSLATE_NOOP("LineRules", "line 1 %1 + line 2 %2 + line 3 %3 + line 4 %4 + line 5 %5"),
                  "a + b + c + d + e",
                  {line(fld_5901), line(fld_5902), line(fld_5903), line(fld_5905), line(fld_5907)});
         if (fld_SpTaxInc.value != enteredSpTaxInc)
-            rec->set(*this, fld_SpTaxInc, QT_TRANSLATE_NOOP("Explain", "%1 (if negative, 0)"),
+            rec->set(*this, fld_SpTaxInc, QT_TRANSLATE_NOOP("LineRules", "%1 (if negative, 0)"),
                      "max0(a)", {line(fld_SpTaxInc, enteredSpTaxInc)});
         else
             rec->kept(*this, fld_SpTaxInc);
         rec->kept(*this, fld_SpF58040);
         rec->kept(*this, fld_SpLine24);
         rec->kept(*this, fld_SpF58560);
-        rec->set(*this, fld_b4F59120, QT_TRANSLATE_NOOP("Explain", "line 8 %1 + line 9 %2 + line 10 %3 (if negative, 0)"),
+        rec->set(*this, fld_b4F59120, QT_TRANSLATE_NOOP("LineRules", "line 8 %1 + line 9 %2 + line 10 %3 (if negative, 0)"),
                  "max0(a + b + c)", {line(fld_SpF58040), line(fld_SpLine24), line(fld_SpF58560)});
-        rec->set(*this, fld_59120, QT_TRANSLATE_NOOP("Explain", "line 7 %1 minus line 11 %2 (if negative, 0)"),
+        rec->set(*this, fld_59120, QT_TRANSLATE_NOOP("LineRules", "line 7 %1 minus line 11 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_SpTaxInc), line(fld_b4F59120)});
-        rec->set(*this, fld_result, QT_TRANSLATE_NOOP("Explain", "line 6 %1 minus line 12 %2 (if negative, 0)"),
+        rec->set(*this, fld_result, QT_TRANSLATE_NOOP("LineRules", "line 6 %1 minus line 12 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_7), line(fld_59120)});
     });
     return 0;

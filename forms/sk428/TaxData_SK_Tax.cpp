@@ -1,6 +1,6 @@
 #include "TaxData_SK_Tax.h"
 
-#include "manager/Figures2020.h"
+#include "Figures2020.h"
 
 TaxData_SK_Tax::TaxData_SK_Tax()
     : CProvinceTaxData_Form(FORM_SK_TAX)

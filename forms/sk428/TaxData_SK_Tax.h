@@ -3,7 +3,7 @@
 // the chart of dependent children, the worksheets behind the lines and the plain values the
 // manager copies from the federal return before each calculation.
 
-#include "forms/FormTable.h"
+#include "FormTable.h"
 
 #include "TaxData_Form.h"
 

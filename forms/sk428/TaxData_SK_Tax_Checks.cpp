@@ -2,11 +2,12 @@
 
 #include "TaxData_SK_Tax.h"
 
-#include "forms/NetfileWriter.h"
-#include "manager/Figures2020.h"
-#include "manager/Tolerance.h"
+#include "NetfileWriter.h"
+#include "Figures2020.h"
+#include "Tolerance.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -20,6 +21,7 @@ enum Message {
     kInfirmNotQualified,    // %d: the worksheet's number
     kCaregiverNotQualified, // %d: the worksheet's number
     kSameDependantBothLines,
+    kMessageCount
 };
 
 const char* const kMessages[] = {
@@ -34,6 +36,7 @@ const char* const kMessages[] = {
     "Dependant %d for field 58400 is not qualified for the caregiver amount.",
     "Field 58200 and 58400 cannot claim same dependant.",
 };
+static_assert(std::size(kMessages) == kMessageCount, "one text per message");
 
 
 bool isClaimed(double amount)

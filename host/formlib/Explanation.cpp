@@ -31,6 +31,7 @@ void Recorder::set(const CTaxData_Form& form, const CFloatField& f, const char* 
     e.form = &form;
     e.field = &f;
     e.rule = rule;
+    e.context = m_context;
     e.formula = formula;
     e.terms = terms;
     e.value = f.value;
@@ -49,6 +50,7 @@ void Recorder::setResult(const CWSBaseData& ws, const char* rule, const char* fo
     Entry& e = entryFor(&ws);
     e.worksheet = &ws;
     e.rule = rule;
+    e.context = "WorksheetRules"; // the worksheets' rules, in the host's catalogue
     e.formula = formula;
     e.terms = terms;
     e.value = ws.result();

@@ -63,9 +63,10 @@ struct Entry {
     const CField* field = nullptr;       // null for a worksheet's result
     const CWSBaseData* worksheet = nullptr;
     const char* fieldName = nullptr; // for a field registered under no name
-    // The rule in the form's words (English; translated in the "Explain" context), %1, %2, …
-    // standing for the terms in order.
+    // The rule in the form's words, in English, %1, %2, … standing for the terms in order; its
+    // translation is in `context` of its owner's catalogue.
     const char* rule = "";
+    const char* context = "";
     // The arithmetic over the terms, named a, b, c, … in order: + - * /, parentheses,
     // min(x, y), max(x, y) and max0(x) (x, or 0 when negative).
     const char* formula = "";
@@ -88,6 +89,10 @@ public:
     // The calculation used the entered value of `f` as it stands.
     [[gnu::cold]] void kept(const CTaxData_Form& form, const CFloatField& f);
 
+    // The translation context of the rules that set() and setUnnamed() record from now on: the
+    // one of the recording code's own catalogue.
+    [[gnu::cold]] void setContext(const char* context) { m_context = context; }
+
     // In the order the amounts were first touched.
     const std::vector<Entry>& entries() const { return m_entries; }
     // What was recorded for a field or a worksheet's result; null when nothing.
@@ -99,6 +104,7 @@ private:
 
     std::vector<Entry> m_entries;
     std::unordered_map<const void*, size_t> m_index;
+    const char* m_context = "";
 };
 
 namespace detail {

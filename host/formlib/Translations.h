@@ -1,14 +1,15 @@
 #pragma once
-// The language of the pages and worksheet pages: French from sktax_fr.qm, or English, the texts
-// as the pages hold them. Only what is shown changes; the forms' values, the module's messages,
+// The language of what is shown: French from each owner's catalogue (the host's skhost_fr.qm, and
+// every catalogue an owner adds: the program's, the module's), or English, the texts as the
+// sources hold them. Only what is shown changes; the forms' values, the module's messages,
 // the e-file and saved returns read the same in either language.
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
-// Where sktax_<language>.qm is looked for, in order: ../share/sktax/translations beside the
-// program, then the build tree's own folder.
+// Where the host's catalogue skhost_<language>.qm (and the program's) is looked for:
+// ../share/sktax/translations beside the program, in the build tree as installed.
 QStringList translationDirectories();
 
 // The language that `requested` stands for: "fr" or "en" as given, and for "" the system
@@ -25,3 +26,11 @@ bool installTranslations(const QString& language, QString* error = nullptr);
 
 // The language in use after the last successful call: "fr" or "en" ("en" before any call).
 QString installedLanguage();
+
+// Adds the catalogue `<name>_<language>.qm`, looked for in `directories` in order, to those the
+// language brings: installed now if a language other than English is in use, and again at each
+// installTranslations(). Adding a name again replaces its directories. False, with the reason in
+// `error`, when it cannot be installed now (its texts then show in English); it stays added, so
+// that a later language tries again.
+bool addTranslationCatalogue(const QString& name, const QStringList& directories,
+                             QString* error = nullptr);

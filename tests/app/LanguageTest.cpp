@@ -59,6 +59,17 @@ const QTranslator& frenchFile()
     return *translator;
 }
 
+// The module's compiled French, beside the module.
+const QTranslator& moduleFrenchFile()
+{
+    static const std::unique_ptr<QTranslator> translator = [] {
+        auto t = std::make_unique<QTranslator>();
+        EXPECT_TRUE(t->load(QFileInfo(QStringLiteral(SK_MODULE)).absolutePath() + QStringLiteral("/skprov_fr.qm")));
+        return t;
+    }();
+    return *translator;
+}
+
 // The French of a report text; empty when the file has none.
 QString french(const QString& english)
 {
@@ -423,7 +434,7 @@ const char* const kPartATitle = "Part A - Saskatchewan tax on taxable income";
 
 QString frenchPartATitle()
 {
-    return frenchFile().translate("TaxForm_SK_Tax_tab1", kPartATitle);
+    return moduleFrenchFile().translate("TaxForm_SK_Tax_tab1", kPartATitle);
 }
 
 // ui-dump is the pages' own English whatever the locale, and French when asked.

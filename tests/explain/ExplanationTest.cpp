@@ -191,12 +191,16 @@ TEST_P(EveryReturn, recordingChangesNothingTheCalculationGives)
 
 TEST_P(EveryReturn, everyRuleHasItsFrench)
 {
-    QTranslator french;
-    ASSERT_TRUE(french.load(QStringLiteral("sktax_fr"), QStringLiteral(SK_BINARY_DIR "/share/sktax/translations")));
+    // The module's rules in the module's catalogue, the worksheets' in the host's.
+    QTranslator module, host;
+    ASSERT_TRUE(module.load(QStringLiteral("skprov_fr"), QStringLiteral(SK_BINARY_DIR "/lib")));
+    ASSERT_TRUE(host.load(QStringLiteral("skhost_fr"), QStringLiteral(SK_BINARY_DIR "/share/sktax/translations")));
     for (const ExplainedLine& l : everyLine()) {
         if (l.entry->how != explain::Entry::How::Calculated)
             continue;
-        const QString fr = french.translate("Explain", l.entry->rule);
+        EXPECT_STREQ(l.entry->context, l.entry->worksheet ? "WorksheetRules" : "LineRules") << describe(l);
+        const QString fr = l.entry->worksheet ? host.translate("WorksheetRules", l.entry->rule)
+                                              : module.translate("LineRules", l.entry->rule);
         EXPECT_FALSE(fr.isEmpty()) << describe(l);
         // Every input the English shows, the French shows too.
         for (size_t i = 0; i < l.inputs.size(); ++i)
@@ -321,12 +325,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The texts of the "Explain" context in the sources and in the translation file, both ways: a
 // rule the calculation can give without its French, or a French left over from a rule that is
 // gone, fails here even when no example reaches it.
-std::set<QString> sourceTexts()
+std::set<QString> sourceTexts(const QString& context, const std::vector<const char*>& dirs)
 {
-    static const QRegularExpression marked(
-        QStringLiteral(R"re((?:QT_TRANSLATE_NOOP|translate)\(\s*"Explain",\s*"((?:[^"\\]|\\.)*)")re"));
+    const QRegularExpression marked(
+        QStringLiteral(R"re((?:QT_TRANSLATE_NOOP|translate)\(\s*"%1",\s*"((?:[^"\\]|\\.)*)")re").arg(context));
     std::set<QString> texts;
-    for (const char* dir : {"manager", "forms/sk428", "forms/schedules", "host/formlib", "app"}) {
+    for (const char* dir : dirs) {
         QDir d(QStringLiteral(SK_SOURCE_DIR "/") + QLatin1String(dir));
         for (const QString& name : d.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
             const QString text = QString::fromUtf8(readFileBytes(d.filePath(name)));
@@ -337,10 +341,10 @@ std::set<QString> sourceTexts()
     return texts;
 }
 
-std::map<QString, QString> fileTexts()
+std::map<QString, QString> fileTexts(const char* catalogue, const QString& wanted)
 {
     std::map<QString, QString> texts;
-    QXmlStreamReader xml(readFileBytes(QStringLiteral(SK_SOURCE_DIR "/translations/sktax_fr.ts")));
+    QXmlStreamReader xml(readFileBytes(QStringLiteral(SK_SOURCE_DIR "/translations/") + QLatin1String(catalogue)));
     QString context, source;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -350,18 +354,28 @@ std::map<QString, QString> fileTexts()
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && context == QLatin1String("Explain"))
+        else if (xml.name() == QLatin1String("translation") && context == wanted)
             texts[source] = xml.readElementText();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return texts;
 }
 
-TEST(ExplainTexts, everyTextOfTheSourcesHasItsFrenchAndNoFrenchIsLeftOver)
+struct TextContext {
+    const char* context;
+    const char* catalogue;
+    std::vector<const char*> dirs;
+    size_t atLeast;
+};
+
+class ExplainTexts : public ::testing::TestWithParam<TextContext> {};
+
+TEST_P(ExplainTexts, everyTextOfTheSourcesHasItsFrenchAndNoFrenchIsLeftOver)
 {
-    const std::set<QString> sources = sourceTexts();
-    const std::map<QString, QString> file = fileTexts();
-    EXPECT_GT(sources.size(), 100u);
+    const TextContext& c = GetParam();
+    const std::set<QString> sources = sourceTexts(QLatin1String(c.context), c.dirs);
+    const std::map<QString, QString> file = fileTexts(c.catalogue, QLatin1String(c.context));
+    EXPECT_GE(sources.size(), c.atLeast);
     static const QRegularExpression mark(QStringLiteral("%[0-9]+"));
     for (const QString& text : sources) {
         const auto found = file.find(text);
@@ -379,6 +393,13 @@ TEST(ExplainTexts, everyTextOfTheSourcesHasItsFrenchAndNoFrenchIsLeftOver)
     for (const auto& entry : file)
         EXPECT_EQ(sources.count(entry.first), 1u) << "left over: " << entry.first.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, ExplainTexts,
+    ::testing::Values(TextContext{"LineRules", "skprov_fr.ts", {"manager", "forms/sk428", "forms/schedules"}, 100},
+                      TextContext{"WorksheetRules", "skhost_fr.ts", {"host/formlib"}, 8},
+                      TextContext{"Explain", "sktax_fr.ts", {"app"}, 5}),
+    [](const ::testing::TestParamInfo<TextContext>& param) { return std::string(param.param.context); });
 
 TEST(ExplainedLine, isRefusedForAFormTheReturnLacksOrAFieldTheFormLacks)
 {

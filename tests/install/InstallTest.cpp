@@ -107,8 +107,10 @@ TEST(InstalledLayout, holdsTheProgramLibrariesTranslationExamplesAndReadmeOnly)
 TEST(InstalledLayout, dataFilesAreTheSourceAndBuildFilesUnchanged)
 {
     ASSERT_INSTALLED();
-    const QString qm = QStringLiteral("share/sktax/translations/sktax_fr.qm");
-    EXPECT_EQ(readFileBytes(inPrefix(qm)), readFileBytes(QStringLiteral(SK_BINARY_DIR "/") + qm));
+    for (const char* qm : {"share/sktax/translations/sktax_fr.qm", "share/sktax/translations/skhost_fr.qm",
+                           "lib/skprov_fr.qm"})
+        EXPECT_EQ(readFileBytes(inPrefix(QLatin1String(qm))), readFileBytes(QStringLiteral(SK_BINARY_DIR "/") + QLatin1String(qm)))
+            << qm;
     EXPECT_EQ(readFileBytes(inPrefix(QStringLiteral("share/doc/sktax/README.md"))),
               readFileBytes(QStringLiteral(SK_SOURCE_DIR "/README.md")));
     for (const QString& file : QDir(inPrefix(QStringLiteral("share/sktax/examples"))).entryList(QDir::Files)) {
@@ -241,7 +243,8 @@ TEST(InstalledTranslation, loadsAndHoldsTheFrenchPages)
 {
     ASSERT_INSTALLED();
     QTranslator translator;
-    ASSERT_TRUE(translator.load(inPrefix(QStringLiteral("share/sktax/translations/sktax_fr.qm"))));
+    // The module's pages in the module's own catalogue, beside it.
+    ASSERT_TRUE(translator.load(inPrefix(QStringLiteral("lib/skprov_fr.qm"))));
     EXPECT_FALSE(translator.isEmpty());
     EXPECT_EQ(str(translator.translate("TaxForm_SK_Tax_tab1", "Part A - Saskatchewan tax on taxable income")),
               "Partie A – Impôt de la Saskatchewan sur le revenu imposable");

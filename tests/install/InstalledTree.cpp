@@ -96,9 +96,11 @@ QStringList expectedInstalledFiles()
         QStringLiteral("lib/libskhostfed.so"),
         QStringLiteral("lib/libskhostform.so"),
         QStringLiteral("lib/libskprov.so"),
+        QStringLiteral("lib/skprov_fr.qm"),
         QStringLiteral("share/doc/sktax/README.md"),
         QStringLiteral("share/doc/sktax/return-file.md"),
         QStringLiteral("share/sktax/return.schema.json"),
+        QStringLiteral("share/sktax/translations/skhost_fr.qm"),
         QStringLiteral("share/sktax/translations/sktax_fr.qm"),
     };
     const QDir examples(QStringLiteral(SK_SOURCE_DIR "/examples"));
@@ -109,6 +111,26 @@ QStringList expectedInstalledFiles()
                 files << QStringLiteral("share/sktax/examples/") + file;
         }
     }
+    files.sort();
+    return files;
+}
+
+QList<int> iconSizes() { return {16, 22, 24, 32, 48, 64, 128, 256}; }
+
+QStringList expectedSystemFiles()
+{
+    QStringList files = {
+        QStringLiteral("usr/share/applications/sktax.desktop"),
+        QStringLiteral("usr/share/bash-completion/completions/sktax"),
+        QStringLiteral("usr/share/doc/sktax/changelog.gz"),
+        QStringLiteral("usr/share/doc/sktax/copyright"),
+        QStringLiteral("usr/share/icons/hicolor/scalable/apps/sktax.svg"),
+        QStringLiteral("usr/share/lintian/overrides/sktax"),
+        QStringLiteral("usr/share/man/man1/sktax.1.gz"),
+        QStringLiteral("usr/share/mime/packages/sktax.xml"),
+    };
+    for (int size : iconSizes())
+        files << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/sktax.png").arg(size);
     files.sort();
     return files;
 }

@@ -3,6 +3,7 @@
 // bare environment (no LD_LIBRARY_PATH) and from a directory of their own.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,14 @@ QStringList filesUnder(const QString& root);
 // What an install holds, relative to its prefix: the program, the module and host libraries, the
 // translation, the README, and every example return with its golden files.
 QStringList expectedInstalledFiles();
+
+// What the Debian package puts outside its prefix (the link /usr/bin/sktax aside): the desktop
+// entry, the return-file type, the icon at each size, the manual page, bash completion, the
+// copyright, the changelog and lintian's overrides, as paths below the root.
+QStringList expectedSystemFiles();
+
+// The icon's fixed sizes, in pixels.
+QList<int> iconSizes();
 
 // The example returns of the source tree, by name (examples/<name>.json without the suffix).
 QStringList exampleNames();

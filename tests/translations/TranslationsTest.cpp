@@ -6,6 +6,8 @@
 // computes, checks or files.
 
 #include "BaseTaxPage.h"
+#include "Commands.h"
+#include "ModuleTranslations.h"
 #include "PrintedReturn.h"
 #include "Report.h"
 #include "ReturnDocument.h"
@@ -69,18 +71,24 @@ struct Message {
     bool finished = true;
 };
 
+// The catalogue of each owner: the module's pages, the host's widgets and worksheet pages, and
+// the program's report.
+const char* const kModuleCatalogue = "skprov";
+const char* const kHostCatalogue = "skhost";
+const char* const kProgramCatalogue = "sktax";
+
 struct TsFile {
     std::map<QString, std::map<QString, Message>> contexts; // context -> source -> message
+    std::map<QString, QString> catalogue;                    // context -> the catalogue holding it
     QString error;
 };
 
-TsFile readTs()
+void readTs(const QString& catalogue, TsFile& ts)
 {
-    TsFile ts;
-    QFile file(QStringLiteral(SK_SOURCE_DIR "/translations/sktax_fr.ts"));
+    QFile file(QStringLiteral(SK_SOURCE_DIR "/translations/%1_fr.ts").arg(catalogue));
     if (!file.open(QIODevice::ReadOnly)) {
-        ts.error = file.errorString();
-        return ts;
+        ts.error = file.fileName() + QStringLiteral(": ") + file.errorString();
+        return;
     }
     QXmlStreamReader xml(&file);
     QString context, source;
@@ -89,6 +97,9 @@ TsFile readTs()
             continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
+            if (ts.catalogue.count(context) && ts.error.isEmpty())
+                ts.error = QStringLiteral("%1 in %2 and %3").arg(context, ts.catalogue[context], catalogue);
+            ts.catalogue[context] = catalogue;
         } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
@@ -99,8 +110,15 @@ TsFile readTs()
             ts.contexts[context][source] = m;
         }
     }
-    if (xml.hasError())
-        ts.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    if (xml.hasError() && ts.error.isEmpty())
+        ts.error = QStringLiteral("%1 line %2: %3").arg(file.fileName()).arg(xml.lineNumber()).arg(xml.errorString());
+}
+
+TsFile readTs()
+{
+    TsFile ts;
+    for (const char* catalogue : {kModuleCatalogue, kHostCatalogue, kProgramCatalogue})
+        readTs(QLatin1String(catalogue), ts);
     return ts;
 }
 
@@ -113,6 +131,7 @@ const TsFile& tsFile()
 // The translation of an English text shown in one of `contexts`: a source read as it stands, or
 // one with "%1" standing for a number. Null when the file has none.
 struct Lookup {
+    QString catalogue; // where the context is
     QString context;
     QString source;
     QString expected;
@@ -126,7 +145,7 @@ bool lookUp(const QStringList& contexts, const QString& english, Lookup* out)
             continue;
         const auto exact = ctx->second.find(english);
         if (exact != ctx->second.end()) {
-            *out = {c, english, exact->second.translation};
+            *out = {tsFile().catalogue.at(c), c, english, exact->second.translation};
             return true;
         }
         for (const auto& [source, message] : ctx->second) {
@@ -154,7 +173,7 @@ bool lookUp(const QStringList& contexts, const QString& english, Lookup* out)
                         const int paren = french.indexOf(QLatin1Char('('));
                         if (paren > 0)
                             french = french.left(paren).trimmed();
-                        *out = {c, source,
+                        *out = {tsFile().catalogue.at(c), c, source,
                                 QString(message.translation).replace(QLatin1String("%1"), m.captured(1))
                                     .replace(QLatin1String("%2"), french)};
                         return true;
@@ -169,7 +188,7 @@ bool lookUp(const QStringList& contexts, const QString& english, Lookup* out)
             const QRegularExpressionMatch m =
                 QRegularExpression(QStringLiteral("^%1$").arg(pattern)).match(english);
             if (m.hasMatch()) {
-                *out = {c, source, QString(message.translation).replace(QLatin1String("%1"), m.captured(1))};
+                *out = {tsFile().catalogue.at(c), c, source, QString(message.translation).replace(QLatin1String("%1"), m.captured(1))};
                 return true;
             }
         }
@@ -201,6 +220,8 @@ struct Shown {
 struct Screen {
     QString name;
     QStringList contexts; // where its texts are looked up, in order
+    // The catalogue of its own context (the first); the others are the host's widgets.
+    QString owner = QLatin1String(kHostCatalogue);
     std::vector<Shown> texts;
 };
 
@@ -266,6 +287,7 @@ std::vector<Screen> buildScreens()
             Screen s;
             s.name = page->objectName();
             s.contexts = QStringList{s.name, QStringLiteral("CT1ComboBox"), QStringLiteral("DoubleLineEdit")};
+            s.owner = QLatin1String(kModuleCatalogue);
             collect(page.get(), s);
             screens.push_back(s);
         }
@@ -376,6 +398,8 @@ TEST(FrenchPages, everyShownTextIsTheFileTranslationOfItsEnglish)
                 continue;
             }
             EXPECT_EQ(str(f.text), str(found.expected)) << where;
+            EXPECT_EQ(str(found.catalogue), found.context == en.contexts.front() ? str(en.owner) : kHostCatalogue)
+                << where << ": in the catalogue of another owner";
             if (!e.isTitle && !sameInFrench(e.text)) {
                 EXPECT_NE(str(f.text), str(e.text)) << where << ": left in English";
             }
@@ -412,7 +436,8 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
                                              QStringLiteral("\"%1\" is larger than %2")};
     for (const auto& [context, messages] : tsFile().contexts) {
         // The explanations' texts are checked against the calculation's sources by their own test.
-        if (windowContexts.count(context) || context == QLatin1String("Explain"))
+        if (windowContexts.count(context) || context == QLatin1String("Explain")
+            || context == QLatin1String("LineRules") || context == QLatin1String("WorksheetRules"))
             continue;
         for (const auto& m : messages) {
             if (context == QLatin1String("DoubleLineEdit") && amountReasons.count(m.first))
@@ -429,6 +454,7 @@ TEST(FrenchReport, everyReportTextHasItsFrench)
     ASSERT_TRUE(tsFile().error.isEmpty()) << str(tsFile().error);
     const auto report = tsFile().contexts.find(QLatin1String(kReportContext));
     ASSERT_NE(report, tsFile().contexts.end()) << "no Report context";
+    EXPECT_EQ(str(tsFile().catalogue.at(QLatin1String(kReportContext))), kProgramCatalogue);
     const QStringList texts = reportTexts();
     ASSERT_FALSE(texts.isEmpty());
     int french = 0;
@@ -454,6 +480,7 @@ TEST(FrenchReport, reportWordsFollowTheInstalledLanguage)
 {
     const QString heading = QStringLiteral("Saskatchewan provincial return, tax year 2020");
     ASSERT_TRUE(reportTexts().contains(heading));
+    useProgramTranslations();
     ASSERT_TRUE(installTranslations(QStringLiteral("fr")));
     const QString french = QCoreApplication::translate(kReportContext, heading.toUtf8().constData());
     installTranslations(QStringLiteral("en"));
@@ -524,17 +551,41 @@ QString shownTitle()
     return QCoreApplication::translate(kContext, kTitle);
 }
 
-TEST(Translations, compiledFileStandsBesideTheProgram)
+// The host's and the program's catalogues beside the programs; the module's beside the module,
+// and beside this test, which carries the module's objects itself.
+TEST(Translations, eachCatalogueStandsBesideItsOwner)
 {
     const QStringList dirs = translationDirectories();
     ASSERT_FALSE(dirs.isEmpty());
     EXPECT_EQ(str(dirs.front()), str(QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                                      QStringLiteral("/../share/sktax/translations"))));
-    EXPECT_TRUE(QFileInfo(QDir(dirs.front()).filePath(QStringLiteral("sktax_fr.qm"))).isFile());
+    for (const char* catalogue : {kHostCatalogue, kProgramCatalogue})
+        EXPECT_TRUE(QFileInfo(QDir(dirs.front()).filePath(QStringLiteral("%1_fr.qm").arg(QLatin1String(catalogue)))).isFile())
+            << catalogue;
+    EXPECT_FALSE(QFileInfo(QDir(dirs.front()).filePath(QStringLiteral("skprov_fr.qm"))).exists());
+    for (const QString& dir : {QFileInfo(QStringLiteral(SK_MODULE)).absolutePath(), QCoreApplication::applicationDirPath()})
+        EXPECT_TRUE(QFileInfo(QDir(dir).filePath(QStringLiteral("skprov_fr.qm"))).isFile()) << str(dir);
+}
+
+// Without the module's own catalogue the pages stay English while the host's texts follow the
+// language: the module's texts come from its catalogue alone.
+TEST(Translations, moduleTextsComeFromTheModulesCatalogue)
+{
+    ASSERT_TRUE(installTranslations(QStringLiteral("fr")));
+    ASSERT_TRUE(addTranslationCatalogue(QStringLiteral("skprov"), {QStringLiteral(SK_SOURCE_DIR)}) == false);
+    EXPECT_EQ(str(shownTitle()), kTitle);
+    EXPECT_EQ(str(QCoreApplication::translate("CT1ComboBox", "none")), "aucun");
+    QString error;
+    ASSERT_TRUE(addTranslationCatalogue(QStringLiteral("skprov"), {QCoreApplication::applicationDirPath()}, &error))
+        << str(error);
+    EXPECT_EQ(str(shownTitle()), "Partie A – Impôt de la Saskatchewan sur le revenu imposable");
+    installTranslations(QStringLiteral("en"));
+    EXPECT_EQ(str(shownTitle()), kTitle);
 }
 
 TEST(Translations, frenchThenEnglishSwitchesTheTexts)
 {
+    useModuleTranslations();
     QString error;
     ASSERT_TRUE(installTranslations(QStringLiteral("fr"), &error)) << str(error);
     EXPECT_EQ(str(installedLanguage()), "fr");
@@ -548,6 +599,7 @@ TEST(Translations, frenchThenEnglishSwitchesTheTexts)
 
 TEST(Translations, unknownLanguageIsRefusedAndTheLanguageInUseStays)
 {
+    useModuleTranslations();
     ASSERT_TRUE(installTranslations(QStringLiteral("fr")));
     QString error;
     EXPECT_FALSE(installTranslations(QStringLiteral("de"), &error));

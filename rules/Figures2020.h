@@ -70,20 +70,21 @@ constexpr double kPoliticalTier3 = 1275.0;
 constexpr double kPoliticalRate1 = 0.75;
 constexpr double kPoliticalRate2 = 0.5;
 constexpr double kPoliticalRate3 = 0.3333;         // not one third: 1,275 gives 649.9825
-constexpr double kPoliticalCredit1 = 300.0;        // credit at 400
-constexpr double kPoliticalCredit2 = 475.0;        // credit at 750
 constexpr double kPoliticalCreditMax = 650.0;      // above 1,275
+// The credit at the top of each tier, from the tiers below it.
+constexpr double kPoliticalCredit1 = kPoliticalRate1 * kPoliticalTier1;
+constexpr double kPoliticalCredit2 =
+    kPoliticalCredit1 + kPoliticalRate2 * (kPoliticalTier2 - kPoliticalTier1);
+static_assert(kPoliticalCredit1 == 300.0 && kPoliticalCredit2 == 475.0,
+              "the form prints 300 at 400 and 475 at 750");
 
 constexpr double kVentureCapitalMax = 875.0;       // lines 71, 72 each, and line 73
 
 // SK(S2)
 constexpr double kSpouseDisabilityMaxUnder18 = 2.0 * kDisabilityAmount; // line 5, spouse under 18
 
-// Form RC360: certificate maxima by program type (line 2 to 4, column 2) and line 6's rate
-constexpr double kGraduateProgram1Max = 3000.0;
-constexpr double kGraduateProgram2Max = 6400.0;
-constexpr double kGraduateProgram3Max = 15000.0;
-constexpr double kGraduateProgram4Max = 20000.0;
+// Form RC360: certificate maxima by program type 1 to 4 (line 2 to 4, column 2) and line 6's rate
+constexpr double kGraduateProgramMax[] = {3000.0, 6400.0, 15000.0, 20000.0};
 constexpr double kGraduateTuitionRate = 0.1;       // line 6
 
 // Form T1237

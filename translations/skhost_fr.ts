@@ -1,0 +1,839 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_CA" sourcelanguage="en_CA">
+<context>
+    <name>BaseTaxPage</name>
+    <message>
+        <source>Worksheet for line %1</source>
+        <translation>Feuille de travail de la ligne %1</translation>
+    </message>
+    <message>
+        <source>Line %1 — %2</source>
+        <translation>Ligne %1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>CT1ComboBox</name>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Program type %1</source>
+        <translation>Type de programme %1</translation>
+    </message>
+</context>
+<context>
+    <name>DoubleLineEdit</name>
+    <message>
+        <source>Open the worksheet</source>
+        <translation>Ouvrir la feuille de travail</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount</source>
+        <translation>« %1 » n&apos;est pas un montant</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2</source>
+        <translation>« %1 » dépasse %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryNotice</name>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>this amount</source>
+        <translation>ce montant</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 kept</source>
+        <translation>%1 : %2; %3 conservé</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered, %3 kept</source>
+        <translation>%1 : %2 inscrit, %3 conservé</translation>
+    </message>
+    <message>
+        <source>%1 is calculated: %2</source>
+        <translation>%1 est calculée : %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PpgWizardPage</name>
+    <message>
+        <source>Dependant</source>
+        <translation>Personne à charge</translation>
+    </message>
+    <message>
+        <source>Dependant&apos;s net income (line 23600 of their return)</source>
+        <translation>Revenu net de la personne à charge (ligne 23600 de sa déclaration)</translation>
+    </message>
+    <message>
+        <source>Claim the disability amount for yourself</source>
+        <translation>Demander le montant pour personnes handicapées pour vous-même</translation>
+    </message>
+    <message>
+        <source>Child care and attendant care expenses claimed for the person</source>
+        <translation>Frais de garde d&apos;enfants et de préposé aux soins demandés pour la personne</translation>
+    </message>
+    <message>
+        <source>The dependant was under 18 at the end of the year</source>
+        <translation>La personne à charge avait moins de 18 ans à la fin de l&apos;année</translation>
+    </message>
+    <message>
+        <source>Part of the amount the dependant uses</source>
+        <translation>Partie du montant utilisée par la personne à charge</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Dependant %1</source>
+        <translation>Personne à charge %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReturnInfoPage</name>
+    <message>
+        <source>Taxpayer</source>
+        <translation>Contribuable</translation>
+    </message>
+    <message>
+        <source>Days resident in Canada in 2020</source>
+        <translation>Jours de résidence au Canada en 2020</translation>
+    </message>
+    <message>
+        <source>Province of residence on December 31 (12 is Saskatchewan)</source>
+        <translation>Province de résidence au 31 décembre (12 : Saskatchewan)</translation>
+    </message>
+    <message>
+        <source>Province of the return&apos;s main tax</source>
+        <translation>Province de l&apos;impôt principal de la déclaration</translation>
+    </message>
+    <message>
+        <source>65 or older in 2020</source>
+        <translation>65 ans ou plus en 2020</translation>
+    </message>
+    <message>
+        <source>Under 18 in 2020</source>
+        <translation>Moins de 18 ans en 2020</translation>
+    </message>
+    <message>
+        <source>Immigrant or emigrant in 2020 (amounts prorated)</source>
+        <translation>Immigrant ou émigrant en 2020 (montants calculés au prorata)</translation>
+    </message>
+    <message>
+        <source>Federal return</source>
+        <translation>Déclaration fédérale</translation>
+    </message>
+    <message>
+        <source>Taxable income (line 26000)</source>
+        <translation>Revenu imposable (ligne 26000)</translation>
+    </message>
+    <message>
+        <source>Net income (line 23600)</source>
+        <translation>Revenu net (ligne 23600)</translation>
+    </message>
+    <message>
+        <source>Taxable capital gains (line 12700)</source>
+        <translation>Gains en capital imposables (ligne 12700)</translation>
+    </message>
+    <message>
+        <source>Taxable other than eligible dividends (line 12010)</source>
+        <translation>Montant imposable des dividendes autres que déterminés (ligne 12010)</translation>
+    </message>
+    <message>
+        <source>Taxable eligible dividends (line 12000 minus line 12010)</source>
+        <translation>Montant imposable des dividendes déterminés (ligne 12000 moins ligne 12010)</translation>
+    </message>
+    <message>
+        <source>Net capital losses of other years (line 25300)</source>
+        <translation>Pertes en capital nettes d&apos;autres années (ligne 25300)</translation>
+    </message>
+    <message>
+        <source>Capital gains deduction (line 25400)</source>
+        <translation>Déduction pour gains en capital (ligne 25400)</translation>
+    </message>
+    <message>
+        <source>CPP or QPP contributions on employment income (line 30800)</source>
+        <translation>Cotisations au RPC ou au RRQ sur le revenu d&apos;emploi (ligne 30800)</translation>
+    </message>
+    <message>
+        <source>CPP or QPP contributions, Form RC269 (line 30800)</source>
+        <translation>Cotisations au RPC ou au RRQ, formulaire RC269 (ligne 30800)</translation>
+    </message>
+    <message>
+        <source>CPP or QPP contributions on self-employment income (line 31000)</source>
+        <translation>Cotisations au RPC ou au RRQ sur le revenu de travail indépendant (ligne 31000)</translation>
+    </message>
+    <message>
+        <source>Employment insurance premiums (line 31200)</source>
+        <translation>Cotisations à l&apos;assurance-emploi (ligne 31200)</translation>
+    </message>
+    <message>
+        <source>Employment insurance premiums on self-employment (line 31217)</source>
+        <translation>Cotisations à l&apos;assurance-emploi sur le revenu de travail indépendant (ligne 31217)</translation>
+    </message>
+    <message>
+        <source>Volunteer firefighters&apos; amount (line 31220)</source>
+        <translation>Montant pour les pompiers volontaires (ligne 31220)</translation>
+    </message>
+    <message>
+        <source>Search and rescue volunteers&apos; amount (line 31240)</source>
+        <translation>Montant pour les volontaires en recherche et sauvetage (ligne 31240)</translation>
+    </message>
+    <message>
+        <source>Pension income amount (line 31400)</source>
+        <translation>Montant pour revenu de pension (ligne 31400)</translation>
+    </message>
+    <message>
+        <source>Disability amount for self (line 31600)</source>
+        <translation>Montant pour personnes handicapées pour vous-même (ligne 31600)</translation>
+    </message>
+    <message>
+        <source>Interest paid on student loans (line 31900)</source>
+        <translation>Intérêts payés sur vos prêts étudiants (ligne 31900)</translation>
+    </message>
+    <message>
+        <source>Medical expenses (line 33099)</source>
+        <translation>Frais médicaux (ligne 33099)</translation>
+    </message>
+    <message>
+        <source>Medical expenses for other dependants (line 33199)</source>
+        <translation>Frais médicaux pour les autres personnes à charge (ligne 33199)</translation>
+    </message>
+    <message>
+        <source>Minimum tax carryover (line 40427)</source>
+        <translation>Report de l&apos;impôt minimum (ligne 40427)</translation>
+    </message>
+    <message>
+        <source>Provincial tax already on the federal return</source>
+        <translation>Impôt provincial déjà inscrit dans la déclaration fédérale</translation>
+    </message>
+    <message>
+        <source>Net income for the age amount (line 23600)</source>
+        <translation>Revenu net pour le montant en raison de l&apos;âge (ligne 23600)</translation>
+    </message>
+    <message>
+        <source>blank: the net income</source>
+        <translation>vide : le revenu net</translation>
+    </message>
+    <message>
+        <source>Tuition amount added to Schedule SK(S11) line 2</source>
+        <translation>Frais de scolarité ajoutés à la ligne 2 de l&apos;annexe SK(S11)</translation>
+    </message>
+    <message>
+        <source>blank: none</source>
+        <translation>vide : aucun</translation>
+    </message>
+    <message>
+        <source>Disability amount claimed (line 31600)</source>
+        <translation>Montant pour personnes handicapées demandé (ligne 31600)</translation>
+    </message>
+    <message>
+        <source>Disability amount transferred from dependant (line 31800), claim %1: dependant number (0 for none)</source>
+        <translation>Montant pour personnes handicapées transféré d&apos;une personne à charge (ligne 31800), demande %1 : numéro de la personne à charge (0 : aucune)</translation>
+    </message>
+    <message>
+        <source>Income in more than one jurisdiction (Form T2203)</source>
+        <translation>Revenu dans plus d&apos;une administration (formulaire T2203)</translation>
+    </message>
+    <message>
+        <source>Federal Schedule 11 is in the return</source>
+        <translation>L&apos;annexe 11 fédérale fait partie de la déclaration</translation>
+    </message>
+    <message>
+        <source>Federal Schedule 2</source>
+        <translation>Annexe 2 fédérale</translation>
+    </message>
+    <message>
+        <source>Pension income amount transferred (line 355)</source>
+        <translation>Montant pour revenu de pension transféré (ligne 355)</translation>
+    </message>
+    <message>
+        <source>Disability amount transferred (line 357)</source>
+        <translation>Montant pour personnes handicapées transféré (ligne 357)</translation>
+    </message>
+    <message>
+        <source>Federal Schedule 3</source>
+        <translation>Annexe 3 fédérale</translation>
+    </message>
+    <message>
+        <source>Line 10700</source>
+        <translation>Ligne 10700</translation>
+    </message>
+    <message>
+        <source>Line 11000</source>
+        <translation>Ligne 11000</translation>
+    </message>
+    <message>
+        <source>Line 12400</source>
+        <translation>Ligne 12400</translation>
+    </message>
+    <message>
+        <source>Federal Schedule 9 (donations and gifts)</source>
+        <translation>Annexe 9 fédérale (dons)</translation>
+    </message>
+    <message>
+        <source>Line 17</source>
+        <translation>Ligne 17</translation>
+    </message>
+    <message>
+        <source>Line 18</source>
+        <translation>Ligne 18</translation>
+    </message>
+    <message>
+        <source>Form T2203 (multiple jurisdictions)</source>
+        <translation>Formulaire T2203 (administrations multiples)</translation>
+    </message>
+    <message>
+        <source>Income allocated to Saskatchewan (%)</source>
+        <translation>Revenu attribué à la Saskatchewan (%)</translation>
+    </message>
+    <message>
+        <source>Form T691 (minimum tax)</source>
+        <translation>Formulaire T691 (impôt minimum)</translation>
+    </message>
+    <message>
+        <source>Line 111</source>
+        <translation>Ligne 111</translation>
+    </message>
+    <message>
+        <source>Line 114</source>
+        <translation>Ligne 114</translation>
+    </message>
+    <message>
+        <source>Form T2017 (reserves on dispositions)</source>
+        <translation>Formulaire T2017 (provisions sur les dispositions)</translation>
+    </message>
+    <message>
+        <source>Line C</source>
+        <translation>Ligne C</translation>
+    </message>
+    <message>
+        <source>Line D</source>
+        <translation>Ligne D</translation>
+    </message>
+    <message>
+        <source>Form T1206 (tax on split income)</source>
+        <translation>Formulaire T1206 (impôt sur le revenu fractionné)</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax on split income</source>
+        <translation>Impôt de la Saskatchewan sur le revenu fractionné</translation>
+    </message>
+    <message>
+        <source>Spouse and eligible dependant claims (lines 30300 and 30400)</source>
+        <translation>Montants pour époux et personne à charge admissible (lignes 30300 et 30400)</translation>
+    </message>
+    <message>
+        <source>Spouse amount claimed (line 30300): 1 yes, 0 no</source>
+        <translation>Montant pour époux demandé (ligne 30300) : 1 oui, 0 non</translation>
+    </message>
+    <message>
+        <source>Eligible dependant (line 30400): dependant number (0 for none)</source>
+        <translation>Personne à charge admissible (ligne 30400) : numéro de la personne à charge (0 : aucune)</translation>
+    </message>
+    <message>
+        <source>Spouse or common-law partner</source>
+        <translation>Époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Has a spouse or common-law partner</source>
+        <translation>A un époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Marital status changed in 2020</source>
+        <translation>État civil changé en 2020</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s taxable income (line 26000)</source>
+        <translation>Revenu imposable de l&apos;époux (ligne 26000)</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s net income (line 23600)</source>
+        <translation>Revenu net de l&apos;époux (ligne 23600)</translation>
+    </message>
+    <message>
+        <source>Spouse 65 or older</source>
+        <translation>Époux de 65 ans ou plus</translation>
+    </message>
+    <message>
+        <source>Spouse 18 or older</source>
+        <translation>Époux de 18 ans ou plus</translation>
+    </message>
+    <message>
+        <source>Spouse immigrated in 2020</source>
+        <translation>Époux immigré en 2020</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s amounts may be transferred (Schedule SK(S2))</source>
+        <translation>Les montants de l&apos;époux peuvent être transférés (annexe SK(S2))</translation>
+    </message>
+    <message>
+        <source>Dependants</source>
+        <translation>Personnes à charge</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Birth date (YYYY-MM-DD)</source>
+        <translation>Date de naissance (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>Relationship</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Infirm</source>
+        <translation>Ayant une déficience</translation>
+    </message>
+    <message>
+        <source>&amp;Add a dependant</source>
+        <translation>&amp;Ajouter une personne à charge</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the dependant</source>
+        <translation>&amp;Retirer la personne à charge</translation>
+    </message>
+    <message>
+        <source>Form T2036 (provincial foreign tax credit)</source>
+        <translation>Formulaire T2036 (crédit provincial pour impôt étranger)</translation>
+    </message>
+    <message>
+        <source>Foreign non-business income</source>
+        <translation>Revenu étranger ne provenant pas d&apos;une entreprise</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Revenu net</translation>
+    </message>
+    <message>
+        <source>Foreign tax paid</source>
+        <translation>Impôt étranger payé</translation>
+    </message>
+    <message>
+        <source>Federal foreign tax credit</source>
+        <translation>Crédit fédéral pour impôt étranger</translation>
+    </message>
+    <message>
+        <source>Form T2036</source>
+        <translation>Formulaire T2036</translation>
+    </message>
+    <message>
+        <source>Add a foreign tax credit</source>
+        <translation>Ajouter un crédit pour impôt étranger</translation>
+    </message>
+    <message>
+        <source>Remove the foreign tax credit</source>
+        <translation>Retirer le crédit pour impôt étranger</translation>
+    </message>
+    <message>
+        <source>%1 is in the return</source>
+        <translation>%1 fait partie de la déclaration</translation>
+    </message>
+    <message>
+        <source>Relationship of dependant %1</source>
+        <translation>Lien de la personne à charge %1</translation>
+    </message>
+    <message>
+        <source>Dependant %1 is infirm</source>
+        <translation>La personne à charge %1 a une déficience</translation>
+    </message>
+    <message>
+        <source>Dependant %1</source>
+        <translation>Personne à charge %1</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>le nom dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (YYYY-MM-DD)</source>
+        <translation>« %1 » n&apos;est pas une date (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>Form T2036, entry %1</source>
+        <translation>Formulaire T2036, entrée %1</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Fils</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Fille</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Père</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Mère</translation>
+    </message>
+    <message>
+        <source>Grandfather</source>
+        <translation>Grand-père</translation>
+    </message>
+    <message>
+        <source>Grandmother</source>
+        <translation>Grand-mère</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Frère</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Sœur</translation>
+    </message>
+    <message>
+        <source>Grandchild</source>
+        <translation>Petit-enfant</translation>
+    </message>
+    <message>
+        <source>Nephew</source>
+        <translation>Neveu</translation>
+    </message>
+    <message>
+        <source>Niece</source>
+        <translation>Nièce</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>ReturnWindow</name>
+    <message>
+        <source>Return information</source>
+        <translation>Renseignements de la déclaration</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>E&amp;xporter en PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>The &amp;return file format</source>
+        <translation>Le format du fichier de &amp;déclaration</translation>
+    </message>
+    <message>
+        <source>&amp;About sktax</source>
+        <translation>À &amp;propos de sktax</translation>
+    </message>
+    <message>
+        <source>The change was not made: %1</source>
+        <translation>La modification n&apos;a pas été faite : %1</translation>
+    </message>
+    <message>
+        <source>there is no return to save</source>
+        <translation>il n&apos;y a aucune déclaration à enregistrer</translation>
+    </message>
+    <message>
+        <source>there is no return to print</source>
+        <translation>il n&apos;y a aucune déclaration à imprimer</translation>
+    </message>
+    <message>
+        <source>Saskatchewan return</source>
+        <translation>Déclaration de la Saskatchewan</translation>
+    </message>
+    <message>
+        <source>No new return</source>
+        <translation>Aucune nouvelle déclaration</translation>
+    </message>
+    <message>
+        <source>Open a return</source>
+        <translation>Ouvrir une déclaration</translation>
+    </message>
+    <message>
+        <source>Return files (*.json);;All files (*)</source>
+        <translation>Fichiers de déclaration (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The return was refused</source>
+        <translation>La déclaration a été refusée</translation>
+    </message>
+    <message>
+        <source>The return was not saved</source>
+        <translation>La déclaration n&apos;a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>Save the return as</source>
+        <translation>Enregistrer la déclaration sous</translation>
+    </message>
+    <message>
+        <source>Export the return as PDF</source>
+        <translation>Exporter la déclaration en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportée dans %1</translation>
+    </message>
+    <message>
+        <source>The PDF was not written</source>
+        <translation>Le PDF n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>The return was not printed</source>
+        <translation>La déclaration n&apos;a pas été imprimée</translation>
+    </message>
+    <message>
+        <source>About sktax</source>
+        <translation>À propos de sktax</translation>
+    </message>
+    <message>
+        <source>sktax %1
+
+Prepares the 2020 Saskatchewan income-tax return: form SK428 and its schedules, calculated as you type.</source>
+        <translation>sktax %1
+
+Prépare la déclaration de revenus de la Saskatchewan pour 2020 : le formulaire SK428 et ses annexes, calculés pendant la saisie.</translation>
+    </message>
+    <message>
+        <source>The return file format</source>
+        <translation>Le format du fichier de déclaration</translation>
+    </message>
+    <message>
+        <source>A return file is one JSON object: the taxpayer, the federal amounts the Saskatchewan forms read, the spouse, the dependants and what is entered on each form. File &gt; Save writes it; the Return information tab edits everything in it outside the forms.
+
+The format, key by key:
+%1
+
+Explained with examples:
+%2</source>
+        <translation>Un fichier de déclaration est un objet JSON : le contribuable, les montants fédéraux que lisent les formulaires de la Saskatchewan, l&apos;époux, les personnes à charge et ce qui est inscrit dans chaque formulaire. Fichier &gt; Enregistrer l&apos;écrit; l&apos;onglet Renseignements de la déclaration modifie tout ce qu&apos;il contient hors des formulaires.
+
+Le format, clé par clé :
+%1
+
+Expliqué avec des exemples :
+%2</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2)</source>
+        <translation>Annexe SK(S2)</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S11)</source>
+        <translation>Annexe SK(S11)</translation>
+    </message>
+    <message>
+        <source>Form %1</source>
+        <translation>Formulaire %1</translation>
+    </message>
+    <message>
+        <source>%1 — page %2</source>
+        <translation>%1 — page %2</translation>
+    </message>
+    <message>
+        <source>Spouse — %1</source>
+        <translation>Époux — %1</translation>
+    </message>
+    <message>
+        <source>Calculated: an amount typed here is replaced by the calculation</source>
+        <translation>Calculé : un montant inscrit ici est remplacé par le calcul</translation>
+    </message>
+    <message>
+        <source>Spouse: </source>
+        <translation>Époux : </translation>
+    </message>
+    <message>
+        <source>No return: File &gt; New starts one, File &gt; Open opens one.</source>
+        <translation>Aucune déclaration : Fichier &gt; Nouveau en commence une, Fichier &gt; Ouvrir en ouvre une.</translation>
+    </message>
+    <message>
+        <source>Taxable income: %1    Saskatchewan tax (line 80): %2    Messages: %3</source>
+        <translation>Revenu imposable : %1    Impôt de la Saskatchewan (ligne 80) : %2    Messages : %3</translation>
+    </message>
+    <message>
+        <source>New return</source>
+        <translation>Nouvelle déclaration</translation>
+    </message>
+    <message>
+        <source>The new return</source>
+        <translation>La nouvelle déclaration</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 a des modifications qui ne sont pas enregistrées.</translation>
+    </message>
+</context>
+<context>
+    <name>WS58440_DisabilitySelf_tab1</name>
+    <message>
+        <source>Disability amount for self</source>
+        <translation>Montant pour personnes handicapées pour vous-même</translation>
+    </message>
+    <message>
+        <source>Under 18: a supplement is added to the base amount, reduced by care expenses above the threshold.</source>
+        <translation>Moins de 18 ans : un supplément s&apos;ajoute au montant de base, réduit des frais de garde qui dépassent le seuil.</translation>
+    </message>
+    <message>
+        <source>Supplement</source>
+        <translation>Supplément</translation>
+    </message>
+</context>
+<context>
+    <name>WS58480_DisabilityDepTransfer_tab1</name>
+    <message>
+        <source>Disability amount transferred from a dependant</source>
+        <translation>Montant pour personnes handicapées transféré d&apos;une personne à charge</translation>
+    </message>
+    <message>
+        <source>The dependant&apos;s disability amount (with the supplement when under 18) less the part the dependant uses.</source>
+        <translation>Le montant pour personnes handicapées de la personne à charge (avec le supplément si elle a moins de 18 ans), moins la partie qu&apos;elle utilise.</translation>
+    </message>
+    <message>
+        <source>Amount transferred</source>
+        <translation>Montant transféré</translation>
+    </message>
+</context>
+<context>
+    <name>WSAgeAmount_tab1</name>
+    <message>
+        <source>Age amount</source>
+        <translation>Montant en raison de l&apos;âge</translation>
+    </message>
+    <message>
+        <source>For age 65 and over: the maximum, reduced for net income above the threshold and prorated for the days of residence. Computed with the return.</source>
+        <translation>Pour les personnes de 65 ans ou plus : le maximum, réduit selon le revenu net qui dépasse le seuil et calculé au prorata des jours de résidence. Calculé avec la déclaration.</translation>
+    </message>
+</context>
+<context>
+    <name>WSCaregiverAmt_Dep</name>
+    <message>
+        <source>Caregiver</source>
+        <translation>Aidant naturel</translation>
+    </message>
+    <message>
+        <source>A dependant you cared for; the amount is reduced by the dependant&apos;s net income and by an eligible dependant amount for the same person.</source>
+        <translation>Une personne à charge dont vous avez pris soin; le montant est réduit du revenu net de la personne à charge et de tout montant pour une personne à charge admissible demandé pour la même personne.</translation>
+    </message>
+    <message>
+        <source>Caregiver amount for this dependant</source>
+        <translation>Montant pour aidants naturels pour cette personne à charge</translation>
+    </message>
+</context>
+<context>
+    <name>WSInfirmDepAmt_Dep</name>
+    <message>
+        <source>Infirm dependant</source>
+        <translation>Personne à charge ayant une déficience</translation>
+    </message>
+    <message>
+        <source>A dependant age 18 or older who is infirm; the amount is reduced by the dependant&apos;s net income and by an eligible dependant amount for the same person.</source>
+        <translation>Une personne à charge de 18 ans ou plus ayant une déficience; le montant est réduit du revenu net de la personne à charge et de tout montant pour une personne à charge admissible demandé pour la même personne.</translation>
+    </message>
+    <message>
+        <source>Amount for this dependant</source>
+        <translation>Montant pour cette personne à charge</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetRules</name>
+    <message>
+        <source>base %1 minus the dependant&apos;s net income %2, between 0 and %3</source>
+        <translation>base %1 moins le revenu net de la personne à charge %2, entre 0 et %3</translation>
+    </message>
+    <message>
+        <source>base %1 minus the dependant&apos;s net income %2, between 0 and %3, less %4 already claimed for the same dependant as eligible dependant (if negative, 0)</source>
+        <translation>base %1 moins le revenu net de la personne à charge %2, entre 0 et %3, moins %4 déjà demandé pour la même personne comme personne à charge admissible (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>disability amount %1 less %2 used by the dependant (if negative, 0)</source>
+        <translation>montant pour personnes handicapées %1 moins %2 utilisé par la personne à charge (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>disability amount %1 plus the supplement %2 less care expenses %3 above %4 (if negative, 0), less %5 used by the dependant (if negative, 0)</source>
+        <translation>montant pour personnes handicapées %1 plus le supplément %2 moins les frais de garde %3 au-delà de %4 (si négatif, 0), moins %5 utilisé par la personne à charge (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>dividends other than eligible dividends %1 × %2 plus eligible dividends %3 × %4</source>
+        <translation>dividendes autres que déterminés %1 × %2 plus dividendes déterminés %3 × %4</translation>
+    </message>
+    <message>
+        <source>maximum %1 × %2 / %3 days, less %4 of net income %5 above %6 (if negative, 0), then × %7 / %3 days</source>
+        <translation>maximum %1 × %2 / %3 jours, moins %4 du revenu net %5 au-delà de %6 (si négatif, 0), puis × %7 / %3 jours</translation>
+    </message>
+    <message>
+        <source>no dependant chosen</source>
+        <translation>aucune personne à charge choisie</translation>
+    </message>
+    <message>
+        <source>no supplement: 18 or older</source>
+        <translation>aucun supplément : 18 ans ou plus</translation>
+    </message>
+    <message>
+        <source>not 65 or older in the tax year</source>
+        <translation>pas 65 ans ou plus dans l&apos;année</translation>
+    </message>
+    <message>
+        <source>supplement %1 less care expenses %2 above %3 (if negative, 0)</source>
+        <translation>supplément %1 moins les frais de garde %2 au-delà de %3 (si négatif, 0)</translation>
+    </message>
+</context>
+</TS>
