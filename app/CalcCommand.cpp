@@ -4,6 +4,7 @@
 #include "FormPages.h"
 #include "OutputFiles.h"
 #include "Report.h"
+#include "ReturnExplanation.h"
 
 #include "ReturnDocument.h"
 
@@ -12,12 +13,14 @@
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
 struct CalcOptions {
     QString file;
     bool json = false;
+    bool explain = false;
     QString efile;
     QString save;
     QString module;
@@ -28,6 +31,7 @@ int parseCalcOptions(const CommandLine& line, CalcOptions& o)
 {
     return parseCommandLine(line,
                             {{"--json", nullptr, &o.json},
+                             {"--explain", nullptr, &o.explain},
                              {"--efile", "a file name", &o.efile},
                              {"--save", "a file name", &o.save},
                              {"--module", "a file name", &o.module},
@@ -47,6 +51,8 @@ int runCalc(CommandLine& line)
     const QString wrongOutputs = outputNamesFault({o.efile, o.save}, {o.file});
     if (!wrongOutputs.isEmpty())
         return usageError(line.name, wrongOutputs);
+    if (o.explain && !o.json)
+        return usageError(line.name, QStringLiteral("--explain needs --json"));
 
     // The report's words come from the translation; the result document, the e-file and the saved
     // return read the same in every language. The report reads SK428 line 11 through its page,
@@ -61,13 +67,20 @@ int runCalc(CommandLine& line)
     }
     // Keep the C library's numbers (the e-file's printf) out of the user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    if (!o.json && !useLanguage(o.language))
+    if ((!o.json || o.explain) && !useLanguage(o.language))
         return kExitInput;
 
     ReturnDocument doc;
     if (!openReturn(o.file, modulePath(o.module), doc))
         return kExitInput;
-    doc.recalculate();
+    // The explanations come from this calculation itself.
+    std::optional<ReturnExplanation> explanation;
+    if (o.explain) {
+        useRuleTranslations(modulePath(o.module));
+        explanation.emplace(doc);
+    } else {
+        doc.recalculate();
+    }
     const QString beyond = doc.amountBeyondLimit();
     if (!beyond.isEmpty()) {
         printError(QStringLiteral("%1: %2").arg(o.file, beyond));
@@ -86,7 +99,11 @@ int runCalc(CommandLine& line)
         files.push_back({o.save, writeJson(savedReturnJson(doc))});
     // An output on standard output takes the report's place.
     if (!isStandardOutput(o.efile) && !isStandardOutput(o.save)) {
-        const QByteArray shown = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(doc, o.file).toUtf8();
+        QByteArray shown;
+        if (explanation)
+            shown = writeJson(withExplanations(resultDocumentJson(doc), doc, *explanation));
+        else
+            shown = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(doc, o.file).toUtf8();
         files.push_back({QStringLiteral("-"), shown});
     }
     return writeCommandOutputs(files, {o.file});

@@ -12,7 +12,9 @@
 #include <variant>
 #include <vector>
 
+class JsonValue;
 class ReturnDocument;
+class ReturnExplanation;
 
 // Exit statuses: 0 done, 1 the input is wrong (nothing written), 2 wrong usage.
 enum ExitStatus : int {
@@ -52,6 +54,7 @@ int runUiDump(CommandLine& line);
 int runRender(CommandLine& line);
 int runGui(CommandLine& line);
 int runBatch(CommandLine& line);
+int runExplain(CommandLine& line);
 
 // Shared by the commands.
 
@@ -114,3 +117,8 @@ struct OutputFile;
 // kExitDone, or prints the fault and answers kExitUsage (outputs naming one file, or an input)
 // or kExitInput (nothing was created or replaced).
 int writeCommandOutputs(const std::vector<OutputFile>& outputs, const QStringList& inputs);
+
+// The result document `result` of `doc` with each person's explanations added as `explain`
+// (calc --json --explain), from `explanation`, the calculation that gave `result`.
+JsonValue withExplanations(const JsonValue& result, const ReturnDocument& doc,
+                           const ReturnExplanation& explanation);

@@ -21,6 +21,7 @@ const std::vector<Command>& commands()
          "  --json          print the result document instead of the report\n"
          "  --efile OUT     write the e-file return lines to OUT (- for standard output)\n"
          "  --save OUT.json save the calculated return to OUT.json (- for standard output)\n"
+         "  --explain       with --json, add each person's explanation of every amount\n"
          kCommonOptions},
         {"rollover", runRollover, "rollover RETURN.json OUT.json [--lang fr|en] [--module PATH]",
          "write next year's starting file: the taxpayer, spouse and dependants, no federal amounts, "
@@ -49,6 +50,11 @@ const std::vector<Command>& commands()
          "  --summary FILE.csv write one CSV row per return (- for standard output)\n"
          "  --efile-dir DIR    write each calculated return's e-file lines to DIR/ID.efile\n"
          "  --jobs N           calculate on N threads (default: the machine's cores)\n"
+         kCommonOptions},
+        {"explain", runExplain, "explain RETURN.json [LINE ...] [--json] [--lang fr|en] [--module PATH]",
+         "why each amount is what it is: the rule with its numbers, per line (LINE: FORM:N, "
+         "FORM:FIELD, a field name or a line code; without LINE every amount)",
+         "  --json          print the explanations as JSON\n"
          kCommonOptions},
     };
     return table;

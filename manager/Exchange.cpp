@@ -3,6 +3,8 @@
 
 #include "SKTaxManager.h"
 
+#include "Explanation.h"
+
 #include "FieldOps.h"
 #include "Tolerance.h"
 
@@ -161,6 +163,43 @@ bool CSKTaxManager::setProvAmount(int code, double value)
     return true;
 }
 
+namespace {
+
+// Schedule SK(S2) lines 1 to 5 and 8 to 10 from the spouse's SK428.
+void recordFromSpouse(explain::Recorder& rec, const TaxData_SK_Sch2& s2,
+                      CProvincialTaxManager* spouse, bool prorate, double f)
+{
+    using explain::line;
+    auto* other = dynamic_cast<CSKTaxManager*>(spouse);
+    if (!other || !other->m_pSK428)
+        return;
+    const TaxData_SK_Tax& sp = *other->m_pSK428;
+    const char* copy = QT_TRANSLATE_NOOP("LineRules", "from your spouse's or common-law partner's SK428: %1");
+    const char* prorated = QT_TRANSLATE_NOOP(
+        "LineRules", "from your spouse's or common-law partner's SK428: %1, × %2 for the part of the year");
+    const explain::Term part = explain::federal("residenceDaysShare", f);
+    if (prorate) {
+        rec.set(s2, s2.fld_5902, prorated, "a * b", {line(sp.fld_age_amount), part});
+        rec.set(s2, s2.fld_5901, prorated, "a * b", {line(sp.fld_5821), part});
+        rec.set(s2, s2.fld_5903, prorated, "a * b", {line(sp.fld_5822), part});
+    } else {
+        rec.set(s2, s2.fld_5902, copy, "a", {line(sp.fld_age_amount)});
+        rec.set(s2, s2.fld_5901, copy, "a", {line(sp.fld_5821)});
+        rec.set(s2, s2.fld_5903, copy, "a", {line(sp.fld_5822)});
+    }
+    rec.set(s2, s2.fld_5905, copy, "a", {line(sp.fld_pension_inc)});
+    rec.set(s2, s2.fld_5907, copy, "a", {line(sp.fld_disability)});
+    rec.set(s2, s2.fld_SpF58040, copy, "a", {line(sp.fld_base_amount)});
+    rec.set(s2, s2.fld_SpLine24,
+            QT_TRANSLATE_NOOP("LineRules", "from your spouse's or common-law partner's SK428: line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5"),
+            "a + b + c + d + e",
+            {line(sp.fld_cpp_emp), line(sp.fld_cpp_emp_rc269), line(sp.fld_cpp_self), line(sp.fld_ei),
+             line(sp.fld_5829)});
+    rec.set(s2, s2.fld_SpF58560, copy, "a", {line(sp.fld_tuition)});
+}
+
+} // namespace
+
 void CSKTaxManager::ExchangeCoupledInfoForSch2(CProvincialTaxManager* spouse)
 {
     if (!m_pSch2 || !spouse)
@@ -197,6 +236,9 @@ void CSKTaxManager::ExchangeCoupledInfoForSch2(CProvincialTaxManager* spouse)
     store(s2.fld_SpF58040, basic);                          // 8
     assign(s2.fld_SpLine24, cppEmployment + cppRc269 + cppSelf + ei + eiSelf); // 9
     store(s2.fld_SpF58560, tuition);                        // 10
+    if (explain::Recorder* rec = explain::recorder()) explain::outOfLine([&] {
+        recordFromSpouse(*rec, s2, spouse, prorate, f);
+    });
 }
 
 void CSKTaxManager::copyProvAmountsToFed(TaxData_ProvincialBlock* destination, int32_t, int32_t,

@@ -789,4 +789,47 @@ Expliqué avec des exemples :
         <translation>Montant pour cette personne à charge</translation>
     </message>
 </context>
+<context>
+    <name>WorksheetRules</name>
+    <message>
+        <source>base %1 minus the dependant&apos;s net income %2, between 0 and %3</source>
+        <translation>base %1 moins le revenu net de la personne à charge %2, entre 0 et %3</translation>
+    </message>
+    <message>
+        <source>base %1 minus the dependant&apos;s net income %2, between 0 and %3, less %4 already claimed for the same dependant as eligible dependant (if negative, 0)</source>
+        <translation>base %1 moins le revenu net de la personne à charge %2, entre 0 et %3, moins %4 déjà demandé pour la même personne comme personne à charge admissible (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>disability amount %1 less %2 used by the dependant (if negative, 0)</source>
+        <translation>montant pour personnes handicapées %1 moins %2 utilisé par la personne à charge (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>disability amount %1 plus the supplement %2 less care expenses %3 above %4 (if negative, 0), less %5 used by the dependant (if negative, 0)</source>
+        <translation>montant pour personnes handicapées %1 plus le supplément %2 moins les frais de garde %3 au-delà de %4 (si négatif, 0), moins %5 utilisé par la personne à charge (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>dividends other than eligible dividends %1 × %2 plus eligible dividends %3 × %4</source>
+        <translation>dividendes autres que déterminés %1 × %2 plus dividendes déterminés %3 × %4</translation>
+    </message>
+    <message>
+        <source>maximum %1 × %2 / %3 days, less %4 of net income %5 above %6 (if negative, 0), then × %7 / %3 days</source>
+        <translation>maximum %1 × %2 / %3 jours, moins %4 du revenu net %5 au-delà de %6 (si négatif, 0), puis × %7 / %3 jours</translation>
+    </message>
+    <message>
+        <source>no dependant chosen</source>
+        <translation>aucune personne à charge choisie</translation>
+    </message>
+    <message>
+        <source>no supplement: 18 or older</source>
+        <translation>aucun supplément : 18 ans ou plus</translation>
+    </message>
+    <message>
+        <source>not 65 or older in the tax year</source>
+        <translation>pas 65 ans ou plus dans l&apos;année</translation>
+    </message>
+    <message>
+        <source>supplement %1 less care expenses %2 above %3 (if negative, 0)</source>
+        <translation>supplément %1 moins les frais de garde %2 au-delà de %3 (si négatif, 0)</translation>
+    </message>
+</context>
 </TS>

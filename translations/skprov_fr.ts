@@ -1977,4 +1977,631 @@
         <translation>ligne 10 de la section SK428MJ de la partie 4 de votre formulaire T2203.)</translation>
     </message>
 </context>
+<context>
+    <name>LineRules</name>
+    <message>
+        <source>%1 (if negative, 0)</source>
+        <translation>%1 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>%1 / %2 days × Schedule SK(S2) line 13 %3</source>
+        <translation>%1 / %2 jours × ligne 13 de l&apos;annexe SK(S2) %3</translation>
+    </message>
+    <message>
+        <source>%1 / %2 days × eligible dependant worksheet %3</source>
+        <translation>%1 / %2 jours × feuille de travail de la personne à charge admissible %3</translation>
+    </message>
+    <message>
+        <source>%1 / %2 days × senior supplementary amount %3</source>
+        <translation>%1 / %2 jours × montant supplémentaire pour personnes âgées %3</translation>
+    </message>
+    <message>
+        <source>%1 of contributions %2</source>
+        <translation>%1 des contributions %2</translation>
+    </message>
+    <message>
+        <source>%1 of net income %2, at most %3</source>
+        <translation>%1 du revenu net %2, au plus %3</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 of contributions %3 above %4</source>
+        <translation>%1 plus %2 des contributions %3 au-delà de %4</translation>
+    </message>
+    <message>
+        <source>%1 plus the provincial foreign tax credit of Form T2036 %2</source>
+        <translation>%1 plus le crédit provincial pour impôt étranger du formulaire T2036 %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 children × %3 / %4 days</source>
+        <translation>%1 × %2 enfants × %3 / %4 jours</translation>
+    </message>
+    <message>
+        <source>%1, between 0 and %2</source>
+        <translation>%1, entre 0 et %2</translation>
+    </message>
+    <message>
+        <source>(disability amount %1 plus the worksheet&apos;s supplement %2) × %3 / %4 days</source>
+        <translation>(montant pour personnes handicapées %1 plus le supplément de la feuille de travail %2) × %3 / %4 jours</translation>
+    </message>
+    <message>
+        <source>Form T2017 lines C %1 + D %2</source>
+        <translation>formulaire T2017, lignes C %1 + D %2</translation>
+    </message>
+    <message>
+        <source>Form T691 line 111 %1 minus line 114 %2 (if negative, 0)</source>
+        <translation>formulaire T691, ligne 111 %1 moins ligne 114 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>SK428 line 78 %1</source>
+        <translation>ligne 78 du SK428 %1</translation>
+    </message>
+    <message>
+        <source>SK428 line 8 %1</source>
+        <translation>ligne 8 du SK428 %1</translation>
+    </message>
+    <message>
+        <source>SK428 line 9 %1 + line 10 %2 + line 13 %3 + line 16 %4 + line 17 %5 + line 18 %6 + line 19 %7 + line 21 %8 + CPP on Form RC269 %9 + line 22 %10 + line 23 %11 + line 24 %12 + line 32 %13 + line 33 %14 + line 35 %15 + line 36 %16</source>
+        <translation>ligne du SK428 9 %1 + ligne 10 %2 + ligne 13 %3 + ligne 16 %4 + ligne 17 %5 + ligne 18 %6 + ligne 19 %7 + ligne 21 %8 + RPC du formulaire RC269 %9 + ligne 22 %10 + ligne 23 %11 + ligne 24 %12 + ligne 32 %13 + ligne 33 %14 + ligne 35 %15 + ligne 36 %16</translation>
+    </message>
+    <message>
+        <source>Saskatchewan non-refundable tax credit rate %1</source>
+        <translation>taux des crédits d&apos;impôt non remboursables de la Saskatchewan %1</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax after the tax on split income, from Form T1206 %1</source>
+        <translation>impôt de la Saskatchewan après l&apos;impôt sur le revenu fractionné, du formulaire T1206 %1</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax on split income from Form T1206 %1</source>
+        <translation>impôt de la Saskatchewan sur le revenu fractionné du formulaire T1206 %1</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax on the spouse&apos;s taxable income %1 (%2 above %3, plus %4) divided by the lowest rate %5</source>
+        <translation>impôt de la Saskatchewan sur le revenu imposable de l&apos;époux %1 (%2 au-delà de %3, plus %4) divisé par le taux le plus bas %5</translation>
+    </message>
+    <message>
+        <source>Saskatchewan&apos;s part from Form T2203: %1 %</source>
+        <translation>part de la Saskatchewan selon le formulaire T2203 : %1 %</translation>
+    </message>
+    <message>
+        <source>additional tax for minimum tax purposes %1 × %2</source>
+        <translation>impôt supplémentaire aux fins de l&apos;impôt minimum %1 × %2</translation>
+    </message>
+    <message>
+        <source>age amount from the worksheet %1</source>
+        <translation>montant en raison de l&apos;âge de la feuille de travail %1</translation>
+    </message>
+    <message>
+        <source>amount from federal Schedule 2 %1</source>
+        <translation>montant de l&apos;annexe 2 fédérale %1</translation>
+    </message>
+    <message>
+        <source>amount from federal Schedule 9 %1</source>
+        <translation>montant de l&apos;annexe 9 fédérale %1</translation>
+    </message>
+    <message>
+        <source>amount from line 1 %1</source>
+        <translation>montant de la ligne 1 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 10 %1</source>
+        <translation>montant de la ligne 10 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 12 %1</source>
+        <translation>montant de la ligne 12 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 13 %1</source>
+        <translation>montant de la ligne 13 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 20 %1</source>
+        <translation>montant de la ligne 20 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 25 %1</source>
+        <translation>montant de la ligne 25 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 30 %1</source>
+        <translation>montant de la ligne 30 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 5 %1</source>
+        <translation>montant de la ligne 5 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 5 of Schedule SK(S11) %1</source>
+        <translation>montant de la ligne 5 de l&apos;annexe SK(S11) %1</translation>
+    </message>
+    <message>
+        <source>amount from line 74 %1</source>
+        <translation>montant de la ligne 74 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 77 %1</source>
+        <translation>montant de la ligne 77 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 8 %1</source>
+        <translation>montant de la ligne 8 %1</translation>
+    </message>
+    <message>
+        <source>amount from the return %1</source>
+        <translation>montant de la déclaration %1</translation>
+    </message>
+    <message>
+        <source>base amount %1 × %2 / %3 days</source>
+        <translation>montant de base %1 × %2 / %3 jours</translation>
+    </message>
+    <message>
+        <source>basic personal amount %1 × %2 / %3 days resident</source>
+        <translation>montant personnel de base %1 × %2 / %3 jours de résidence</translation>
+    </message>
+    <message>
+        <source>box checked: %1</source>
+        <translation>case cochée : %1</translation>
+    </message>
+    <message>
+        <source>box not checked</source>
+        <translation>case non cochée</translation>
+    </message>
+    <message>
+        <source>children 18 or younger in the tax year among the dependants: %1</source>
+        <translation>enfants de 18 ans ou moins dans l&apos;année parmi les personnes à charge : %1</translation>
+    </message>
+    <message>
+        <source>contributions %1 above %2: the maximum %3</source>
+        <translation>contributions %1 au-delà de %2 : le maximum %3</translation>
+    </message>
+    <message>
+        <source>credit %1 is negative: 0</source>
+        <translation>crédit %1 négatif : 0</translation>
+    </message>
+    <message>
+        <source>credit from line 10 of Form RC360 %1</source>
+        <translation>crédit de la ligne 10 du formulaire RC360 %1</translation>
+    </message>
+    <message>
+        <source>credit from line 28 of Form T1237 %1</source>
+        <translation>crédit de la ligne 28 du formulaire T1237 %1</translation>
+    </message>
+    <message>
+        <source>disability amount not claimed</source>
+        <translation>montant pour personnes handicapées non demandé</translation>
+    </message>
+    <message>
+        <source>dividend tax credit from the worksheet %1</source>
+        <translation>crédit d&apos;impôt pour dividendes de la feuille de travail %1</translation>
+    </message>
+    <message>
+        <source>donations %1 × %2</source>
+        <translation>dons %1 × %2</translation>
+    </message>
+    <message>
+        <source>entered %1 (if negative, 0)</source>
+        <translation>inscrit %1 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>entered %1, at most %2</source>
+        <translation>inscrit %1, au plus %2</translation>
+    </message>
+    <message>
+        <source>entered %1, at most line 83 %2 (if negative, 0)</source>
+        <translation>inscrit %1, au plus la ligne 83 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>entered %1, at most line 83 %2 less line 84 %3 (if negative, 0)</source>
+        <translation>inscrit %1, au plus la ligne 83 %2 moins la ligne 84 %3 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>entered %1, at most line 83 %2 less lines 84 %3 and 85 %4 (if negative, 0)</source>
+        <translation>inscrit %1, au plus la ligne 83 %2 moins les lignes 84 %3 et 85 %4 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>federal Schedule 3 lines 10700 %1 + 11000 %2 + 12400 %3</source>
+        <translation>annexe 3 fédérale, lignes 10700 %1 + 11000 %2 + 12400 %3</translation>
+    </message>
+    <message>
+        <source>first-time home buyers&apos; amount: entered %1, at most %2</source>
+        <translation>montant pour l&apos;achat d&apos;une première habitation : inscrit %1, au plus %2</translation>
+    </message>
+    <message>
+        <source>from your spouse&apos;s or common-law partner&apos;s SK428: %1</source>
+        <translation>du SK428 de votre époux ou conjoint de fait : %1</translation>
+    </message>
+    <message>
+        <source>from your spouse&apos;s or common-law partner&apos;s SK428: %1, × %2 for the part of the year</source>
+        <translation>du SK428 de votre époux ou conjoint de fait : %1, × %2 pour la partie de l&apos;année</translation>
+    </message>
+    <message>
+        <source>from your spouse&apos;s or common-law partner&apos;s SK428: line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5</source>
+        <translation>du SK428 de votre époux ou conjoint de fait : ligne 21 %1 + RPC du formulaire RC269 %2 + ligne 22 %3 + ligne 23 %4 + ligne 24 %5</translation>
+    </message>
+    <message>
+        <source>inclusion rate %1</source>
+        <translation>taux d&apos;inclusion %1</translation>
+    </message>
+    <message>
+        <source>line 1 %1 + line 2 %2 + line 3 %3 + line 4 %4 + line 5 %5</source>
+        <translation>ligne 1 %1 + ligne 2 %2 + ligne 3 %3 + ligne 4 %4 + ligne 5 %5</translation>
+    </message>
+    <message>
+        <source>line 1 %1 minus line 12 %2</source>
+        <translation>ligne 1 %1 moins ligne 12 %2</translation>
+    </message>
+    <message>
+        <source>line 1 %1 plus line 7 %2</source>
+        <translation>ligne 1 %1 plus ligne 7 %2</translation>
+    </message>
+    <message>
+        <source>line 10 %1 minus line 11 %2 (if negative, 0)</source>
+        <translation>ligne 10 %1 moins ligne 11 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 11 %1 minus line 12 %2 (if negative, 0)</source>
+        <translation>ligne 11 %1 moins ligne 12 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 11 %1 minus line 12 %2 (if negative, 0), at most basic personal amount %3 × %4 / %5 days, then × %6 / %5 days resident</source>
+        <translation>ligne 11 %1 moins ligne 12 %2 (si négatif, 0), au plus le montant personnel de base %3 × %4 / %5 jours, puis × %6 / %5 jours de résidence</translation>
+    </message>
+    <message>
+        <source>line 14 %1 minus line 15 %2</source>
+        <translation>ligne 14 %1 moins ligne 15 %2</translation>
+    </message>
+    <message>
+        <source>line 16 %1 × line 17 %2</source>
+        <translation>ligne 16 %1 × ligne 17 %2</translation>
+    </message>
+    <message>
+        <source>line 18 %1 plus line 19 %2</source>
+        <translation>ligne 18 %1 plus ligne 19 %2</translation>
+    </message>
+    <message>
+        <source>line 2 %1 + line 3 %2 + line 4 %3</source>
+        <translation>ligne 2 %1 + ligne 3 %2 + ligne 4 %3</translation>
+    </message>
+    <message>
+        <source>line 2 %1 minus line 3 %2</source>
+        <translation>ligne 2 %1 moins ligne 3 %2</translation>
+    </message>
+    <message>
+        <source>line 2 %1 minus line 3 %2 (if negative, 0)</source>
+        <translation>ligne 2 %1 moins ligne 3 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 2 %1 plus line 3 %2</source>
+        <translation>ligne 2 %1 plus ligne 3 %2</translation>
+    </message>
+    <message>
+        <source>line 20 %1 plus line 29 %2</source>
+        <translation>ligne 20 %1 plus ligne 29 %2</translation>
+    </message>
+    <message>
+        <source>line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5 + line 25 %6 + line 26 %7 + line 27 %8 + line 28 %9</source>
+        <translation>ligne 21 %1 + RPC du formulaire RC269 %2 + ligne 22 %3 + ligne 23 %4 + ligne 24 %5 + ligne 25 %6 + ligne 26 %7 + ligne 27 %8 + ligne 28 %9</translation>
+    </message>
+    <message>
+        <source>line 21 %1 plus line 24 %2</source>
+        <translation>ligne 21 %1 plus ligne 24 %2</translation>
+    </message>
+    <message>
+        <source>line 22 %1 × line 23 %2</source>
+        <translation>ligne 22 %1 × ligne 23 %2</translation>
+    </message>
+    <message>
+        <source>line 26 %1 minus line 27 %2</source>
+        <translation>ligne 26 %1 moins ligne 27 %2</translation>
+    </message>
+    <message>
+        <source>line 31 %1 + line 32 %2 + line 33 %3</source>
+        <translation>ligne 31 %1 + ligne 32 %2 + ligne 33 %3</translation>
+    </message>
+    <message>
+        <source>line 34 %1 + line 35 %2 + line 36 %3</source>
+        <translation>ligne 34 %1 + ligne 35 %2 + ligne 36 %3</translation>
+    </message>
+    <message>
+        <source>line 37 %1 + line 38 %2 + line 39 %3 + line 40 %4</source>
+        <translation>ligne 37 %1 + ligne 38 %2 + ligne 39 %3 + ligne 40 %4</translation>
+    </message>
+    <message>
+        <source>line 4 %1 × %2</source>
+        <translation>ligne 4 %1 × %2</translation>
+    </message>
+    <message>
+        <source>line 4 %1 × line 5 %2</source>
+        <translation>ligne 4 %1 × ligne 5 %2</translation>
+    </message>
+    <message>
+        <source>line 41 %1 plus line 46 %2</source>
+        <translation>ligne 41 %1 plus ligne 46 %2</translation>
+    </message>
+    <message>
+        <source>line 42 %1 minus line 43 %2 (if negative, 0)</source>
+        <translation>ligne 42 %1 moins ligne 43 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 44 %1 plus line 45 %2 (if negative, 0)</source>
+        <translation>ligne 44 %1 plus ligne 45 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 47 %1 × %2</source>
+        <translation>ligne 47 %1 × %2</translation>
+    </message>
+    <message>
+        <source>line 49 %1 plus line 52 %2</source>
+        <translation>ligne 49 %1 plus ligne 52 %2</translation>
+    </message>
+    <message>
+        <source>line 5 %1 × %2</source>
+        <translation>ligne 5 %1 × %2</translation>
+    </message>
+    <message>
+        <source>line 50 %1 plus line 51 %2</source>
+        <translation>ligne 50 %1 plus ligne 51 %2</translation>
+    </message>
+    <message>
+        <source>line 54 %1 minus line 55 %2 (if negative, 0)</source>
+        <translation>ligne 54 %1 moins ligne 55 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 56 %1 plus line 57 %2</source>
+        <translation>ligne 56 %1 plus ligne 57 %2</translation>
+    </message>
+    <message>
+        <source>line 58 %1 minus line 62 %2 (if negative, 0)</source>
+        <translation>ligne 58 %1 moins ligne 62 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 59 %1 + line 60 %2 + line 61 %3</source>
+        <translation>ligne 59 %1 + ligne 60 %2 + ligne 61 %3</translation>
+    </message>
+    <message>
+        <source>line 6 %1 minus line 12 %2 (if negative, 0)</source>
+        <translation>ligne 6 %1 moins ligne 12 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 6 %1 minus line 7 %2</source>
+        <translation>ligne 6 %1 moins ligne 7 %2</translation>
+    </message>
+    <message>
+        <source>line 6 %1 plus line 7 %2</source>
+        <translation>ligne 6 %1 plus ligne 7 %2</translation>
+    </message>
+    <message>
+        <source>line 63 %1 plus line 64 %2</source>
+        <translation>ligne 63 %1 plus ligne 64 %2</translation>
+    </message>
+    <message>
+        <source>line 65 %1 minus line 66 %2 (if negative, 0)</source>
+        <translation>ligne 65 %1 moins ligne 66 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 67 %1 minus line 69 %2 (if negative, 0)</source>
+        <translation>ligne 67 %1 moins ligne 69 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 7 %1 minus line 11 %2 (if negative, 0)</source>
+        <translation>ligne 7 %1 moins ligne 11 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 7 %1 minus line 8 %2</source>
+        <translation>ligne 7 %1 moins ligne 8 %2</translation>
+    </message>
+    <message>
+        <source>line 70 %1 minus line 73 %2 (if negative, 0)</source>
+        <translation>ligne 70 %1 moins ligne 73 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 71 %1 plus line 72 %2, at most %3</source>
+        <translation>ligne 71 %1 plus ligne 72 %2, au plus %3</translation>
+    </message>
+    <message>
+        <source>line 74 %1 minus line 77 %2 (if negative, 0)</source>
+        <translation>ligne 74 %1 moins ligne 77 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 75 %1 plus line 76 %2</source>
+        <translation>ligne 75 %1 plus ligne 76 %2</translation>
+    </message>
+    <message>
+        <source>line 78 %1 minus line 79 %2 (if negative, 0)</source>
+        <translation>ligne 78 %1 moins ligne 79 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 8 %1 + line 9 %2 + line 10 %3 (if negative, 0)</source>
+        <translation>ligne 8 %1 + ligne 9 %2 + ligne 10 %3 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 81 %1 minus line 82 %2 (if negative, 0)</source>
+        <translation>ligne 81 %1 moins ligne 82 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 9 %1 + line 10 %2 + line 13 %3 + line 16 %4 + line 17 %5 + line 18 %6 + line 19 %7</source>
+        <translation>ligne 9 %1 + ligne 10 %2 + ligne 13 %3 + ligne 16 %4 + ligne 17 %5 + ligne 18 %6 + ligne 19 %7</translation>
+    </message>
+    <message>
+        <source>lowest tax rate %1</source>
+        <translation>taux d&apos;imposition le plus bas %1</translation>
+    </message>
+    <message>
+        <source>maximum of program type %1: %2</source>
+        <translation>maximum du type de programme %1 : %2</translation>
+    </message>
+    <message>
+        <source>minimum tax carryover %1 × %2</source>
+        <translation>report de l&apos;impôt minimum %1 × %2</translation>
+    </message>
+    <message>
+        <source>no Form RC360</source>
+        <translation>aucun formulaire RC360</translation>
+    </message>
+    <message>
+        <source>no Form T1206</source>
+        <translation>aucun formulaire T1206</translation>
+    </message>
+    <message>
+        <source>no Form T1237</source>
+        <translation>aucun formulaire T1237</translation>
+    </message>
+    <message>
+        <source>no Form T2017 with federal Schedule 3</source>
+        <translation>aucun formulaire T2017 avec l&apos;annexe 3 fédérale</translation>
+    </message>
+    <message>
+        <source>no Form T2203: %1 %</source>
+        <translation>aucun formulaire T2203 : %1 %</translation>
+    </message>
+    <message>
+        <source>no Form T691</source>
+        <translation>aucun formulaire T691</translation>
+    </message>
+    <message>
+        <source>no Schedule SK(S11)</source>
+        <translation>aucune annexe SK(S11)</translation>
+    </message>
+    <message>
+        <source>no Schedule SK(S2)</source>
+        <translation>aucune annexe SK(S2)</translation>
+    </message>
+    <message>
+        <source>no eligible dependant claimed</source>
+        <translation>aucune personne à charge admissible demandée</translation>
+    </message>
+    <message>
+        <source>no eligible dividends on the return</source>
+        <translation>aucun dividende déterminé dans la déclaration</translation>
+    </message>
+    <message>
+        <source>no federal Schedule 2</source>
+        <translation>aucune annexe 2 fédérale</translation>
+    </message>
+    <message>
+        <source>no federal Schedule 3</source>
+        <translation>aucune annexe 3 fédérale</translation>
+    </message>
+    <message>
+        <source>no federal Schedule 9</source>
+        <translation>aucune annexe 9 fédérale</translation>
+    </message>
+    <message>
+        <source>no foreign tax credit claimed in Saskatchewan</source>
+        <translation>aucun crédit pour impôt étranger demandé en Saskatchewan</translation>
+    </message>
+    <message>
+        <source>no program type chosen</source>
+        <translation>aucun type de programme choisi</translation>
+    </message>
+    <message>
+        <source>no spouse or common-law partner amount claimed</source>
+        <translation>aucun montant pour époux ou conjoint de fait demandé</translation>
+    </message>
+    <message>
+        <source>non-refundable tax credits from line 53 %1</source>
+        <translation>crédits d&apos;impôt non remboursables de la ligne 53 %1</translation>
+    </message>
+    <message>
+        <source>not 65 or older in the tax year</source>
+        <translation>pas 65 ans ou plus dans l&apos;année</translation>
+    </message>
+    <message>
+        <source>not resident in Saskatchewan at the end of the year</source>
+        <translation>pas résident de la Saskatchewan à la fin de l&apos;année</translation>
+    </message>
+    <message>
+        <source>of the bracket that line 1 %1 falls in: %2</source>
+        <translation>de la tranche où tombe la ligne 1 %1 : %2</translation>
+    </message>
+    <message>
+        <source>of the bracket that line 14 %1 falls in: %2</source>
+        <translation>de la tranche où tombe la ligne 14 %1 : %2</translation>
+    </message>
+    <message>
+        <source>pension income amount %1, at most %2</source>
+        <translation>montant pour revenu de pension %1, au plus %2</translation>
+    </message>
+    <message>
+        <source>senior supplementary amount %1</source>
+        <translation>montant supplémentaire pour personnes âgées %1</translation>
+    </message>
+    <message>
+        <source>spouse&apos;s or common-law partner&apos;s net income %1</source>
+        <translation>revenu net de l&apos;époux ou conjoint de fait %1</translation>
+    </message>
+    <message>
+        <source>spouse&apos;s taxable income %1</source>
+        <translation>revenu imposable de l&apos;époux %1</translation>
+    </message>
+    <message>
+        <source>tax on taxable income from line 8 %1</source>
+        <translation>impôt sur le revenu imposable de la ligne 8 %1</translation>
+    </message>
+    <message>
+        <source>taxable income %1</source>
+        <translation>revenu imposable %1</translation>
+    </message>
+    <message>
+        <source>taxable income %1 plus %2 added</source>
+        <translation>revenu imposable %1 plus %2 ajouté</translation>
+    </message>
+    <message>
+        <source>taxable income above %1: SK428 line 8 %2 divided by %3</source>
+        <translation>revenu imposable supérieur à %1 : ligne 8 du SK428 %2 divisée par %3</translation>
+    </message>
+    <message>
+        <source>taxable income above %1: SK428 line 8 %2 divided by %3, plus %4 added</source>
+        <translation>revenu imposable supérieur à %1 : ligne 8 du SK428 %2 divisée par %3, plus %4 ajouté</translation>
+    </message>
+    <message>
+        <source>taxable income from line 26000 of your return %1</source>
+        <translation>revenu imposable de la ligne 26000 de votre déclaration %1</translation>
+    </message>
+    <message>
+        <source>the dependant&apos;s net income %1</source>
+        <translation>revenu net de la personne à charge %1</translation>
+    </message>
+    <message>
+        <source>the lesser of fees paid %1 and the maximum %2</source>
+        <translation>le moins élevé des frais payés %1 et du maximum %2</translation>
+    </message>
+    <message>
+        <source>the lesser of line 1 %1 and line 4 %2</source>
+        <translation>le moins élevé de la ligne 1 %1 et de la ligne 4 %2</translation>
+    </message>
+    <message>
+        <source>the lesser of line 6 %1 and line 9 %2</source>
+        <translation>le moins élevé de la ligne 6 %1 et de la ligne 9 %2</translation>
+    </message>
+    <message>
+        <source>the lesser of line 8 %1 and line 9 %2</source>
+        <translation>le moins élevé de la ligne 8 %1 et de la ligne 9 %2</translation>
+    </message>
+    <message>
+        <source>the spouse with the lower income claims the children: taxable income %1 is above the spouse&apos;s %2</source>
+        <translation>l&apos;époux au revenu le moins élevé demande les enfants : le revenu imposable %1 dépasse celui de l&apos;époux %2</translation>
+    </message>
+    <message>
+        <source>working amount of Form T2203, not used: 0</source>
+        <translation>montant de travail du formulaire T2203, inutilisé : 0</translation>
+    </message>
+    <message>
+        <source>worksheets %1 + %2 + %3, × %4 / %5 days</source>
+        <translation>feuilles de travail %1 + %2 + %3, × %4 / %5 jours</translation>
+    </message>
+    <message>
+        <source>your spouse or common-law partner is not 65 or older</source>
+        <translation>votre époux ou conjoint de fait n&apos;a pas 65 ans ou plus</translation>
+    </message>
+    <message>
+        <source>your spouse&apos;s or common-law partner&apos;s age amount %1</source>
+        <translation>montant en raison de l&apos;âge de votre époux ou conjoint de fait %1</translation>
+    </message>
+    <message>
+        <source>your spouse&apos;s or common-law partner&apos;s amounts cannot be transferred</source>
+        <translation>les montants de votre époux ou conjoint de fait ne peuvent pas être transférés</translation>
+    </message>
+</context>
 </TS>

@@ -883,4 +883,31 @@
         <translation>Formulaire T1284, Crédits pour métiers</translation>
     </message>
 </context>
+<context>
+    <name>Explain</name>
+    <message>
+        <source>%1: </source>
+        <translation>%1 : </translation>
+    </message>
+    <message>
+        <source>Line %1: </source>
+        <translation>Ligne %1 : </translation>
+    </message>
+    <message>
+        <source>Spouse or common-law partner (coupled return)</source>
+        <translation>Époux ou conjoint de fait (déclarations jumelées)</translation>
+    </message>
+    <message>
+        <source>Taxpayer</source>
+        <translation>Contribuable</translation>
+    </message>
+    <message>
+        <source>entered %1, kept as it stands</source>
+        <translation>inscrit %1, gardé tel quel</translation>
+    </message>
+    <message>
+        <source>not changed by the calculation, holds %1</source>
+        <translation>non modifié par le calcul, contient %1</translation>
+    </message>
+</context>
 </TS>

@@ -6,10 +6,13 @@
 #include "FieldOps.h"
 #include "Figures2020.h"
 
+#include "Explanation.h"
+
 #include <iterator>
 
 using namespace sk;
 using namespace sk2020;
+using namespace explain;
 
 double TaxData_SK_RC360::ProgramTypeMaximum(int programType)
 {
@@ -34,6 +37,9 @@ int TaxData_SK_RC360::CalculateLines()
     };
     for (const Certificate& c : certificates)
         store(c.maximum, ProgramTypeMaximum(c.programType.value));
+    static const char* const kMaxNames[] = {"graduateProgram1Max", "graduateProgram2Max",
+                                            "graduateProgram3Max", "graduateProgram4Max"};
+    Recorder* const rec = recorder();
     for (const Certificate& c : certificates)
         store(c.eligible, notAbove(c.fees.value, c.maximum.value));
 
@@ -44,5 +50,33 @@ int TaxData_SK_RC360::CalculateLines()
     store(fld_11, fld_8.value);                                           // 11
     store(fld_12, fld_GradTaxCredit.value);                               // 12
     assign(fld_unused, notBelow0(fld_8.value - fld_GradTaxCredit.value)); // 13
+    if (rec) outOfLine([=] {
+        rec->kept(*this, fld_AmtFromAssess);
+        for (const Certificate& c : certificates) {
+            const int type = c.programType.value;
+            if (type >= 1 && type <= 4)
+                rec->set(*this, c.maximum, QT_TRANSLATE_NOOP("LineRules", "maximum of program type %1: %2"), "b",
+                         {line(c.programType), figure(kMaxNames[type - 1], c.maximum.value)});
+            else
+                rec->set(*this, c.maximum, QT_TRANSLATE_NOOP("LineRules", "no program type chosen"), "0", {});
+        }
+        for (const Certificate& c : certificates)
+            rec->kept(*this, c.fees);
+        for (const Certificate& c : certificates)
+            rec->set(*this, c.eligible, QT_TRANSLATE_NOOP("LineRules", "the lesser of fees paid %1 and the maximum %2"),
+                     "min(a, b)", {line(c.fees), line(c.maximum)});
+        rec->set(*this, fld_5, QT_TRANSLATE_NOOP("LineRules", "line 2 %1 + line 3 %2 + line 4 %3"), "a + b + c",
+                 {line(fld_2), line(fld_3), line(fld_4)});
+        rec->set(*this, fld_7, QT_TRANSLATE_NOOP("LineRules", "line 5 %1 × %2"), "a * b",
+                 {line(fld_5), figure("graduateTuitionRate", kGraduateTuitionRate, Show::Rate)});
+        rec->set(*this, fld_8, QT_TRANSLATE_NOOP("LineRules", "line 1 %1 plus line 7 %2"), "a + b",
+                 {line(fld_AmtFromAssess), line(fld_7)});
+        rec->set(*this, fld_GradTaxCredit, QT_TRANSLATE_NOOP("LineRules", "the lesser of line 8 %1 and line 9 %2"), "min(a, b)",
+                 {line(fld_8), line(fld_AmtFromSKTax)});
+        rec->set(*this, fld_11, QT_TRANSLATE_NOOP("LineRules", "amount from line 8 %1"), "a", {line(fld_8)});
+        rec->set(*this, fld_12, QT_TRANSLATE_NOOP("LineRules", "amount from line 10 %1"), "a", {line(fld_GradTaxCredit)});
+        rec->set(*this, fld_unused, QT_TRANSLATE_NOOP("LineRules", "line 11 %1 minus line 12 %2 (if negative, 0)"),
+                 "max0(a - b)", {line(fld_8), line(fld_GradTaxCredit)});
+    });
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "Worksheets.h"
 
+#include "Explanation.h"
+
 #include <algorithm>
 
 namespace {
@@ -15,6 +17,22 @@ double between0And(double v, double max)
 {
     return std::min(notBelow0(v), max);
 }
+
+using explain::figure;
+using explain::Recorder;
+using explain::Show;
+
+explain::Term days(double v)
+{
+    return explain::federal("residenceDays", v, Show::Days);
+}
+
+explain::Term yearDays()
+{
+    return figure("daysInYear", kDaysInYear, Show::Days);
+}
+
+const char* const kNoDependant = QT_TRANSLATE_NOOP("WorksheetRules", "no dependant chosen");
 
 } // namespace
 
@@ -62,6 +80,21 @@ int CWSAgeAmtData::Calculate()
     return 0;
 }
 
+void CWSAgeAmtData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (m_eligible)
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("WorksheetRules", "maximum %1 × %2 / %3 days, less %4 of net income %5 above %6 (if negative, 0), then × %7 / %3 days"),
+                       "max0(a * b / c - d * max0(e - f)) * g / c",
+                       {figure("ageAmountMax", m_max), days(m_numLimit), yearDays(),
+                        figure("ageAmountRate", m_rate, Show::Rate),
+                        explain::federal("netIncomeForAgeAmount", m_netIncome),
+                        figure("ageAmountThreshold", m_threshold), days(m_numCredit)});
+    else
+        rec->setResult(*this, QT_TRANSLATE_NOOP("WorksheetRules", "not 65 or older in the tax year"), "0", {});
+}
+
 CWSDepAmtData::CWSDepAmtData() : sel(0, 0, 0), netIncome(0.0, 0)
 {
     appendField(sel, "sel");
@@ -84,6 +117,19 @@ int CWSDepAmtData::Calculate()
     m_depNetIncome = netIncome.value;
     m_result = between0And(m_base - netIncome.value, m_max);
     return 0;
+}
+
+void CWSDepAmtData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (sel.value == 0) {
+        rec->setResult(*this, kNoDependant, "0", {});
+        return;
+    }
+    rec->setResult(*this, QT_TRANSLATE_NOOP("WorksheetRules", "base %1 minus the dependant's net income %2, between 0 and %3"),
+                   "min(max0(a - b), c)",
+                   {figure("eligibleDependantBase", m_base), explain::line(netIncome),
+                    figure("eligibleDependantMax", m_max)});
 }
 
 CWSDependantReductionData::CWSDependantReductionData() : sel(0, 0, 0), netIncome(0.0, 0)
@@ -114,6 +160,27 @@ int CWSDependantReductionData::Calculate()
     return 0;
 }
 
+void CWSDependantReductionData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (sel.value == 0) {
+        rec->setResult(*this, kNoDependant, "0", {});
+        return;
+    }
+    if (sel.value == m_eligibleSel)
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("WorksheetRules", "base %1 minus the dependant's net income %2, between 0 and %3, less %4 already claimed for the same dependant as eligible dependant (if negative, 0)"),
+                       "max0(min(max0(a - b), c) - d)",
+                       {figure("dependantBase", m_base), explain::line(netIncome),
+                        figure("dependantMax", m_max),
+                        figure("eligibleDependantAmount", m_eligibleAmount)});
+    else
+        rec->setResult(*this, QT_TRANSLATE_NOOP("WorksheetRules", "base %1 minus the dependant's net income %2, between 0 and %3"),
+                       "min(max0(a - b), c)",
+                       {figure("dependantBase", m_base), explain::line(netIncome),
+                        figure("dependantMax", m_max)});
+}
+
 double disabilitySupplement(double supplementMax, double careExpenses, double threshold)
 {
     return notBelow0(supplementMax - notBelow0(careExpenses - threshold));
@@ -136,6 +203,20 @@ int CWSDisabilityAmtData::Calculate()
 {
     m_result = m_under18 ? disabilitySupplement(m_supplementMax, careExpenses.value, m_threshold) : 0.0;
     return 0;
+}
+
+void CWSDisabilityAmtData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (m_under18)
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("WorksheetRules", "supplement %1 less care expenses %2 above %3 (if negative, 0)"),
+                       "max0(a - max0(b - c))",
+                       {figure("disabilitySupplementMax", m_supplementMax),
+                        explain::line(careExpenses),
+                        figure("disabilitySupplementThreshold", m_threshold)});
+    else
+        rec->setResult(*this, QT_TRANSLATE_NOOP("WorksheetRules", "no supplement: 18 or older"), "0", {});
 }
 
 CWSDisabilityTransferAmtData::CWSDisabilityTransferAmtData()
@@ -167,6 +248,29 @@ int CWSDisabilityTransferAmtData::Calculate()
     return 0;
 }
 
+void CWSDisabilityTransferAmtData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    if (sel.value == 0) {
+        rec->setResult(*this, kNoDependant, "0", {});
+        return;
+    }
+    if (under18.value)
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("WorksheetRules", "disability amount %1 plus the supplement %2 less care expenses %3 above %4 (if negative, 0), less %5 used by the dependant (if negative, 0)"),
+                       "max0(a + max0(b - max0(c - d)) - e)",
+                       {figure("disabilityAmount", m_amount),
+                        figure("disabilitySupplementMax", m_supplementMax),
+                        explain::line(careExpenses),
+                        figure("disabilitySupplementThreshold", m_threshold),
+                        explain::line(usedByDependant)});
+    else
+        rec->setResult(*this,
+                       QT_TRANSLATE_NOOP("WorksheetRules", "disability amount %1 less %2 used by the dependant (if negative, 0)"),
+                       "max0(a - b)",
+                       {figure("disabilityAmount", m_amount), explain::line(usedByDependant)});
+}
+
 CWSMedicalExpAdjustmentData::CWSMedicalExpAdjustmentData(double amount1Initial,
                                                          double amount2Initial,
                                                          double amount3Initial)
@@ -193,4 +297,14 @@ int CWSDividendTaxCreditData::Calculate()
 {
     m_result = amount1.value * m_rate1 + amount2.value * m_rate2;
     return 0;
+}
+
+void CWSDividendTaxCreditData::explainResult(Recorder& recorder) const
+{
+    Recorder* const rec = &recorder;
+    rec->setResult(*this,
+                   QT_TRANSLATE_NOOP("WorksheetRules", "dividends other than eligible dividends %1 × %2 plus eligible dividends %3 × %4"),
+                   "a * b + c * d",
+                   {explain::line(amount1), figure("dividendRateOther", m_rate1, Show::Rate),
+                    explain::line(amount2), figure("dividendRateEligible", m_rate2, Show::Rate)});
 }

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace explain {
+class Recorder;
+}
+
 class CWSBaseData {
 public:
     virtual ~CWSBaseData();
@@ -42,6 +46,8 @@ public:
     void SetAgeParameter(double max, double threshold, double rate, double numLimit,
                          double numCredit, bool eligible, double netIncome);
     int Calculate() override;
+    // Records why the last Calculate() gave its result.
+    void explainResult(explain::Recorder& rec) const;
 
 private:
     double m_max = 0, m_threshold = 0, m_rate = 0, m_numLimit = 0, m_numCredit = 0;
@@ -55,6 +61,8 @@ public:
     CWSDepAmtData();
     void SetParameter(double base, double max);
     int Calculate() override;
+    // Records why the last Calculate() gave its result.
+    void explainResult(explain::Recorder& rec) const;
     double baseAmount() const { return m_baseAmount; }
     double dependantNetIncome() const { return m_depNetIncome; }
 
@@ -70,6 +78,8 @@ private:
 class CWSDependantReductionData : public CWSBaseData {
 public:
     int Calculate() override;
+    // Records why the last Calculate() gave its result.
+    void explainResult(explain::Recorder& rec) const;
 
     CIntField sel;
     CFloatField netIncome;
@@ -109,6 +119,8 @@ public:
     CWSDisabilityAmtData();
     void SetF5844Parameter(double supplementMax, double threshold, bool under18);
     int Calculate() override;
+    // Records why the last Calculate() gave its result.
+    void explainResult(explain::Recorder& rec) const;
 
     CBoolField claim;
     CFloatField careExpenses;
@@ -123,6 +135,8 @@ public:
     CWSDisabilityTransferAmtData();
     void SetF5848Parameter(double amount, double supplementMax, double threshold);
     int Calculate() override;
+    // Records why the last Calculate() gave its result.
+    void explainResult(explain::Recorder& rec) const;
 
     CIntField sel;
     CBoolField under18;
@@ -148,6 +162,8 @@ public:
     CWSDividendTaxCreditData();
     void SetParameter(double rate1, double rate2);
     int Calculate() override;
+    // Records why the last Calculate() gave its result.
+    void explainResult(explain::Recorder& rec) const;
 
     CFloatField amount1; // taxable amount of dividends other than eligible dividends
     CFloatField amount2; // taxable amount of eligible dividends

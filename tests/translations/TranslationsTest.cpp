@@ -421,7 +421,9 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
     const std::set<QString> amountReasons = {QStringLiteral("\"%1\" is not an amount"),
                                              QStringLiteral("\"%1\" is larger than %2")};
     for (const auto& [context, messages] : tsFile().contexts) {
-        if (windowContexts.count(context))
+        // The explanations' texts are checked against the calculation's sources by their own test.
+        if (windowContexts.count(context) || context == QLatin1String("Explain")
+            || context == QLatin1String("LineRules") || context == QLatin1String("WorksheetRules"))
             continue;
         for (const auto& m : messages) {
             if (context == QLatin1String("DoubleLineEdit") && amountReasons.count(m.first))

@@ -1,0 +1,235 @@
+// sktax explain: why each amount of a return is what it is.
+
+#include "Commands.h"
+#include "ReturnExplanation.h"
+#include "Report.h"
+
+#include "ReturnDocument.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+const char* const kFormKeys[] = {"SK428", "SK_S2", "SK_S11", "RC360", "T1237", "T1284"};
+
+bool isFormKey(const QString& key)
+{
+    for (const char* k : kFormKeys) {
+        if (key == QLatin1String(k))
+            return true;
+    }
+    return false;
+}
+
+bool isNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+// One LINE of the command: what it picks out of a form.
+struct Selection {
+    QString form;  // empty: every form
+    QString line;  // the form's line number
+    QString field; // a field's name, or "WORKSHEET/FIELD"
+    int code = 0;  // a line code
+};
+
+// The form's fields that `s` picks, as the page binds them.
+QStringList pickedFields(const Selection& s, const CTaxData_Form& form, const QString& formKey)
+{
+    QStringList fields;
+    if (!s.line.isEmpty()) {
+        // The line's amounts, not its check boxes.
+        for (const auto& [line, name] : reportLines(formKey)) {
+            if (line != s.line)
+                continue;
+            const CField* f = form.findField(name);
+            if (name.isEmpty())
+                fields << QStringLiteral("fld_spouseamt_a");
+            else if (f && (f->kind() == CField::Kind::Float || f->kind() == CField::Kind::Percent))
+                fields << name;
+        }
+    } else if (s.code != 0) {
+        for (const CField* f : form.fieldList()) {
+            if (f->code() == s.code && (f->kind() == CField::Kind::Float || f->kind() == CField::Kind::Percent))
+                fields << f->name();
+        }
+    } else if (s.field.contains(QLatin1Char('/'))) {
+        fields << s.field;
+    } else if (form.findField(s.field) || s.field == QLatin1String("fld_spouseamt_a")) {
+        fields << s.field;
+    }
+    fields.removeDuplicates();
+    return fields;
+}
+
+// Whether `s` names anything a return can have.
+bool known(const Selection& s, const ReturnDocument& doc)
+{
+    for (const auto& r : doc.returns()) {
+        for (const ReturnDocument::TaxReturn::Form& f : r->forms) {
+            if (!s.form.isEmpty() && s.form != f.key)
+                continue;
+            if (!pickedFields(s, *f.data, f.key).isEmpty())
+                return true;
+        }
+    }
+    // A form the return lacks still has its lines.
+    if (!s.form.isEmpty() && !s.line.isEmpty()) {
+        for (const auto& entry : reportLines(s.form)) {
+            if (entry.first == s.line)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool parseSelection(const QString& text, Selection* s)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        s->form = text.left(colon);
+        const QString rest = text.mid(colon + 1);
+        if (!isFormKey(s->form) || rest.isEmpty())
+            return false;
+        if (isNumber(rest))
+            s->line = rest;
+        else
+            s->field = rest;
+        return true;
+    }
+    if (isNumber(text)) {
+        s->code = text.toInt();
+        return s->code > 0;
+    }
+    s->field = text;
+    return !text.isEmpty();
+}
+
+std::vector<ExplainedLine> selectedLines(const ReturnExplanation& explanation,
+                                         const ReturnDocument::TaxReturn& r,
+                                         const std::vector<Selection>& selections)
+{
+    if (selections.empty())
+        return explanation.lines(r);
+    std::vector<ExplainedLine> out;
+    for (const Selection& s : selections) {
+        for (const ReturnDocument::TaxReturn::Form& f : r.forms) {
+            if (!s.form.isEmpty() && s.form != f.key)
+                continue;
+            for (const QString& field : pickedFields(s, *f.data, f.key)) {
+                ExplainedLine l;
+                if (explanation.line(r, f.key, field, &l))
+                    out.push_back(l);
+            }
+        }
+    }
+    return out;
+}
+
+QString explanationText(const ReturnDocument& doc, const ReturnExplanation& explanation,
+                        const std::vector<Selection>& selections)
+{
+    QString text;
+    for (const auto& r : doc.returns()) {
+        const bool isSpouse = r.get() != doc.returns().front().get();
+        const QString who =
+            isSpouse ? QCoreApplication::translate("Explain", "Spouse or common-law partner (coupled return)")
+                     : QCoreApplication::translate("Explain", "Taxpayer");
+        text += who + QLatin1Char('\n');
+        QString form;
+        for (const ExplainedLine& l : selectedLines(explanation, *r, selections)) {
+            if (l.form != form) {
+                form = l.form;
+                text += QStringLiteral("  ") + form + QLatin1Char('\n');
+            }
+            text += QStringLiteral("    ") + l.text + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+JsonValue explanationDocument(const ReturnDocument& doc, const ReturnExplanation& explanation,
+                              const std::vector<Selection>& selections)
+{
+    JsonValue out = JsonValue::object();
+    out.insert(QStringLiteral("taxpayer"),
+               explanationJson(selectedLines(explanation, doc.taxpayer(), selections)));
+    if (const ReturnDocument::TaxReturn* spouse = doc.spouse())
+        out.insert(QStringLiteral("spouse"),
+                   explanationJson(selectedLines(explanation, *spouse, selections)));
+    return out;
+}
+
+} // namespace
+
+int runExplain(CommandLine& line)
+{
+    QStringList arguments;
+    bool json = false;
+    QString module;
+    LanguageOption language;
+    const int usage = parseCommandLine(line,
+                                       {{"--json", nullptr, &json},
+                                        {"--module", "a file name", &module},
+                                        {"--lang", nullptr, &language}},
+                                       {nullptr, QString(), QString(), &arguments});
+    if (usage >= 0)
+        return usage;
+    if (arguments.isEmpty())
+        return usageError(line.name, QStringLiteral("no return file given"));
+    const QString file = arguments.takeFirst();
+    std::vector<Selection> selections;
+    for (const QString& a : arguments) {
+        Selection s;
+        if (!parseSelection(a, &s))
+            return usageError(line.name, QStringLiteral("unknown line '%1'").arg(a));
+        selections.push_back(s);
+    }
+
+    QCoreApplication app(line.argc, line.argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (!useLanguage(language))
+        return kExitInput;
+
+    const QString modulePath = module.isEmpty() ? defaultModulePath() : module;
+    ReturnDocument doc;
+    if (!openReturn(file, modulePath, doc))
+        return kExitInput;
+    useRuleTranslations(modulePath);
+    for (size_t i = 0; i < selections.size(); ++i) {
+        if (!known(selections[i], doc))
+            return usageError(line.name, QStringLiteral("unknown line '%1'").arg(arguments[static_cast<int>(i)]));
+    }
+    const ReturnExplanation explanation(doc);
+    const QByteArray shown = json ? writeJson(explanationDocument(doc, explanation, selections))
+                                  : explanationText(doc, explanation, selections).toUtf8();
+    std::fwrite(shown.constData(), 1, static_cast<size_t>(shown.size()), stdout);
+    return std::fflush(stdout) == 0 ? kExitDone : kExitInput;
+}
+
+JsonValue withExplanations(const JsonValue& result, const ReturnDocument& doc,
+                           const ReturnExplanation& explanation)
+{
+    JsonValue out = JsonValue::object();
+    for (const JsonValue::Member& m : result.members()) {
+        const ReturnDocument::TaxReturn* r = nullptr;
+        if (m.first == QLatin1String("taxpayer"))
+            r = &doc.taxpayer();
+        else if (m.first == QLatin1String("spouse"))
+            r = doc.spouse();
+        if (!r || !m.second.isObject()) {
+            out.insert(m.first, m.second);
+            continue;
+        }
+        JsonValue person = m.second;
+        person.insert(QStringLiteral("explain"), explanationJson(explanation.lines(*r)));
+        out.insert(m.first, std::move(person));
+    }
+    return out;
+}
