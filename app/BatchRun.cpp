@@ -6,6 +6,13 @@ bool ReturnCalculator::calculate(const QByteArray& text, InputError* fault)
     if (!readReturnFile(text, &input, fault) || !m_doc.build(input, fault))
         return false;
     m_doc.recalculate();
+    // What calc refuses, batch refuses with the same words.
+    const QString beyond = m_doc.amountBeyondLimit();
+    if (!beyond.isEmpty()) {
+        *fault = InputError{};
+        fault->message = beyond;
+        return false;
+    }
     return true;
 }
 

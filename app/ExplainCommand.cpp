@@ -49,7 +49,8 @@ QStringList pickedFields(const Selection& s, const CTaxData_Form& form, const QS
             if (line != s.line)
                 continue;
             const CField* f = form.findField(name);
-            if (name.isEmpty())
+            // Line 11's amount is registered under no name; its page binds it as fld_spouseamt_a.
+            if (name.isEmpty() || (!f && name == QLatin1String("fld_spouseamt_a")))
                 fields << QStringLiteral("fld_spouseamt_a");
             else if (f && (f->kind() == CField::Kind::Float || f->kind() == CField::Kind::Percent))
                 fields << name;

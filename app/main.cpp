@@ -27,11 +27,13 @@ const std::vector<Command>& commands()
          "write next year's starting file: the taxpayer, spouse and dependants, no federal amounts, "
          "and the forms carried into the new year (SK(S11) with an unused amount) converted",
          kCommonOptions},
-        {"render", runRender, "render RETURN.json --out DIR [--pdf FILE] [--lang fr|en] [--module PATH]",
+        {"render", runRender, "render RETURN.json --out DIR [--pdf FILE] [--paper letter|a4] [--lang fr|en] [--module PATH]",
          "calculate the return and draw every page of its forms offscreen to DIR as PNG "
-         "(FORM-PAGE.png, spouse-FORM-PAGE.png for a coupled return's spouse), and into one PDF",
+         "(FORM-PAGE.png, spouse-FORM-PAGE.png for a coupled return's spouse), and with --pdf print the "
+         "return, laid out for paper, into one PDF",
          "  --out DIR       the folder the page images are written to\n"
-         "  --pdf FILE      also draw every page into one PDF\n"
+         "  --pdf FILE      also print the return into one PDF, laid out for paper (- for standard output)\n"
+         "  --paper letter|a4  the PDF's sheets (default: letter)\n"
          kCommonOptions},
         {"gui", runGui, "gui [RETURN.json] [--lang fr|en] [--module PATH]",
          "a window with every form of the return as pages; edits recalculate at once; File > Save "
@@ -67,7 +69,7 @@ void printHelp()
     std::printf("Usage:\n");
     for (const Command& c : commands())
         std::printf("  sktax %s\n", c.usage);
-    std::printf("  sktax --help\n  sktax --version\n  sktax COMMAND --help, sktax help COMMAND\n\n");
+    std::printf("  sktax help [COMMAND]\n  sktax --help\n  sktax --version\n\n");
     for (const Command& c : commands())
         std::printf("%-8s %s\n", c.name, c.summary);
     std::printf("\n--module PATH loads the provincial module from PATH instead of ../lib/libskprov.so\n"
@@ -77,9 +79,11 @@ void printHelp()
                 "English; without it they follow the system locale (French when it is French, else\n"
                 "English). The figures, the module's messages (in English), --json, --efile and --save\n"
                 "are the same in both. ui-dump stays in the pages' own English unless --lang is given.\n"
-                "--lang and --module may also come before the command.\n\n"
-                "Exit status: 0 done; 1 the input is wrong (nothing written); 2 wrong usage;\n"
-                "3 (batch) done, but at least one return was refused.\n");
+                "--lang and --module may also come before the command. sktax COMMAND --help prints\n"
+                "one command's usage and options, as sktax help COMMAND does.\n\n"
+                "Exit status: 0 done; 1 the input is wrong, or an output cannot be written (then no\n"
+                "output file was created or replaced); 2 wrong usage; 3 (batch) done, but at least one\n"
+                "return was refused.\n");
 }
 
 const Command* findCommand(const QString& name)
@@ -107,7 +111,8 @@ void printCommandHelp(const Command& command)
         std::printf("\nExit status: 0 done; 1 an output cannot be written; 2 wrong usage or an unreadable IN;\n"
                     "3 done, but at least one return was refused.\n");
     else
-        std::printf("\nExit status: 0 done; 1 the input is wrong (nothing written); 2 wrong usage.\n");
+        std::printf("\nExit status: 0 done; 1 the input is wrong, or an output cannot be written (then no\n"
+                    "output file was created or replaced); 2 wrong usage.\n");
 }
 
 int main(int argc, char** argv)

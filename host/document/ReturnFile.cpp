@@ -11,6 +11,8 @@ QString InputError::describe() const
 {
     if (line > 0)
         return QStringLiteral("%1: line %2, column %3: %4").arg(path).arg(line).arg(column).arg(message);
+    if (path.isEmpty())
+        return message;
     return QStringLiteral("%1: %2").arg(path, message);
 }
 
