@@ -566,6 +566,18 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <translation>&amp;Explication</translation>
+    </message>
+    <message>
         <source>The &amp;return file format</source>
         <translation>Le format du fichier de &amp;déclaration</translation>
     </message>
