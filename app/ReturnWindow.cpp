@@ -176,6 +176,7 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_explanation->setObjectName(QStringLiteral("explanation"));
     m_explanation->setAccessibleName(tr("Explanation"));
     m_explanation->setFocusPolicy(Qt::ClickFocus);
+    m_explanation->setPlaceholderText(tr("Put the focus on an amount to see why it is what it is."));
     m_explanationDock->setWidget(m_explanation);
     m_explanationDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable
                                    | QDockWidget::DockWidgetClosable);

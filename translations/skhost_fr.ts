@@ -578,6 +578,10 @@
         <translation>&amp;Explication</translation>
     </message>
     <message>
+        <source>Put the focus on an amount to see why it is what it is.</source>
+        <translation>Placez le curseur sur un montant pour voir d'où il vient.</translation>
+    </message>
+    <message>
         <source>The &amp;return file format</source>
         <translation>Le format du fichier de &amp;déclaration</translation>
     </message>
