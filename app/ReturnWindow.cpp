@@ -5,6 +5,7 @@
 #include "EntryNotices.h"
 #include "FormPages.h"
 #include "PrintedReturn.h"
+#include "ReturnExplanation.h"
 #include "ReturnInfoPage.h"
 
 #include "BaseTaxPage.h"
@@ -37,6 +38,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
@@ -49,12 +51,28 @@ class ReturnWindow::Document : public ReturnDocument {
 public:
     explicit Document(ReturnWindow* window) : m_window(window) {}
 
+    // The one calculation of an edit is the recorded one: a second would explain the amounts
+    // it had already bounded as entered.
     void recalculate() override
     {
-        ReturnDocument::recalculate();
+        if (m_explaining) {
+            ReturnDocument::recalculate();
+            return;
+        }
+        m_explaining = true;
+        std::unique_ptr<ReturnExplanation> explanation;
+        try {
+            explanation = std::make_unique<ReturnExplanation>(*this);
+        } catch (...) {
+            m_explaining = false;
+            throw;
+        }
+        m_explaining = false;
+        m_explanation = std::move(explanation);
         if (m_watching)
             m_window->returnChanged();
     }
+    const ReturnExplanation* explanation() const { return m_explanation.get(); }
     void refillChildrenChart(CTaxData_Form* form) override
     {
         ReturnDocument::refillChildrenChart(form);
@@ -66,6 +84,8 @@ public:
 private:
     ReturnWindow* m_window;
     bool m_watching = false;
+    bool m_explaining = false;
+    std::unique_ptr<ReturnExplanation> m_explanation;
 };
 
 namespace {
@@ -75,6 +95,8 @@ constexpr const char* kTabForm = "skFormKey";
 constexpr const char* kTabSpouse = "skSpouse";
 // Set on an editable amount that the calculation always sets.
 constexpr const char* kCalculated = "skCalculated";
+// Set on an amount while a refusal or replacement told at it stands in its tooltip.
+constexpr const char* kNoticeShown = "skNoticeShown";
 // An amount no calculation leaves: what an editable amount is probed with.
 constexpr double kProbe = 0.37;
 
@@ -106,7 +128,7 @@ double sk428Amount(const ReturnDocument::TaxReturn& r, const char* field)
 ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     : QMainWindow(parent), m_modulePath(modulePath), m_tabs(new QTabWidget(this)),
       m_info(new ReturnInfoPage), m_messages(new QListWidget(this)), m_summary(new QLabel(this)),
-      m_notice(new QLabel(this))
+      m_notice(new QLabel(this)), m_explanationDock(new QDockWidget(this)), m_explanation(new QTextBrowser(this))
 {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -148,6 +170,20 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     connect(m_messages, &QListWidget::itemActivated, this, &ReturnWindow::goToMessage);
     connect(m_messages, &QListWidget::itemDoubleClicked, this, &ReturnWindow::goToMessage);
 
+    // Below the pages, beside the messages: the pages keep their whole width.
+    m_explanationDock->setWindowTitle(tr("Explanation"));
+    m_explanationDock->setObjectName(QStringLiteral("explanationDock"));
+    m_explanation->setObjectName(QStringLiteral("explanation"));
+    m_explanation->setAccessibleName(tr("Explanation"));
+    m_explanation->setFocusPolicy(Qt::ClickFocus);
+    m_explanation->setPlaceholderText(tr("Put the focus on an amount to see why it is what it is."));
+    m_explanationDock->setWidget(m_explanation);
+    m_explanationDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable
+                                   | QDockWidget::DockWidgetClosable);
+    addDockWidget(Qt::BottomDockWidgetArea, m_explanationDock);
+    splitDockWidget(dock, m_explanationDock, Qt::Horizontal);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { explainFocused(now); });
+
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QAction* newAction = file->addAction(tr("&New"), this, &ReturnWindow::newReturn);
     newAction->setShortcut(QKeySequence::New);
@@ -165,6 +201,11 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QAction* explanationAction = m_explanationDock->toggleViewAction();
+    explanationAction->setText(tr("&Explanation"));
+    explanationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    view->addAction(explanationAction);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("The &return file format"), this, &ReturnWindow::aboutReturnFile);
     help->addAction(tr("&About sktax"), this, &ReturnWindow::about);
@@ -177,6 +218,7 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
     resizeDocks({dock}, {90}, Qt::Vertical);
+    resizeDocks({dock, m_explanationDock}, {size.width() / 2, size.width() / 2}, Qt::Horizontal);
     QSettings settings = windowSettings();
     restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
@@ -212,6 +254,11 @@ QString ReturnWindow::notice() const
     return m_notice->text();
 }
 
+QString ReturnWindow::explanation() const
+{
+    return m_explanationText;
+}
+
 bool ReturnWindow::isCalculatedAmount(const QString& formKey, const QString& fieldName, bool spouse) const
 {
     const size_t i = spouse ? 1 : 0;
@@ -225,6 +272,7 @@ bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file
     m_document = std::move(document);
     m_document->recalculate();
     m_document->watch();
+    keepValues();
     m_file = file;
     findCalculatedAmounts();
     showPages();
@@ -551,6 +599,10 @@ void ReturnWindow::showPages()
                 const QString label = tabLabel(f.key, p->pageNumber(), static_cast<int>(pages.size()), spouse);
                 m_tabs->addTab(area, label);
                 markAmounts(p, static_cast<int>(ri));
+                for (const BaseTaxPage::BoundWidget& b : p->boundWidgets()) {
+                    if (qobject_cast<DoubleLineEdit*>(b.widget))
+                        b.widget->installEventFilter(this);
+                }
                 connect(p, &BaseTaxPage::amountStored, this, [this, p](const QString& name, double entered) {
                     m_pending = {p, name, entered};
                 });
@@ -647,6 +699,7 @@ void ReturnWindow::tell(QWidget* field, const QString& text)
     m_notice->setText(text);
     statusBar()->showMessage(text);
     if (field) {
+        field->setProperty(kNoticeShown, true);
         field->setToolTip(text);
         if (field->isVisible())
             QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
@@ -673,25 +726,107 @@ void ReturnWindow::returnChanged()
     setWindowModified(true);
     const PendingEntry entry = m_pending;
     m_pending = {};
-    if (!entry.page)
+    const BaseTaxPage::BoundWidget* b = entry.page ? entry.page->boundWidget(entry.name) : nullptr;
+    if (!b || !b->field || b->field->kind() != CField::Kind::Float) {
+        keepValues();
+        explainFocused(QApplication::focusWidget());
         return;
-    const BaseTaxPage::BoundWidget* b = entry.page->boundWidget(entry.name);
-    if (!b || !b->field || b->field->kind() != CField::Kind::Float)
-        return;
-    const double kept = static_cast<const CFloatField*>(b->field)->value;
+    }
+    auto* amount = static_cast<CFloatField*>(b->field);
     const QString where = EntryNotice::where(fieldLine(b->widget));
+    const QString beyond = m_document->amountBeyondLimit();
+    const auto before = m_values.find(amount);
+    if (!beyond.isEmpty() && before != m_values.end()) {
+        // The return could not be saved and opened again: the entry goes, the amount stays.
+        const double old = before->second;
+        amount->value = old;
+        m_document->recalculate();
+        tell(b->widget, EntryNotice::refused(where, beyond, DoubleLineEdit::formatAmount(old)));
+        return;
+    }
+    keepValues();
+    const double kept = amount->value;
     if (std::fabs(kept - entry.entered) < 0.005) {
+        b->widget->setProperty(kNoticeShown, false);
         b->widget->setToolTip(b->widget->property(kCalculated).toBool()
                                   ? tr("Calculated: an amount typed here is replaced by the calculation")
                                   : QString());
         m_notice->clear();
         statusBar()->clearMessage();
-        return;
-    }
-    if (b->widget->property(kCalculated).toBool())
+    } else if (b->widget->property(kCalculated).toBool()) {
         tell(b->widget, EntryNotice::calculated(where, kept));
-    else
+    } else {
         tell(b->widget, EntryNotice::replaced(where, entry.entered, kept));
+    }
+    explainFocused(QApplication::focusWidget());
+}
+
+void ReturnWindow::keepValues()
+{
+    m_values.clear();
+    if (!m_document)
+        return;
+    auto keep = [this](const CField* field) {
+        if (field->kind() == CField::Kind::Float)
+            m_values[field] = static_cast<const CFloatField*>(field)->value;
+    };
+    for (const auto& r : m_document->returns()) {
+        for (const ReturnDocument::TaxReturn::Form& f : r->forms) {
+            for (const CField* field : f.data->fieldList())
+                keep(field);
+            for (const CWSBaseData* ws : f.data->worksheetList()) {
+                for (const CField* field : ws->fields())
+                    keep(field);
+            }
+        }
+    }
+}
+
+QString ReturnWindow::explanationOf(QWidget* widget) const
+{
+    if (!widget || !m_document || !m_document->explanation())
+        return QString();
+    BaseTaxPage* page = nullptr;
+    for (QWidget* w = widget->parentWidget(); w && !page; w = w->parentWidget())
+        page = qobject_cast<BaseTaxPage*>(w);
+    if (!page || page->document() != m_document.get())
+        return QString();
+    for (const BaseTaxPage::BoundWidget& b : page->boundWidgets()) {
+        if (b.widget != widget || !b.field)
+            continue;
+        for (const auto& r : m_document->returns()) {
+            for (const ReturnDocument::TaxReturn::Form& f : r->forms) {
+                if (f.data == page->data())
+                    return explainField(*m_document->explanation(), *r, f.key, page->fieldPath(b.field));
+            }
+        }
+    }
+    return QString();
+}
+
+void ReturnWindow::explainFocused(QWidget* widget)
+{
+    const QString text = explanationOf(widget);
+    if (text.isEmpty())
+        return; // the panel keeps the last amount's
+    m_explanationText = text;
+    m_explanation->setPlainText(text);
+    if (!widget->property(kNoticeShown).toBool())
+        widget->setToolTip(text);
+}
+
+bool ReturnWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Hovered without the focus, an amount still says why it is what it is.
+    if (event->type() == QEvent::ToolTip) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && !widget->property(kNoticeShown).toBool()) {
+            const QString text = explanationOf(widget);
+            if (!text.isEmpty())
+                widget->setToolTip(text);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ReturnWindow::showMessages()

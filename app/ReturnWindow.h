@@ -11,12 +11,16 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class BaseTaxPage;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QDockWidget;
+class QTextBrowser;
+class CField;
 class QPagedPaintDevice;
 class QTabWidget;
 class ReturnDocument;
@@ -52,6 +56,10 @@ public:
     QLabel* summary() const { return m_summary; }
     // The last notice about an entry, under the tabs ("" when none).
     QString notice() const;
+    // Why the focused amount is what it is, as the Explanation panel shows it ("" when no
+    // amount has the focus).
+    QString explanation() const;
+    QDockWidget* explanationPanel() const { return m_explanationDock; }
     // True when the calculation always sets the amount `fieldName` of the form's page.
     bool isCalculatedAmount(const QString& formKey, const QString& fieldName, bool spouse = false) const;
 
@@ -75,6 +83,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Document;
@@ -97,6 +106,10 @@ private:
     void entryRefused(BaseTaxPage* page, const QString& fieldName, const QString& message);
     void findCalculatedAmounts();
     void markAmounts(BaseTaxPage* page, int returnIndex);
+    void keepValues();
+    // The explanation of the amount `widget` of a page of this window; "" for any other widget.
+    QString explanationOf(QWidget* widget) const;
+    void explainFocused(QWidget* widget);
     QString tabLabel(const QString& formKey, int pageNumber, int pageCount, bool spouse) const;
     bool render(QPagedPaintDevice& device, QString* error);
     // False when the user keeps the changes unsaved and stays.
@@ -115,6 +128,11 @@ private:
     QAction* m_exportAction;
     QAction* m_printAction;
     PendingEntry m_pending;
+    QDockWidget* m_explanationDock;
+    QTextBrowser* m_explanation;
+    QString m_explanationText;
+    // Every amount as the last accepted calculation left it: what a refused entry puts back.
+    std::unordered_map<const CField*, double> m_values;
     // Per return, "FORM/fld_x" of every editable amount the calculation always sets.
     std::vector<QSet<QString>> m_calculated;
 };

@@ -566,6 +566,22 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <translation>&amp;Explication</translation>
+    </message>
+    <message>
+        <source>Put the focus on an amount to see why it is what it is.</source>
+        <translation>Placez le curseur sur un montant pour voir d'où il vient.</translation>
+    </message>
+    <message>
         <source>The &amp;return file format</source>
         <translation>Le format du fichier de &amp;déclaration</translation>
     </message>

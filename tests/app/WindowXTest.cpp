@@ -17,10 +17,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -372,6 +374,133 @@ TEST(Window, keepsItsSizeAndPosition)
     }
     ReturnWindow again(QStringLiteral(SK_MODULE));
     EXPECT_EQ(again.size(), kept.size());
+}
+
+// Spaces as a person reads them: the French groups are non-breaking.
+QString plainSpaces(QString text)
+{
+    return text.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+}
+
+// The SK428 page that shows the amount `name`; 0 when none does.
+int sk428PageOf(const ReturnWindow& w, const char* name)
+{
+    for (int n = 1; n <= 4; ++n) {
+        BaseTaxPage* p = w.page(QStringLiteral("SK428"), n);
+        if (p && p->findChild<DoubleLineEdit*>(QLatin1String(name)))
+            return n;
+    }
+    return 0;
+}
+
+struct ExplainCase {
+    const char* name;
+    const char* language;
+    const char* typed;
+    const char* entered;
+    const char* kept;
+};
+
+void PrintTo(const ExplainCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FocusedAmount : public ::testing::TestWithParam<ExplainCase> {};
+
+TEST_P(FocusedAmount, isExplainedInThePanelAndItsTooltip)
+{
+    const ExplainCase& c = GetParam();
+    Language language(c.language);
+    auto w = shownWindow("single-first-home");
+    ASSERT_TRUE(w->explanationPanel()->isVisible());
+    BaseTaxPage* p = w->page(QStringLiteral("SK428"), 1);
+    w->tabs()->setCurrentWidget(p->parentWidget()->parentWidget());
+    auto* line28 = p->findChild<DoubleLineEdit*>(QStringLiteral("fld_58357"));
+    ASSERT_NE(line28, nullptr);
+    line28->setFocus();
+    QTest::qWait(20);
+    // The file's 12,000 was bounded by the calculation the window opened with: no notice there.
+    const QString opened = plainSpaces(w->explanation());
+    EXPECT_TRUE(opened.contains(QLatin1String(c.entered))) << opened.toStdString();
+    EXPECT_TRUE(opened.contains(QLatin1String(c.kept))) << opened.toStdString();
+    EXPECT_EQ(line28->toolTip(), w->explanation());
+
+    // Another amount in focus explains itself in its place.
+    auto* line9 = p->findChild<DoubleLineEdit*>(QStringLiteral("fld_base_amount"));
+    ASSERT_NE(line9, nullptr);
+    line9->setFocus();
+    QTest::qWait(20);
+    EXPECT_NE(w->explanation(), opened);
+    EXPECT_TRUE(plainSpaces(w->explanation()).contains(QLatin1String(c.language[0] == 'f' ? "16 065,00" : "16,065.00")))
+        << w->explanation().toStdString();
+
+    // Typed again, the amount is explained from the one calculation the edit made; the notice of
+    // the replacement keeps the tooltip.
+    typeInto(*w, 1, "fld_58357", QString::fromUtf8(c.typed));
+    const QString typed = plainSpaces(w->explanation());
+    EXPECT_TRUE(typed.contains(QLatin1String(c.entered))) << typed.toStdString();
+    EXPECT_TRUE(typed.contains(QLatin1String(c.kept))) << typed.toStdString();
+    EXPECT_EQ(line28->toolTip(), w->notice());
+
+    // An accepted entry ends the notice: the tooltip explains again.
+    typeInto(*w, 1, "fld_58357", QStringLiteral("8000"));
+    EXPECT_EQ(sk428(*w->document(), "fld_58357"), 8000.0);
+    EXPECT_TRUE(w->notice().isEmpty()) << w->notice().toStdString();
+    EXPECT_EQ(line28->toolTip(), w->explanation());
+    EXPECT_FALSE(plainSpaces(w->explanation()).contains(QLatin1String(c.entered))) << w->explanation().toStdString();
+    w->setWindowModified(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FocusedAmount,
+                         ::testing::Values(ExplainCase{"english", "en", "12000", "12,000.00", "10,000.00"},
+                                           ExplainCase{"french", "fr", "12 000", "12 000,00", "10 000,00"}),
+                         RowName<ExplainCase>());
+
+TEST(Window, explanationPanelHidesFromTheViewMenu)
+{
+    auto w = shownWindow("single-first-home");
+    QAction* toggle = w->explanationPanel()->toggleViewAction();
+    QMenu* view = nullptr;
+    for (QAction* a : w->menuBar()->actions()) {
+        if (a->menu() && a->menu()->actions().contains(toggle))
+            view = a->menu();
+    }
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->title(), QStringLiteral("&View"));
+    toggle->trigger();
+    EXPECT_FALSE(w->explanationPanel()->isVisible());
+    toggle->trigger();
+    EXPECT_TRUE(w->explanationPanel()->isVisible());
+}
+
+TEST(Window, entryThatWouldPutAnAmountBeyondTheFileLimitIsRefused)
+{
+    auto w = shownWindow("single-first-home");
+    const int page = sk428PageOf(*w, "fld_6360");
+    ASSERT_GT(page, 0);
+    ASSERT_EQ(sk428PageOf(*w, "fld_unused_mineralcredit"), page);
+    // Lines 75 and 76 add up on line 77: 9e11 alone fits, twice it does not.
+    typeInto(*w, page, "fld_6360", QStringLiteral("900000000000"));
+    EXPECT_EQ(sk428(*w->document(), "fld_6360"), 9e11);
+    EXPECT_TRUE(w->notice().isEmpty()) << w->notice().toStdString();
+    typeInto(*w, page, "fld_unused_mineralcredit", QStringLiteral("250"));
+    ASSERT_EQ(sk428(*w->document(), "fld_unused_mineralcredit"), 250.0);
+    DoubleLineEdit* edit = typeInto(*w, page, "fld_unused_mineralcredit", QStringLiteral("900000000000"));
+    EXPECT_EQ(sk428(*w->document(), "fld_unused_mineralcredit"), 250.0) << "the old value kept";
+    EXPECT_EQ(sk428(*w->document(), "fld_mineralcredit"), 9e11 + 250.0) << "and calculated again";
+    EXPECT_TRUE(w->document()->amountBeyondLimit().isEmpty()) << w->document()->amountBeyondLimit().toStdString();
+    const QString notice = w->notice();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("line 76: "))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("fld_mineralcredit"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("1800000000000.00"))) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(QStringLiteral("; 250.00 kept"))) << notice.toStdString();
+    EXPECT_EQ(edit->toolTip(), notice);
+    double shown = 0;
+    QString why;
+    ASSERT_TRUE(edit->amount(&shown, &why)) << why.toStdString();
+    EXPECT_EQ(shown, 250.0);
+    w->setWindowModified(false);
 }
 
 } // namespace
