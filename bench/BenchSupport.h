@@ -1,6 +1,6 @@
 #pragma once
-// What the benchmarks share: the return that uses every form, the host's calculation steps
-// run one by one, timing against a baseline in the same loop, and the process's memory.
+// What the benchmarks share: the return that uses every form, timing against a baseline in the
+// same loop, and the process's memory. The calculation's steps are the document's own.
 
 #include "ReturnDocument.h"
 
@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <chrono>
-#include <cstdio>
 
 // Each timed benchmark runs this many times and reports the median (with mean and spread).
 constexpr int kRepetitions = 7;
@@ -18,12 +17,6 @@ constexpr int kRepetitions = 7;
 QString everyFormReturnPath();
 // Loads, builds and calculates `path` into `doc`; on a fault says why in `error`.
 bool openDocument(ReturnDocument& doc, const QString& path, QString* error);
-
-// The host's two passes (and the exchange between them) over every return of the document,
-// each run starting from the federal provincial tax before the calculation.
-void runPasses(ReturnDocument& doc);
-// Every check in the host's order, then every form's e-file lines into `stream` (rewound).
-void runChecksAndEfile(ReturnDocument& doc, FILE* stream);
 
 // Kilobytes resident now, and the peak so far.
 long residentKb();

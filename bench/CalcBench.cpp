@@ -41,7 +41,7 @@ void BM_Recalculation(benchmark::State& state)
     }
     // The passes alone must leave the return as the host's whole run does.
     const QByteArray calculated = writeJson(resultDocumentJson(doc));
-    runPasses(doc);
+    doc.calculatePasses();
     if (writeJson(resultDocumentJson(doc)) != calculated) {
         state.SkipWithError("the passes alone calculate differently from the host's run");
         return;
@@ -49,7 +49,7 @@ void BM_Recalculation(benchmark::State& state)
     const std::vector<CFloatField*> fields = amountFields(doc);
     state.counters["amount_fields"] = static_cast<double>(fields.size());
     timeAgainstBaseline(
-        state, 100, kReturnsPerDocument, [&doc] { runPasses(doc); },
+        state, 100, kReturnsPerDocument, [&doc] { doc.calculatePasses(); },
         [&fields] {
             for (CFloatField* f : fields) {
                 double v = f->value;
@@ -68,7 +68,8 @@ BENCHMARK(BM_Recalculation)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-// Every check and every form's e-file lines, into a stream in memory.
+// Every check, every form's e-file lines and the copy to the federal return, as the document
+// runs them after the passes.
 void BM_ChecksAndEfile(benchmark::State& state)
 {
     ReturnDocument doc;
@@ -77,27 +78,21 @@ void BM_ChecksAndEfile(benchmark::State& state)
         state.SkipWithError(error.toUtf8().constData());
         return;
     }
-    QByteArray expected;
-    for (const auto& r : doc.returns())
-        expected += r->efileText;
-    std::vector<char> buffer(1 << 20);
-    FILE* stream = fmemopen(buffer.data(), buffer.size(), "w");
-    runChecksAndEfile(doc, stream);
-    std::fflush(stream);
-    if (QByteArray(buffer.data(), static_cast<int>(std::ftell(stream))) != expected) {
-        state.SkipWithError("the e-file written here differs from the host's run");
-        std::fclose(stream);
+    // Run again on the same passes, the step must write what the host's whole run wrote.
+    const QByteArray calculated = writeJson(resultDocumentJson(doc));
+    doc.calculateChecksAndEfile();
+    if (writeJson(resultDocumentJson(doc)) != calculated) {
+        state.SkipWithError("the checks and e-file alone differ from the host's run");
         return;
     }
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        runChecksAndEfile(doc, stream);
+        doc.calculateChecksAndEfile();
         const auto t1 = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / kReturnsPerDocument);
     }
     state.counters["efile_lines"] = doc.taxpayer().efileLineCount + doc.spouse()->efileLineCount;
-    std::fclose(stream);
 }
 BENCHMARK(BM_ChecksAndEfile)
     ->Name("checks_and_efile/per_return")

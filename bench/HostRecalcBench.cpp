@@ -24,7 +24,8 @@ void BM_HostRecalculation(benchmark::State& state)
         return;
     }
     timeAgainstBaseline(
-        state, 100, kReturnsPerDocument, [&doc] { doc.recalculate(); }, [&doc] { runPasses(doc); });
+        state, 100, kReturnsPerDocument, [&doc] { doc.recalculate(); },
+        [&doc] { doc.calculatePasses(); });
     state.counters["efile_lines"] = doc.taxpayer().efileLineCount + doc.spouse()->efileLineCount;
 }
 // `baseline_us` is the two passes per return; `x_baseline` the whole recalculation over them.

@@ -281,6 +281,13 @@ void ReturnDocument::recalculate()
 {
     if (m_returns.empty())
         return;
+    calculatePasses();
+    calculateChecksAndEfile();
+    refreshPages();
+}
+
+void ReturnDocument::calculatePasses()
+{
     for (auto& r : m_returns)
         resetFederal(*r);
     for (auto& r : m_returns) {
@@ -296,8 +303,6 @@ void ReturnDocument::recalculate()
         r->manager->CalcProvTax(r->t1.get(), ptr(r->t2203), nullptr, ptr(r->sch3), nullptr,
                                 ptr(r->t1206), &r->t2036List, ptr(r->t691), nullptr, ptr(r->t2017));
     }
-    calculateChecksAndEfile();
-    refreshPages();
 }
 
 void ReturnDocument::calculateChecksAndEfile()

@@ -64,6 +64,13 @@ public:
     // Nothing is calculated yet. Call once, after loadModule().
     bool build(const ReturnInput& input, InputError* error);
 
+    // The two passes over every return (with the exchange between a couple's returns between
+    // them), each run starting from the federal return as entered.
+    void calculatePasses();
+    // Every check in the host's order, each return's e-file lines and the copy of the provincial
+    // amounts to the federal return; after calculatePasses().
+    void calculateChecksAndEfile();
+    // calculatePasses(), calculateChecksAndEfile(), then the open pages shown again.
     void recalculate() override;
     // Empty when every amount the last calculation left in the forms and worksheets fits the
     // return file's limit (kMaxAmount), so that the saved return loads again; otherwise one line
@@ -79,7 +86,6 @@ public:
 private:
     bool buildReturn(TaxReturn& r, const QString& path, InputError* error);
     void resetFederal(TaxReturn& r);
-    void calculateChecksAndEfile();
     void release();
 
     void* m_module = nullptr;
