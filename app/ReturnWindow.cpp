@@ -182,7 +182,8 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
                                    | QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::BottomDockWidgetArea, m_explanationDock);
     splitDockWidget(dock, m_explanationDock, Qt::Horizontal);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { explainFocused(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { explainFocused(now); });
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QAction* newAction = file->addAction(tr("&New"), this, &ReturnWindow::newReturn);
@@ -229,6 +230,8 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
 
 ReturnWindow::~ReturnWindow()
 {
+    // Focus moves while the base class takes the children down: by then this is no window.
+    disconnect(m_focusWatch);
     // The pages show the document's forms: they go first.
     clearPages();
 }

@@ -129,6 +129,7 @@ private:
     QAction* m_printAction;
     PendingEntry m_pending;
     QDockWidget* m_explanationDock;
+    QMetaObject::Connection m_focusWatch;
     QTextBrowser* m_explanation;
     QString m_explanationText;
     // Every amount as the last accepted calculation left it: what a refused entry puts back.
