@@ -67,6 +67,32 @@ std::vector<QByteArray> childEnvironment(const QStringList& changes)
 
 } // namespace
 
+namespace {
+
+// sktax's argument and environment vectors for posix_spawn or execve, with the texts they
+// point into.
+struct ChildCommand {
+    ChildCommand(const QStringList& args, const QStringList& environment)
+        : envStorage(childEnvironment(environment))
+    {
+        storage.push_back(QByteArrayLiteral(SK_SKTAX));
+        for (const QString& a : args)
+            storage.push_back(QFile::encodeName(a));
+        for (QByteArray& s : storage)
+            argv.push_back(s.data());
+        argv.push_back(nullptr);
+        for (QByteArray& e : envStorage)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+    }
+    std::vector<QByteArray> storage;
+    std::vector<QByteArray> envStorage;
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+};
+
+} // namespace
+
 SktaxRun runSktax(const QStringList& args, const QString& workDir, const QStringList& environment)
 {
     SktaxRun run;
@@ -74,19 +100,7 @@ SktaxRun runSktax(const QStringList& args, const QString& workDir, const QString
     const QByteArray outPath = QFile::encodeName(capture.filePath(QStringLiteral("stdout")));
     const QByteArray errPath = QFile::encodeName(capture.filePath(QStringLiteral("stderr")));
 
-    std::vector<QByteArray> storage;
-    storage.push_back(QByteArrayLiteral(SK_SKTAX));
-    for (const QString& a : args)
-        storage.push_back(QFile::encodeName(a));
-    std::vector<char*> argv;
-    for (QByteArray& s : storage)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> envStorage = childEnvironment(environment);
-    std::vector<char*> envp;
-    for (QByteArray& e : envStorage)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    const ChildCommand command(args, environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -97,7 +111,7 @@ SktaxRun runSktax(const QStringList& args, const QString& workDir, const QString
     if (!workDir.isEmpty() && chdir(dir.constData()) != 0)
         return run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, command.argv[0], &actions, nullptr, command.argv.data(), command.envp.data());
     if (!workDir.isEmpty() && chdir(here.constData()) != 0)
         return run;
     posix_spawn_file_actions_destroy(&actions);
@@ -126,19 +140,7 @@ SktaxChild startSktax(const QStringList& args, const SktaxOptions& options)
     const QByteArray errPath = QFile::encodeName(child.captureDir + QStringLiteral("/stderr"));
     const int outFlags = options.standardOutput.isEmpty() ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY;
 
-    std::vector<QByteArray> storage;
-    storage.push_back(QByteArrayLiteral(SK_SKTAX));
-    for (const QString& a : args)
-        storage.push_back(QFile::encodeName(a));
-    std::vector<char*> argv;
-    for (QByteArray& s : storage)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> envStorage = childEnvironment(options.environment);
-    std::vector<char*> envp;
-    for (QByteArray& e : envStorage)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    const ChildCommand command(args, options.environment);
     const QByteArray dir = QFile::encodeName(options.workDir);
 
     const pid_t pid = fork();
@@ -156,7 +158,7 @@ SktaxChild startSktax(const QStringList& args, const SktaxOptions& options)
         const int err = open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             _exit(126);
-        execve(argv[0], argv.data(), envp.data());
+        execve(command.argv[0], command.argv.data(), command.envp.data());
         _exit(127);
     }
     child.pid = pid;
