@@ -10,9 +10,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -110,6 +113,34 @@ public:
         return true;
     }
 
+    // The parts one after the other, as few system calls as the system allows.
+    bool write(std::vector<iovec> parts, QString* error)
+    {
+        size_t at = 0;
+        while (at < parts.size()) {
+            if (parts[at].iov_len == 0) {
+                ++at;
+                continue;
+            }
+            const int count = static_cast<int>(std::min<size_t>(parts.size() - at, IOV_MAX));
+            const ssize_t n = ::writev(m_fd, &parts[at], count);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                *error = QStringLiteral("%1: cannot write: %2").arg(m_name, systemError());
+                return false;
+            }
+            size_t left = static_cast<size_t>(n);
+            while (at < parts.size() && left >= parts[at].iov_len)
+                left -= parts[at++].iov_len;
+            if (left > 0) {
+                parts[at].iov_base = static_cast<char*>(parts[at].iov_base) + left;
+                parts[at].iov_len -= left;
+            }
+        }
+        return true;
+    }
+
     // Written in full: the temporary file is synced, ready to be renamed.
     bool finish(QString* error)
     {
@@ -153,6 +184,20 @@ private:
     int m_fd = -1;
     bool m_ownFd = false;
 };
+
+// A slot's buffers serve its next return too, so that a batch in its stride allocates no text;
+// one grown beyond this is given back.
+constexpr int kKeptBufferBytes = 64 * 1024;
+
+void keepRoom(QByteArray& buffer)
+{
+    if (buffer.capacity() > kKeptBufferBytes) {
+        buffer = QByteArray();
+        return;
+    }
+    buffer.reserve(buffer.capacity()); // marks the room as kept: emptying it no longer frees it
+    buffer.resize(0);
+}
 
 // Where the returns come from: the lines of a JSON Lines stream, or the files of a folder.
 class ReturnSource {
@@ -241,7 +286,9 @@ public:
             ssize_t length = n;
             while (length > 0 && (m_line[length - 1] == '\n' || m_line[length - 1] == '\r'))
                 --length;
-            r->text = QByteArray(m_line, static_cast<int>(length));
+            keepRoom(r->text);
+            r->text.resize(static_cast<int>(length));
+            std::memcpy(r->text.data(), m_line, static_cast<size_t>(length));
             return true;
         }
     }
@@ -439,6 +486,8 @@ int runBatch(CommandLine& line)
     auto work = [&](std::vector<Job>& group, size_t i, int worker) {
         Job& job = group[i];
         ReturnCalculator& calc = *calculators[static_cast<size_t>(worker)];
+        keepRoom(job.line);
+        keepRoom(job.summary);
         QString readFault;
         if (!job.in.file.isEmpty()) {
             QFile f(job.in.file);
@@ -447,11 +496,12 @@ int runBatch(CommandLine& line)
         }
         InputError fault;
         if (readFault.isEmpty() && calc.calculate(job.in.text, &fault)) {
+            job.refused = false;
             const JsonValue result = resultDocumentJson(calc.document());
-            const QByteArray document = writeJsonCompact(result);
-            job.line.reserve(document.size() + job.in.id.size() + 16);
-            job.line.append("{\"id\":").append(job.in.id).append(",\"result\":").append(document).append("}\n");
-            job.summary = job.in.csvId + ',' + summaryCells(result) + "\r\n";
+            job.line.append("{\"id\":").append(job.in.id).append(",\"result\":");
+            appendJsonCompact(result, &job.line);
+            job.line.append("}\n");
+            job.summary.append(job.in.csvId).append(',').append(summaryCells(result)).append("\r\n");
             if (!o.efileDir.isEmpty()) {
                 QByteArray efile;
                 for (const auto& r : calc.document().returns())
@@ -466,51 +516,75 @@ int runBatch(CommandLine& line)
         } else {
             job.refused = true;
             const QString message = readFault.isEmpty() ? QStringLiteral("%1: %2").arg(job.in.where, fault.describe()) : readFault;
-            job.line = "{\"id\":" + job.in.id + ",\"error\":" + writeJsonCompact(JsonValue::string(message)) + "}\n";
-            job.summary = job.in.csvId + ",,,,,,\r\n";
+            job.line.append("{\"id\":").append(job.in.id).append(",\"error\":");
+            appendJsonCompact(JsonValue::string(message), &job.line);
+            job.line.append("}\n");
+            job.summary.append(job.in.csvId).append(",,,,,,\r\n");
         }
-        job.in.text = QByteArray(); // the input is done with
+        if (!job.in.file.isEmpty())
+            job.in.text = QByteArray(); // a folder's file, read here, is not kept
     };
 
+    // Groups of slots filled in place, so that their buffers are used again.
     const size_t groupSize = kReturnsPerWorker * static_cast<size_t>(jobs);
     auto readGroup = [&](std::vector<Job>& group) {
-        group.clear();
-        ReturnSource::Return r;
-        while (group.size() < groupSize && error.isEmpty() && source.next(&r, &error))
-            group.push_back(Job{std::move(r), false, {}, {}});
+        size_t count = 0;
+        while (count < groupSize && error.isEmpty()) {
+            if (group.size() == count)
+                group.emplace_back();
+            if (!source.next(&group[count].in, &error))
+                break;
+            ++count;
+        }
+        return count;
     };
 
     Progress progress(::isatty(STDERR_FILENO) == 1);
-    WorkerPool pool(jobs);
-    std::vector<Job> groups[2];
     qint64 done = 0;
     bool refused = false;
     QString outputFault;
-    // While the workers calculate one group, this thread writes the one before and reads the next.
-    readGroup(groups[0]);
-    int current = 0;
-    while (!groups[current].empty() && outputFault.isEmpty()) {
-        std::vector<Job>& group = groups[current];
-        pool.start(group.size(), [&work, &group](size_t i, int worker) { work(group, i, worker); });
-        readGroup(groups[1 - current]);
-        pool.wait();
-        QByteArray lines, rows;
-        for (const Job& job : group) {
+    auto writeGroup = [&](const std::vector<Job>& group, size_t count) {
+        std::vector<iovec> lines, rows;
+        lines.reserve(count);
+        rows.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            const Job& job = group[i];
             refused = refused || job.refused;
-            if (resultsShown)
-                lines += job.line;
-            rows += job.summary;
+            lines.push_back({const_cast<char*>(job.line.constData()), static_cast<size_t>(job.line.size())});
+            rows.push_back({const_cast<char*>(job.summary.constData()), static_cast<size_t>(job.summary.size())});
         }
-        done += static_cast<qint64>(group.size());
-        if ((resultsShown && !results.write(lines, &outputFault)) || (!o.summary.isEmpty() && !summary.write(rows, &outputFault)))
-            break;
+        if ((resultsShown && !results.write(std::move(lines), &outputFault)) ||
+            (!o.summary.isEmpty() && !summary.write(std::move(rows), &outputFault)))
+            return;
+        done += static_cast<qint64>(count);
+        progress.update(done, source.fractionRead());
+    };
+
+    // While the workers calculate one group, this thread writes the one before and reads the
+    // next into the slots it has just written.
+    WorkerPool pool(jobs);
+    std::vector<Job> groups[2];
+    size_t counts[2] = {readGroup(groups[0]), 0};
+    int current = 0;
+    bool written = true; // the other group holds nothing to write
+    while (counts[current] > 0 && outputFault.isEmpty()) {
+        std::vector<Job>& group = groups[current];
+        pool.start(counts[current], [&work, &group](size_t i, int worker) { work(group, i, worker); });
+        const int other = 1 - current;
+        if (!written)
+            writeGroup(groups[other], counts[other]);
+        counts[other] = outputFault.isEmpty() ? readGroup(groups[other]) : 0;
+        pool.wait();
+        written = false;
         {
             std::lock_guard<std::mutex> lock(faultMutex);
-            outputFault = efileFault;
+            if (outputFault.isEmpty())
+                outputFault = efileFault;
         }
-        progress.update(done, source.fractionRead());
-        current = 1 - current;
+        current = other;
     }
+    if (!written && outputFault.isEmpty())
+        writeGroup(groups[1 - current], counts[1 - current]);
     progress.update(done, source.fractionRead(), true);
     if (!error.isEmpty()) {
         printError(error);

@@ -103,4 +103,6 @@ bool readJson(const QByteArray& text, JsonValue* out, JsonSyntaxError* error,
 QByteArray writeJson(const JsonValue& value);
 // The same tree with no whitespace outside strings and no final line feed.
 QByteArray writeJsonCompact(const JsonValue& value);
+// The compact text appended to `out`, without copying what `out` already holds.
+void appendJsonCompact(const JsonValue& value, QByteArray* out);
 QByteArray formatJsonNumber(double n);

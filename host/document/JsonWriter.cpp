@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <string>
+#include <algorithm>
+#include <limits>
+#include <new>
 
 namespace {
 
@@ -22,33 +24,90 @@ int formatNumber(double n, char* buffer, size_t size)
     }
     // Whole amounts in plain digits ("200000", not "2e+05"); other numbers in the shortest text
     // that reads back as the same double.
-    const bool whole = n == std::trunc(n) && std::fabs(n) < 1e17;
-    const auto result = whole ? std::to_chars(buffer, buffer + size, n, std::chars_format::fixed)
-                              : std::to_chars(buffer, buffer + size, n);
-    return static_cast<int>(result.ptr - buffer);
+    const double magnitude = std::fabs(n);
+    if (n == std::trunc(n) && magnitude < 1e17) {
+        if (magnitude < 9e15) // exact as an integer
+            return static_cast<int>(std::to_chars(buffer, buffer + size, static_cast<long long>(n)).ptr - buffer);
+        return static_cast<int>(std::to_chars(buffer, buffer + size, n, std::chars_format::fixed).ptr - buffer);
+    }
+    // Dollars and cents, the common case, without the general search: below 2^43 neighbouring
+    // doubles are closer than a thousandth, so when cents/100 is the very double (both it and the
+    // reading of "d.cc" are the rational rounded once), those digits are the shortest text, and
+    // fixed notation is never longer than the exponent form for them.
+    if (magnitude < 8.0e12) {
+        const double hundredths = std::nearbyint(n * 100.0);
+        if (hundredths / 100.0 == n) {
+            long long cents = static_cast<long long>(hundredths);
+            char* p = buffer;
+            if (cents < 0) {
+                *p++ = '-';
+                cents = -cents;
+            }
+            p = std::to_chars(p, buffer + size, cents / 100).ptr;
+            const int fraction = static_cast<int>(cents % 100);
+            *p++ = '.';
+            *p++ = static_cast<char>('0' + fraction / 10);
+            if (fraction % 10 != 0)
+                *p++ = static_cast<char>('0' + fraction % 10);
+            return static_cast<int>(p - buffer);
+        }
+    }
+    return static_cast<int>(std::to_chars(buffer, buffer + size, n).ptr - buffer);
 }
 
-// Appends to one growing buffer; the text goes into a QByteArray once, at the end.
+// Writes into the caller's QByteArray after what it already holds, through a raw cursor; the
+// array is cut to the written length at the end, so the text is never copied.
 class Writer {
 public:
-    explicit Writer(bool pretty) : m_pretty(pretty) { m_out.reserve(4096); }
+    Writer(QByteArray* out, bool pretty) : m_out(out), m_size(out->size()), m_pretty(pretty) { grow(4096); }
+    ~Writer() { m_out->resize(static_cast<int>(m_size)); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
     void value(const JsonValue& v, int depth);
-    QByteArray take() { return QByteArray(m_out.data(), static_cast<int>(m_out.size())); }
-    void put(char c) { m_out.push_back(c); }
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_size;
+    }
 
 private:
-    void put(const char* s, size_t n) { m_out.append(s, n); }
+    // Room for `n` more bytes at the cursor.
+    char* room(size_t n)
+    {
+        if (m_size + n > m_capacity)
+            grow(n);
+        return m_data + m_size;
+    }
+    void grow(size_t n)
+    {
+        const size_t wanted = std::max(m_size + n, 2 * m_capacity);
+        if (wanted > size_t(std::numeric_limits<int>::max()) - 64)
+            throw std::bad_alloc(); // beyond what a QByteArray holds
+        m_out->resize(static_cast<int>(wanted));
+        m_data = m_out->data();
+        m_capacity = wanted;
+    }
+    void put(const char* s, size_t n)
+    {
+        std::memcpy(room(n), s, n);
+        m_size += n;
+    }
     void string(const QString& s);
     void newLine(int depth)
     {
         if (!m_pretty)
             return;
-        m_out.push_back('\n');
-        m_out.append(static_cast<size_t>(2 * depth), ' ');
+        char* p = room(1 + 2 * static_cast<size_t>(depth));
+        *p = '\n';
+        std::memset(p + 1, ' ', 2 * static_cast<size_t>(depth));
+        m_size += 1 + 2 * static_cast<size_t>(depth);
     }
 
-    std::string m_out;
+    QByteArray* m_out;
+    char* m_data = nullptr;
+    size_t m_size;
+    size_t m_capacity = 0;
     bool m_pretty;
 };
 
@@ -72,45 +131,46 @@ constexpr EscapeTable kEscapes;
 
 void Writer::string(const QString& s)
 {
-    m_out.push_back('"');
     const QChar* chars = s.constData();
-    const int size = s.size();
-    int i = 0;
+    const size_t size = static_cast<size_t>(s.size());
+    // Six bytes per UTF-16 unit at most (\u00XX); a pair of them gives four bytes of UTF-8.
+    char* p = room(6 * size + 2);
+    *p++ = '"';
+    size_t i = 0;
     while (i < size) {
-        // A run of plain ASCII is copied as it stands.
-        const int start = i;
-        while (i < size && chars[i].unicode() < 0x80 && kEscapes.escape[chars[i].unicode()] == 0)
-            ++i;
-        if (i > start) {
-            const size_t at = m_out.size();
-            m_out.resize(at + static_cast<size_t>(i - start));
-            char* p = &m_out[at];
-            for (int k = start; k < i; ++k)
-                *p++ = static_cast<char>(chars[k].unicode());
-        }
-        if (i >= size)
-            break;
         const ushort c = chars[i].unicode();
         if (c < 0x80) {
             const char e = kEscapes.escape[c];
-            m_out.push_back('\\');
-            m_out.push_back(e);
-            if (e == 'u') {
-                static const char hex[] = "0123456789abcdef";
-                const char digits[4] = {'0', '0', hex[c >> 4], hex[c & 15]};
-                put(digits, 4);
+            if (e == 0) {
+                *p++ = static_cast<char>(c);
+            } else {
+                *p++ = '\\';
+                *p++ = e;
+                if (e == 'u') {
+                    static const char hex[] = "0123456789abcdef";
+                    *p++ = '0';
+                    *p++ = '0';
+                    *p++ = hex[c >> 4];
+                    *p++ = hex[c & 15];
+                }
             }
             ++i;
-            continue;
-        }
-        // A run of other characters goes through Qt's own UTF-8 encoder, surrogate pairs whole.
-        const int other = i;
-        while (i < size && chars[i].unicode() >= 0x80)
+        } else if (c < 0x800) {
+            *p++ = static_cast<char>(0xc0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3f));
             ++i;
-        const QByteArray utf8 = QStringView(chars + other, i - other).toUtf8();
-        put(utf8.constData(), static_cast<size_t>(utf8.size()));
+        } else {
+            // The rest, surrogate pairs and lone surrogates included, through Qt's own encoder.
+            const size_t other = i;
+            while (i < size && chars[i].unicode() >= 0x800)
+                ++i;
+            const QByteArray utf8 = QStringView(chars + other, static_cast<qsizetype>(i - other)).toUtf8();
+            std::memcpy(p, utf8.constData(), static_cast<size_t>(utf8.size()));
+            p += utf8.size();
+        }
     }
-    m_out.push_back('"');
+    *p++ = '"';
+    m_size = static_cast<size_t>(p - m_data);
 }
 
 void Writer::value(const JsonValue& v, int depth)
@@ -187,15 +247,24 @@ QByteArray formatJsonNumber(double n)
 
 QByteArray writeJson(const JsonValue& value)
 {
-    Writer w(true);
-    w.value(value, 0);
-    w.put('\n');
-    return w.take();
+    QByteArray out;
+    {
+        Writer w(&out, true);
+        w.value(value, 0);
+        w.put('\n');
+    }
+    return out;
 }
 
 QByteArray writeJsonCompact(const JsonValue& value)
 {
-    Writer w(false);
+    QByteArray out;
+    appendJsonCompact(value, &out);
+    return out;
+}
+
+void appendJsonCompact(const JsonValue& value, QByteArray* out)
+{
+    Writer w(out, false);
     w.value(value, 0);
-    return w.take();
 }

@@ -204,10 +204,11 @@ bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* 
         const JsonValue* values = s.formValues(f.key);
         if (!values)
             continue;
-        const QString formPath = jsonPathKey(path + QStringLiteral(".forms"), f.key);
+        // Paths are made for a message only.
+        const auto formPath = [&] { return jsonPathKey(path + QStringLiteral(".forms"), f.key); };
         FieldError fieldError;
         if (!f.data->restoreFields(toQt(*values).toObject(), &fieldError)) {
-            *error = {fieldPath(formPath, fieldError.path), fieldError.message};
+            *error = {fieldPath(formPath(), fieldError.path), fieldError.message};
             return false;
         }
         // A worksheet's dependant is a position in the return's dependant list.
@@ -217,17 +218,17 @@ bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* 
             if (!sel || sel->kind() != CField::Kind::Int)
                 continue;
             const int position = static_cast<const CIntField*>(sel)->value;
-            const QString selPath = fieldPath(formPath, ws->name() + QStringLiteral("/sel"));
+            if (position >= 0 && position <= count)
+                continue;
+            const QString selPath = fieldPath(formPath(), ws->name() + QStringLiteral("/sel"));
             if (position < 0) {
                 *error = {selPath, QStringLiteral("a dependant position cannot be negative")};
                 return false;
             }
-            if (position > count) {
-                *error = {selPath, QStringLiteral("dependant position %1 is beyond the dependant list (length %2)")
-                                       .arg(position)
-                                       .arg(count)};
-                return false;
-            }
+            *error = {selPath, QStringLiteral("dependant position %1 is beyond the dependant list (length %2)")
+                                   .arg(position)
+                                   .arg(count)};
+            return false;
         }
     }
     r.manager->setSpouseAmountClaim(0, r.spouseDependant ? &*r.spouseDependant : nullptr);

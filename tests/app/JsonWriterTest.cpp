@@ -8,6 +8,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,53 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"hugeIntegerUsesExponent", 1e21, "1e+21"},
                       FormatCase{"limitOfAnAmount", 1e12, "1000000000000"}),
     RowName<FormatCase>());
+
+// What the general rule gives: whole numbers below 10^17 in plain digits, else the shortest text
+// that reads back the same.
+std::string referenceNumber(double n)
+{
+    if (n == 0.0)
+        return "0";
+    char buffer[64];
+    const bool whole = n == std::trunc(n) && std::fabs(n) < 1e17;
+    const auto r = whole ? std::to_chars(buffer, buffer + sizeof buffer, n, std::chars_format::fixed)
+                         : std::to_chars(buffer, buffer + sizeof buffer, n);
+    return std::string(buffer, r.ptr);
+}
+
+// Amounts in dollars and cents take a shorter road than other numbers; both must give the
+// general rule's text at every magnitude, on both sides of where the short road ends.
+TEST(JsonWriter, amountsInCentsAreWrittenAsTheGeneralRuleWritesThem)
+{
+    std::mt19937_64 random(20201231);
+    std::vector<double> values = {0.01, -0.01, 0.1, 0.05, 0.99, 1.10, 12.5, 1234.56, -2732.75, 99999.99,
+                                  999999999999.99, 1e12 - 0.01, 7.99e12 + 0.5, 8e12 + 0.25, 8.8e12 + 0.5,
+                                  9.007199254740991e15, 9.007199254740993e15, 1e16 + 2, 0.015, 0.005,
+                                  1.005, 1e-3, 2.675, 1.0 / 3.0};
+    for (int i = 0; i < 200000; ++i) {
+        const double scale = std::pow(10.0, static_cast<int>(random() % 15));
+        const long long cents = static_cast<long long>(random() % static_cast<unsigned long long>(scale * 100));
+        values.push_back((random() & 1 ? -1.0 : 1.0) * static_cast<double>(cents) / 100.0);
+        values.push_back(static_cast<double>(random() % 100000000) / 1000.0); // three decimals
+        double any;
+        const unsigned long long bits = random();
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            values.push_back(any);
+    }
+    for (const double v : values)
+        ASSERT_EQ(formatJsonNumber(v).toStdString(), referenceNumber(v)) << "for the double " << std::hexfloat << v;
+}
+
+TEST(JsonWriter, compactTextIsAppendedAfterWhatTheBufferHolds)
+{
+    JsonValue o = JsonValue::object();
+    o.insert("a", JsonValue::string(QString(5000, QLatin1Char('x')))); // beyond the first growth
+    QByteArray line = "{\"id\":7,\"result\":";
+    appendJsonCompact(o, &line);
+    EXPECT_EQ(line, "{\"id\":7,\"result\":" + writeJsonCompact(o));
+    EXPECT_EQ(line.size(), static_cast<int>(std::strlen("{\"id\":7,\"result\":{\"a\":\"\"}")) + 5000);
+}
 
 TEST(JsonWriter, writesKeysInTheirOrderWithEscapedText)
 {
@@ -112,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "\"Chlo\xc3\xa9 \xc3\x89lise\""},
                       TextCase{"threeByteThenEscape", QString::fromUtf8("3\xc2\xa0" "000\xe2\x80\xaf\n"),
                                "\"3\xc2\xa0" "000\xe2\x80\xaf\\n\""},
+                      TextCase{"twoByteAtTheEdges", QString::fromUtf8("\xc2\x80\xdf\xbf"), "\"\xc2\x80\xdf\xbf\""},
                       TextCase{"surrogatePair", QString::fromUtf8("x\xf0\x9f\x98\x80y"), "\"x\xf0\x9f\x98\x80y\""}),
     [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
 
