@@ -497,11 +497,10 @@ int runBatch(CommandLine& line)
         InputError fault;
         if (readFault.isEmpty() && calc.calculate(job.in.text, &fault)) {
             job.refused = false;
-            const JsonValue result = resultDocumentJson(calc.document());
             job.line.append("{\"id\":").append(job.in.id).append(",\"result\":");
-            appendJsonCompact(result, &job.line);
+            appendResultDocumentCompact(calc.document(), &job.line);
             job.line.append("}\n");
-            job.summary.append(job.in.csvId).append(',').append(summaryCells(result)).append("\r\n");
+            job.summary.append(job.in.csvId).append(',').append(summaryCells(calc.document())).append("\r\n");
             if (!o.efileDir.isEmpty()) {
                 QByteArray efile;
                 for (const auto& r : calc.document().returns())

@@ -81,13 +81,22 @@ int defaultJobs()
 
 namespace {
 
-QByteArray numberAt(const JsonValue& object, std::initializer_list<const char*> path)
+// A field of the return's SK428 as the result document prints it; empty when there is none.
+QByteArray sk428Number(const ReturnDocument::TaxReturn& r, const char* name)
 {
-    const JsonValue* v = &object;
-    for (const char* key : path) {
-        v = v ? v->find(QLatin1String(key)) : nullptr;
+    const CTaxData_Form* form = r.form(QStringLiteral("SK428"));
+    const CField* f = form ? form->findField(QLatin1String(name)) : nullptr;
+    if (!f)
+        return QByteArray();
+    switch (f->kind()) {
+    case CField::Kind::Float:
+    case CField::Kind::Percent:
+        return formatJsonNumber(static_cast<const CFloatField*>(f)->value);
+    case CField::Kind::Int:
+        return formatJsonNumber(static_cast<const CIntField*>(f)->value);
+    default:
+        return QByteArray();
     }
-    return v && v->isNumber() ? formatJsonNumber(v->toNumber()) : QByteArray();
 }
 
 } // namespace
@@ -106,18 +115,17 @@ QByteArray summaryHeader()
     return QByteArrayLiteral("id,taxable_income,line8,line53,line80,provincial_tax,messages\r\n");
 }
 
-QByteArray summaryCells(const JsonValue& result)
+QByteArray summaryCells(const ReturnDocument& doc)
 {
-    const JsonValue* taxpayer = result.find(QStringLiteral("taxpayer"));
-    if (!taxpayer)
+    if (doc.returns().empty())
         return QByteArrayLiteral(",,,,,");
-    const JsonValue* messages = taxpayer->find(QStringLiteral("messages"));
+    const ReturnDocument::TaxReturn& r = doc.taxpayer();
     QByteArray row;
-    row += numberAt(*taxpayer, {"forms", "SK428", "fld_t1_260"}) + ',';
-    row += numberAt(*taxpayer, {"forms", "SK428", "fld_tax_inc_tax"}) + ',';
-    row += numberAt(*taxpayer, {"forms", "SK428", "fld_6150"}) + ',';
-    row += numberAt(*taxpayer, {"forms", "SK428", "fld_SK_tax"}) + ',';
-    row += numberAt(*taxpayer, {"federal", "provincialTax"}) + ',';
-    row += QByteArray::number(messages ? static_cast<qlonglong>(messages->items().size()) : 0);
+    row += sk428Number(r, "fld_t1_260") + ',';
+    row += sk428Number(r, "fld_tax_inc_tax") + ',';
+    row += sk428Number(r, "fld_6150") + ',';
+    row += sk428Number(r, "fld_SK_tax") + ',';
+    row += formatJsonNumber(r.t1->provincialTax) + ',';
+    row += QByteArray::number(static_cast<qlonglong>(r.messages.size()));
     return row;
 }

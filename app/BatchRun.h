@@ -63,7 +63,7 @@ int defaultJobs();
 // The taxpayer's row of the summary, after `id`: taxable income, lines 8, 53 and 80, the
 // provincial tax sent to the federal return and the number of messages, as the result document
 // prints them (RFC 4180 fields, no line end).
-QByteArray summaryCells(const JsonValue& result);
+QByteArray summaryCells(const ReturnDocument& doc);
 // The header row of the summary, with its line end.
 QByteArray summaryHeader();
 // A CSV field: quoted when it holds a comma, a quote or a line break.

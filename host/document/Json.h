@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -105,4 +106,63 @@ QByteArray writeJson(const JsonValue& value);
 QByteArray writeJsonCompact(const JsonValue& value);
 // The compact text appended to `out`, without copying what `out` already holds.
 void appendJsonCompact(const JsonValue& value, QByteArray* out);
+
+// JSON text written as it is told, without a tree: the calls that would build a tree give the
+// bytes writeJson() (pretty) or writeJsonCompact() gives for it. The text goes into `out` after
+// what it holds, through a raw cursor; `out` is cut to the written length when the stream ends.
+class JsonStream {
+public:
+    JsonStream(QByteArray* out, bool pretty);
+    ~JsonStream();
+    JsonStream(const JsonStream&) = delete;
+    JsonStream& operator=(const JsonStream&) = delete;
+
+    void beginObject() { begin('{'); }
+    void endObject() { end('}'); }
+    void beginArray() { begin('['); }
+    void endArray() { end(']'); }
+    // The key of an object's next member; its value follows.
+    void key(const QString& name);
+    void null();
+    void boolean(bool b);
+    void number(double n);
+    void string(const QString& s);
+    void value(const JsonValue& v);
+    void reserve(size_t) {} // the tree's hint; text needs none
+    void lineEnd() { put('\n'); }
+
+private:
+    char* room(size_t n)
+    {
+        if (m_size + n > m_capacity)
+            grow(n);
+        return m_data + m_size;
+    }
+    void grow(size_t n);
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_size;
+    }
+    void put(const char* s, size_t n)
+    {
+        std::memcpy(room(n), s, n);
+        m_size += n;
+    }
+    void text(const QString& s);
+    void newLine(size_t depth);
+    void beforeItem();
+    void beforeValue();
+    void begin(char bracket);
+    void end(char bracket);
+
+    QByteArray* m_out;
+    char* m_data = nullptr;
+    size_t m_size;
+    size_t m_capacity = 0;
+    bool m_pretty;
+    bool m_afterKey = false;
+    std::vector<bool> m_open; // per open array or object: nothing written in it yet
+    char m_number[64];
+};
 QByteArray formatJsonNumber(double n);

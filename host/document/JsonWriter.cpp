@@ -55,62 +55,6 @@ int formatNumber(double n, char* buffer, size_t size)
     return static_cast<int>(std::to_chars(buffer, buffer + size, n).ptr - buffer);
 }
 
-// Writes into the caller's QByteArray after what it already holds, through a raw cursor; the
-// array is cut to the written length at the end, so the text is never copied.
-class Writer {
-public:
-    Writer(QByteArray* out, bool pretty) : m_out(out), m_size(out->size()), m_pretty(pretty) { grow(4096); }
-    ~Writer() { m_out->resize(static_cast<int>(m_size)); }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
-
-    void value(const JsonValue& v, int depth);
-    void put(char c)
-    {
-        *room(1) = c;
-        ++m_size;
-    }
-
-private:
-    // Room for `n` more bytes at the cursor.
-    char* room(size_t n)
-    {
-        if (m_size + n > m_capacity)
-            grow(n);
-        return m_data + m_size;
-    }
-    void grow(size_t n)
-    {
-        const size_t wanted = std::max(m_size + n, 2 * m_capacity);
-        if (wanted > size_t(std::numeric_limits<int>::max()) - 64)
-            throw std::bad_alloc(); // beyond what a QByteArray holds
-        m_out->resize(static_cast<int>(wanted));
-        m_data = m_out->data();
-        m_capacity = wanted;
-    }
-    void put(const char* s, size_t n)
-    {
-        std::memcpy(room(n), s, n);
-        m_size += n;
-    }
-    void string(const QString& s);
-    void newLine(int depth)
-    {
-        if (!m_pretty)
-            return;
-        char* p = room(1 + 2 * static_cast<size_t>(depth));
-        *p = '\n';
-        std::memset(p + 1, ' ', 2 * static_cast<size_t>(depth));
-        m_size += 1 + 2 * static_cast<size_t>(depth);
-    }
-
-    QByteArray* m_out;
-    char* m_data = nullptr;
-    size_t m_size;
-    size_t m_capacity = 0;
-    bool m_pretty;
-};
-
 // The escape of each ASCII character: 0 none, else the letter after the backslash ('u' for \u00XX).
 struct EscapeTable {
     char escape[128] = {};
@@ -129,7 +73,9 @@ struct EscapeTable {
 };
 constexpr EscapeTable kEscapes;
 
-void Writer::string(const QString& s)
+} // namespace
+
+void JsonStream::text(const QString& s)
 {
     const QChar* chars = s.constData();
     const size_t size = static_cast<size_t>(s.size());
@@ -173,71 +119,139 @@ void Writer::string(const QString& s)
     m_size = static_cast<size_t>(p - m_data);
 }
 
-void Writer::value(const JsonValue& v, int depth)
+JsonStream::JsonStream(QByteArray* out, bool pretty) : m_out(out), m_size(static_cast<size_t>(out->size())), m_pretty(pretty)
+{
+    grow(4096);
+}
+
+JsonStream::~JsonStream()
+{
+    m_out->resize(static_cast<int>(m_size));
+}
+
+void JsonStream::grow(size_t n)
+{
+    const size_t wanted = std::max(m_size + n, 2 * m_capacity);
+    if (wanted > size_t(std::numeric_limits<int>::max()) - 64)
+        throw std::bad_alloc(); // beyond what a QByteArray holds
+    m_out->resize(static_cast<int>(wanted));
+    m_data = m_out->data();
+    m_capacity = wanted;
+}
+
+void JsonStream::newLine(size_t depth)
+{
+    char* p = room(1 + 2 * depth);
+    *p = '\n';
+    std::memset(p + 1, ' ', 2 * depth);
+    m_size += 1 + 2 * depth;
+}
+
+void JsonStream::beforeValue()
+{
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    beforeItem();
+}
+
+void JsonStream::beforeItem()
+{
+    if (m_open.empty())
+        return;
+    if (!m_open.back())
+        put(',');
+    m_open.back() = false;
+    if (m_pretty)
+        newLine(m_open.size());
+}
+
+void JsonStream::begin(char bracket)
+{
+    beforeValue();
+    put(bracket);
+    m_open.push_back(true);
+}
+
+void JsonStream::end(char bracket)
+{
+    const bool empty = m_open.back();
+    m_open.pop_back();
+    if (!empty && m_pretty)
+        newLine(m_open.size());
+    put(bracket);
+}
+
+void JsonStream::key(const QString& name)
+{
+    beforeItem();
+    text(name);
+    if (m_pretty)
+        put(": ", 2);
+    else
+        put(':');
+    m_afterKey = true;
+}
+
+void JsonStream::null()
+{
+    beforeValue();
+    put("null", 4);
+}
+
+void JsonStream::boolean(bool b)
+{
+    beforeValue();
+    if (b)
+        put("true", 4);
+    else
+        put("false", 5);
+}
+
+void JsonStream::number(double n)
+{
+    beforeValue();
+    put(m_number, static_cast<size_t>(formatNumber(n, m_number, sizeof m_number)));
+}
+
+void JsonStream::string(const QString& s)
+{
+    beforeValue();
+    text(s);
+}
+
+void JsonStream::value(const JsonValue& v)
 {
     switch (v.type()) {
     case JsonValue::Type::Null:
-        put("null", 4);
+        null();
         return;
     case JsonValue::Type::Bool:
-        if (v.toBool())
-            put("true", 4);
-        else
-            put("false", 5);
+        boolean(v.toBool());
         return;
-    case JsonValue::Type::Number: {
-        char buffer[64];
-        put(buffer, static_cast<size_t>(formatNumber(v.toNumber(), buffer, sizeof buffer)));
+    case JsonValue::Type::Number:
+        number(v.toNumber());
         return;
-    }
     case JsonValue::Type::String:
         string(v.toString());
         return;
-    case JsonValue::Type::Array: {
-        if (v.items().empty()) {
-            put("[]", 2);
-            return;
-        }
-        put('[');
-        bool first = true;
-        for (const JsonValue& item : v.items()) {
-            if (!first)
-                put(',');
-            first = false;
-            newLine(depth + 1);
-            value(item, depth + 1);
-        }
-        newLine(depth);
-        put(']');
+    case JsonValue::Type::Array:
+        beginArray();
+        for (const JsonValue& item : v.items())
+            value(item);
+        endArray();
         return;
-    }
-    case JsonValue::Type::Object: {
-        if (v.members().empty()) {
-            put("{}", 2);
-            return;
-        }
-        put('{');
-        bool first = true;
+    case JsonValue::Type::Object:
+        beginObject();
         for (const JsonValue::Member& m : v.members()) {
-            if (!first)
-                put(',');
-            first = false;
-            newLine(depth + 1);
-            string(m.first);
-            if (m_pretty)
-                put(": ", 2);
-            else
-                put(':');
-            value(m.second, depth + 1);
+            key(m.first);
+            value(m.second);
         }
-        newLine(depth);
-        put('}');
+        endObject();
         return;
-    }
     }
 }
-
-} // namespace
 
 QByteArray formatJsonNumber(double n)
 {
@@ -249,9 +263,9 @@ QByteArray writeJson(const JsonValue& value)
 {
     QByteArray out;
     {
-        Writer w(&out, true);
-        w.value(value, 0);
-        w.put('\n');
+        JsonStream w(&out, true);
+        w.value(value);
+        w.lineEnd();
     }
     return out;
 }
@@ -265,6 +279,6 @@ QByteArray writeJsonCompact(const JsonValue& value)
 
 void appendJsonCompact(const JsonValue& value, QByteArray* out)
 {
-    Writer w(out, false);
-    w.value(value, 0);
+    JsonStream w(out, false);
+    w.value(value);
 }

@@ -26,16 +26,19 @@ ReturnDocument::ReturnDocument() = default;
 ReturnDocument::~ReturnDocument()
 {
     release();
+    for (const auto& c : m_efileChannels) {
+        if (c->file)
+            std::fclose(c->file);
+    }
     // The module stays loaded until the process ends: Qt may still hold meta-objects of its
     // classes.
 }
 
 void ReturnDocument::release()
 {
+    for (const auto& c : m_efileChannels)
+        c->text = nullptr;
     for (auto& r : m_returns) {
-        if (r->efileStream)
-            std::fclose(r->efileStream);
-        r->efileStream = nullptr;
         for (const TaxReturn::Form& f : r->forms)
             r->manager->destroyFormData(f.data, true);
         r->forms.clear();
@@ -252,22 +255,13 @@ CTaxData_Form* formOfType(const ReturnDocument::TaxReturn& r, int type)
 // A return's lines are a few kilobytes; with this much reserved, emptying the text keeps it.
 constexpr int kEfileReserved = 16 * 1024;
 
-// A stream that appends what is written to `text`.
+// A stream that appends what is written to the text its channel points at.
+template <class Channel>
 ssize_t appendToText(void* cookie, const char* data, size_t size)
 {
-    static_cast<QByteArray*>(cookie)->append(data, static_cast<int>(size));
+    if (QByteArray* text = static_cast<Channel*>(cookie)->text)
+        text->append(data, static_cast<int>(size));
     return static_cast<ssize_t>(size);
-}
-
-FILE* openEfileStream(QByteArray* text)
-{
-    text->reserve(kEfileReserved);
-    cookie_io_functions_t io{};
-    io.write = appendToText;
-    FILE* stream = fopencookie(text, "w", io);
-    if (stream)
-        std::setvbuf(stream, nullptr, _IOFBF, kEfileReserved);
-    return stream;
 }
 
 template <class T>
@@ -306,6 +300,20 @@ void ReturnDocument::calculatePasses()
     }
 }
 
+ReturnDocument::EfileChannel* ReturnDocument::efileChannel(size_t position)
+{
+    while (m_efileChannels.size() <= position) {
+        auto channel = std::make_unique<EfileChannel>();
+        cookie_io_functions_t io{};
+        io.write = appendToText<EfileChannel>;
+        channel->file = fopencookie(channel.get(), "w", io);
+        if (channel->file)
+            std::setvbuf(channel->file, nullptr, _IOFBF, kEfileReserved);
+        m_efileChannels.push_back(std::move(channel));
+    }
+    return m_efileChannels[position].get();
+}
+
 void ReturnDocument::calculateChecksAndEfile()
 {
     for (size_t i = 0; i < m_returns.size(); ++i) {
@@ -322,22 +330,23 @@ void ReturnDocument::calculateChecksAndEfile()
         if (isCoupled())
             r.manager->CheckCoupledClaims(r.messages, m_returns[1 - i]->manager);
     }
-    for (auto& r : m_returns) {
-        if (!r->efileStream)
-            r->efileStream = openEfileStream(&r->efileText);
+    for (size_t i = 0; i < m_returns.size(); ++i) {
+        TaxReturn* r = m_returns[i].get();
+        EfileChannel* channel = efileChannel(i);
+        channel->text = &r->efileText;
         // Emptied, not freed: the storage reserved for the text stays for the next lines.
         r->efileText.resize(0);
         r->efileText.reserve(kEfileReserved); // again, if a copy of the last text shared it
         r->efileLineCount = 0;
         r->efileValues.clear();
         NetfileGenObjParamStru param;
-        param.fp = r->efileStream;
+        param.fp = channel->file;
         param.pLineCount = &r->efileLineCount;
         param.pValueMap = &r->efileValues;
         for (const TaxReturn::Form& f : r->forms)
             f.data->WriteNetfile(0, param);
-        if (r->efileStream)
-            std::fflush(r->efileStream);
+        if (channel->file)
+            std::fflush(channel->file);
     }
     for (auto& r : m_returns) {
         r->provincialBlock = TaxData_ProvincialBlock();
@@ -401,68 +410,177 @@ void ReturnDocument::refillChildrenChart(CTaxData_Form* form)
     }
 }
 
-JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults)
-{
-    JsonValue out = JsonValue::object();
-    out.reserve(form.fieldList().size() + form.worksheetList().size());
-    for (const CField* f : form.fieldList())
-        out.insert(f->name(), fromQt(f->toJson()));
-    for (const CWSBaseData* ws : form.worksheetList()) {
-        JsonValue& fields = out.insert(ws->name(), JsonValue::object());
-        fields.reserve(ws->fields().size() + 1);
-        for (const CField* f : ws->fields())
-            fields.insert(f->name(), fromQt(f->toJson()));
-        if (withResults && ws->hasResult())
-            fields.insert(QStringLiteral("result"), JsonValue::number(ws->result()));
-    }
-    return out;
-}
-
 namespace {
 
-JsonValue efileValueJson(int code, const NetfileValue& v)
-{
-    JsonValue o = JsonValue::object();
-    o.insert(QStringLiteral("code"), JsonValue::number(code));
-    o.insert(QStringLiteral("kind"), JsonValue::number(v.kind));
-    switch (v.kind) {
-    case 3:
-        o.insert(QStringLiteral("value"), JsonValue::number(v.integer));
-        break;
-    case 4:
-        o.insert(QStringLiteral("value"),
-                 JsonValue::string(QString::fromUtf8(v.text, static_cast<int>(strnlen(v.text, sizeof v.text)))));
-        break;
-    default:
-        o.insert(QStringLiteral("value"), JsonValue::number(v.amount));
-        break;
+// Builds a tree through the calls a JsonStream takes, so that one description of a document
+// gives both the tree and the text.
+class JsonTreeBuilder {
+public:
+    void beginObject() { open(JsonValue::object()); }
+    void endObject() { m_open.pop_back(); }
+    void beginArray() { open(JsonValue::array()); }
+    void endArray() { m_open.pop_back(); }
+    void key(const QString& name) { m_key = name; }
+    void null() { put(JsonValue::null()); }
+    void boolean(bool b) { put(JsonValue::boolean(b)); }
+    void number(double n) { put(JsonValue::number(n)); }
+    void string(const QString& s) { put(JsonValue::string(s)); }
+    void reserve(size_t count) { m_open.back()->reserve(count); }
+    JsonValue take() { return std::move(m_root); }
+
+private:
+    // The parent of an open value gains nothing until it closes, so pointers to it hold.
+    JsonValue& put(JsonValue v)
+    {
+        if (m_open.empty()) {
+            m_root = std::move(v);
+            return m_root;
+        }
+        JsonValue& parent = *m_open.back();
+        return parent.isObject() ? parent.insert(m_key, std::move(v)) : parent.append(std::move(v));
     }
-    return o;
+    void open(JsonValue v) { m_open.push_back(&put(std::move(v))); }
+
+    JsonValue m_root;
+    std::vector<JsonValue*> m_open;
+    QString m_key;
+};
+
+// A field's value as its toJson() gives it, read directly for the kinds that hold a number or
+// a text.
+template <class Out>
+void fieldValue(const CField& f, Out& out)
+{
+    switch (f.kind()) {
+    case CField::Kind::Float:
+    case CField::Kind::Percent:
+        out.number(static_cast<const CFloatField&>(f).value);
+        return;
+    case CField::Kind::Int:
+        out.number(static_cast<const CIntField&>(f).value);
+        return;
+    case CField::Kind::Bool:
+        out.number(static_cast<const CBoolField&>(f).value);
+        return;
+    case CField::Kind::String:
+        out.string(static_cast<const CStringField&>(f).value);
+        return;
+    case CField::Kind::Date: {
+        const JsonValue v = fromQt(f.toJson());
+        if (v.isString())
+            out.string(v.toString());
+        else
+            out.null();
+        return;
+    }
+    }
 }
 
-JsonValue returnResultJson(const ReturnDocument::TaxReturn& r)
+template <class Out>
+void formFields(const CTaxData_Form& form, bool withResults, Out& out)
 {
-    JsonValue out = JsonValue::object();
-    JsonValue& forms = out.insert(QStringLiteral("forms"), JsonValue::object());
-    for (const auto& f : r.forms)
-        forms.insert(f.key, formFieldsJson(*f.data, true));
-    JsonValue& messages = out.insert(QStringLiteral("messages"), JsonValue::array());
+    out.beginObject();
+    out.reserve(form.fieldList().size() + form.worksheetList().size());
+    for (const CField* f : form.fieldList()) {
+        out.key(f->name());
+        fieldValue(*f, out);
+    }
+    for (const CWSBaseData* ws : form.worksheetList()) {
+        out.key(ws->name());
+        out.beginObject();
+        out.reserve(ws->fields().size() + 1);
+        for (const CField* f : ws->fields()) {
+            out.key(f->name());
+            fieldValue(*f, out);
+        }
+        if (withResults && ws->hasResult()) {
+            out.key(QStringLiteral("result"));
+            out.number(ws->result());
+        }
+        out.endObject();
+    }
+    out.endObject();
+}
+
+template <class Out>
+void efileValue(int code, const NetfileValue& v, Out& out)
+{
+    out.beginObject();
+    out.key(QStringLiteral("code"));
+    out.number(code);
+    out.key(QStringLiteral("kind"));
+    out.number(v.kind);
+    out.key(QStringLiteral("value"));
+    switch (v.kind) {
+    case 3:
+        out.number(v.integer);
+        break;
+    case 4:
+        out.string(QString::fromUtf8(v.text, static_cast<int>(strnlen(v.text, sizeof v.text))));
+        break;
+    default:
+        out.number(v.amount);
+        break;
+    }
+    out.endObject();
+}
+
+template <class Out>
+void returnResult(const ReturnDocument::TaxReturn& r, Out& out)
+{
+    out.beginObject();
+    out.key(QStringLiteral("forms"));
+    out.beginObject();
+    for (const auto& f : r.forms) {
+        out.key(f.key);
+        formFields(*f.data, true, out);
+    }
+    out.endObject();
+    out.key(QStringLiteral("messages"));
+    out.beginArray();
     for (const CString& m : r.messages)
-        messages.append(JsonValue::string(m));
-    JsonValue& efile = out.insert(QStringLiteral("efile"), JsonValue::object());
-    efile.insert(QStringLiteral("text"), JsonValue::string(QString::fromUtf8(r.efileText)));
-    efile.insert(QStringLiteral("count"), JsonValue::number(r.efileLineCount));
-    JsonValue& values = efile.insert(QStringLiteral("values"), JsonValue::array());
-    values.reserve(r.efileValues.size());
+        out.string(m);
+    out.endArray();
+    out.key(QStringLiteral("efile"));
+    out.beginObject();
+    out.key(QStringLiteral("text"));
+    out.string(QString::fromUtf8(r.efileText));
+    out.key(QStringLiteral("count"));
+    out.number(r.efileLineCount);
+    out.key(QStringLiteral("values"));
+    out.beginArray();
+    out.reserve(r.efileValues.size());
     for (const auto& v : r.efileValues)
-        values.append(efileValueJson(v.first, v.second));
-    JsonValue& federal = out.insert(QStringLiteral("federal"), JsonValue::object());
-    federal.insert(QStringLiteral("provincialTax"), JsonValue::number(r.t1->provincialTax));
-    JsonValue& block = federal.insert(QStringLiteral("provincialBlock"), JsonValue::array());
-    block.reserve(std::size(r.provincialBlock.amounts));
+        efileValue(v.first, v.second, out);
+    out.endArray();
+    out.endObject();
+    out.key(QStringLiteral("federal"));
+    out.beginObject();
+    out.key(QStringLiteral("provincialTax"));
+    out.number(r.t1->provincialTax);
+    out.key(QStringLiteral("provincialBlock"));
+    out.beginArray();
+    out.reserve(std::size(r.provincialBlock.amounts));
     for (const double a : r.provincialBlock.amounts)
-        block.append(JsonValue::number(a));
-    return out;
+        out.number(a);
+    out.endArray();
+    out.endObject();
+    out.endObject();
+}
+
+template <class Out>
+void resultDocument(const ReturnDocument& doc, Out& out)
+{
+    out.beginObject();
+    if (!doc.returns().empty()) {
+        out.key(QStringLiteral("taxpayer"));
+        returnResult(doc.taxpayer(), out);
+        if (const ReturnDocument::TaxReturn* spouse = doc.spouse()) {
+            out.key(QStringLiteral("spouse"));
+            returnResult(*spouse, out);
+        }
+    }
+    out.endObject();
 }
 
 JsonValue returnFile(const ReturnDocument::TaxReturn& r, const JsonValue* coupled)
@@ -475,15 +593,24 @@ JsonValue returnFile(const ReturnDocument::TaxReturn& r, const JsonValue* couple
 
 } // namespace
 
+JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults)
+{
+    JsonTreeBuilder tree;
+    formFields(form, withResults, tree);
+    return tree.take();
+}
+
 JsonValue resultDocumentJson(const ReturnDocument& doc)
 {
-    JsonValue out = JsonValue::object();
-    if (doc.returns().empty())
-        return out;
-    out.insert(QStringLiteral("taxpayer"), returnResultJson(doc.taxpayer()));
-    if (const ReturnDocument::TaxReturn* spouse = doc.spouse())
-        out.insert(QStringLiteral("spouse"), returnResultJson(*spouse));
-    return out;
+    JsonTreeBuilder tree;
+    resultDocument(doc, tree);
+    return tree.take();
+}
+
+void appendResultDocumentCompact(const ReturnDocument& doc, QByteArray* out)
+{
+    JsonStream stream(out, false);
+    resultDocument(doc, stream);
 }
 
 JsonValue savedReturnJson(const ReturnDocument& doc)

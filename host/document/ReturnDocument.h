@@ -42,9 +42,8 @@ public:
         std::vector<Form> forms; // in the host's order
 
         std::list<CString> messages;
-        // The forms write their lines through one stream per return, kept open over every
-        // calculation; it appends to `efileText`, whose storage is reused.
-        FILE* efileStream = nullptr;
+        // The forms write their lines through a stream of the document's, which appends them to
+        // `efileText`; its storage is reused over every calculation.
         QByteArray efileText;
         int efileLineCount = 0;
         NetfileValueMap efileValues;
@@ -88,9 +87,19 @@ private:
     void resetFederal(TaxReturn& r);
     void release();
 
+    // A stream kept open for the document's life, one per place in the returns, so that neither
+    // a calculation nor a new return opens one: streams are opened and closed under a lock that
+    // every thread of the process shares.
+    struct EfileChannel {
+        FILE* file = nullptr;
+        QByteArray* text = nullptr; // of the return being written
+    };
+    EfileChannel* efileChannel(size_t position);
+
     void* m_module = nullptr;
     GetTaxManagerFn m_getTaxManager = nullptr;
     std::vector<std::unique_ptr<TaxReturn>> m_returns;
+    std::vector<std::unique_ptr<EfileChannel>> m_efileChannels;
 };
 
 // Every registered field of every form, by name in field-list order, worksheets by name with
@@ -99,6 +108,9 @@ JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults);
 
 // The result document of a calculated return (see the program's --json).
 JsonValue resultDocumentJson(const ReturnDocument& doc);
+// The same document as compact text, appended to `out` without building the tree: the bytes
+// writeJsonCompact(resultDocumentJson(doc)) gives.
+void appendResultDocumentCompact(const ReturnDocument& doc, QByteArray* out);
 
 // The return file of the document as it stands: its input with every saved field of every
 // form, so that reading it back gives the same return.
