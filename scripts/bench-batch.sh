@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # sktax batch against one `sktax calc --json` process per return, measured side by side in one
 # run on generated returns (scripts/generate-returns.py, seeded): one core, then all cores.
-#   scripts/bench-batch.sh [RETURNS]        RETURNS for batch (default 20000); 300 for the processes
+#   scripts/bench-batch.sh [RETURNS]        RETURNS for batch (default 100000); 300 for the processes
 #   scripts/bench-batch.sh --million        also one million returns on all cores, results to
 #                                           /dev/null and --summary to a file
 # SK_BUILD_DIR picks the build (build); the returns are written to a temporary folder.
@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${SK_BUILD_DIR:-$here/build}
 sktax=$build/bin/sktax
 million=false
-count=20000
+count=100000
 for a in "$@"; do
   case $a in
     --million) million=true ;;

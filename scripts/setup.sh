@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  binutils python3 fonts-dejavu-core
+  binutils python3 fonts-dejavu-core libjemalloc-dev
   clang libclang-rt-14-dev
   xvfb xauth qttranslations5-l10n
   poppler-utils
