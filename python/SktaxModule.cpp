@@ -6,6 +6,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <QHash>
+
 #include <dlfcn.h>
 
 #include <cmath>
@@ -38,8 +40,31 @@ struct Refusal {
     QString message;
 };
 
+// Where a value stands in the return, as steps from the root, made into text for a refusal only.
+struct PyPath {
+    const PyPath* parent = nullptr;
+    const QString* key = nullptr;
+    int index = 0;
+
+    QString text() const
+    {
+        if (!parent)
+            return QStringLiteral("$");
+        return key ? jsonPathKey(parent->text(), *key) : jsonPathIndex(parent->text(), index);
+    }
+};
+
+QString fromPython(py::handle s)
+{
+    Py_ssize_t size = 0;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(s.ptr(), &size);
+    if (!utf8)
+        throw py::error_already_set();
+    return QString::fromUtf8(utf8, static_cast<int>(size));
+}
+
 // A Python value as JSON, refusing what JSON cannot hold with the place in the return.
-JsonValue toJson(py::handle v, const QString& path)
+JsonValue toJson(py::handle v, const PyPath& path)
 {
     if (v.is_none())
         return JsonValue::null();
@@ -49,26 +74,27 @@ JsonValue toJson(py::handle v, const QString& path)
         const double d = PyLong_AsDouble(v.ptr());
         if (d == -1.0 && PyErr_Occurred()) {
             PyErr_Clear();
-            throw Refusal{QStringLiteral("%1: the number is too large").arg(path)};
+            throw Refusal{QStringLiteral("%1: the number is too large").arg(path.text())};
         }
         return JsonValue::number(d);
     }
     if (py::isinstance<py::float_>(v)) {
         const double d = v.cast<double>();
         if (!std::isfinite(d))
-            throw Refusal{QStringLiteral("%1: expected a finite number").arg(path)};
+            throw Refusal{QStringLiteral("%1: expected a finite number").arg(path.text())};
         return JsonValue::number(d);
     }
     if (py::isinstance<py::str>(v))
-        return JsonValue::string(QString::fromStdString(v.cast<std::string>()));
+        return JsonValue::string(fromPython(v));
     if (py::isinstance<py::dict>(v)) {
         JsonValue o = JsonValue::object();
+        o.reserve(static_cast<size_t>(PyDict_Size(v.ptr())));
         for (auto item : v.cast<py::dict>()) {
             if (!py::isinstance<py::str>(item.first))
                 throw Refusal{QStringLiteral("%1: a key is not a string: %2")
-                                  .arg(path, QString::fromStdString(py::repr(item.first).cast<std::string>()))};
-            const QString key = QString::fromStdString(item.first.cast<std::string>());
-            o.insert(key, toJson(item.second, jsonPathKey(path, key)));
+                                  .arg(path.text(), QString::fromStdString(py::repr(item.first).cast<std::string>()))};
+            const QString key = fromPython(item.first);
+            o.insert(key, toJson(item.second, PyPath{&path, &key, 0}));
         }
         return o;
     }
@@ -76,12 +102,41 @@ JsonValue toJson(py::handle v, const QString& path)
         JsonValue a = JsonValue::array();
         int i = 0;
         for (auto item : v)
-            a.append(toJson(item, jsonPathIndex(path, i++)));
+            a.append(toJson(item, PyPath{&path, nullptr, i++}));
         return a;
     }
     throw Refusal{QStringLiteral("%1: a %2 is not a JSON value")
-                      .arg(path, QString::fromStdString(py::str(v.get_type().attr("__name__")).cast<std::string>()))};
+                      .arg(path.text(), QString::fromStdString(py::str(v.get_type().attr("__name__")).cast<std::string>()))};
 }
+
+// Through the same UTF-8 as the document's text, so that json.loads of it gives the same str.
+py::str toPythonText(const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    PyObject* o = PyUnicode_DecodeUTF8(utf8.constData(), utf8.size(), nullptr);
+    if (!o)
+        throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(o);
+}
+
+// The keys of result documents are the forms' own names, the same in every result: each is made
+// once, and every dict shares it.
+class KeyCache {
+public:
+    const py::str& operator()(const QString& key)
+    {
+        auto found = m_keys.find(key);
+        if (found != m_keys.end())
+            return found.value();
+        if (m_keys.size() >= kMaxKeys) // a document of unusual keys keeps its own
+            m_keys.clear();
+        return m_keys.insert(key, toPythonText(key)).value();
+    }
+
+private:
+    static constexpr int kMaxKeys = 16384;
+    QHash<QString, py::str> m_keys;
+};
 
 // The same numbers json.loads gives for the document's text: whole amounts as int.
 py::object toPython(const JsonValue& v)
@@ -98,7 +153,7 @@ py::object toPython(const JsonValue& v)
         return py::float_(n);
     }
     case JsonValue::Type::String:
-        return py::str(v.toString().toStdString());
+        return toPythonText(v.toString());
     case JsonValue::Type::Array: {
         py::list list(v.items().size());
         size_t i = 0;
@@ -107,9 +162,12 @@ py::object toPython(const JsonValue& v)
         return list;
     }
     case JsonValue::Type::Object: {
+        static KeyCache* keys = new KeyCache; // with the interpreter's lock; kept to the end
         py::dict dict;
-        for (const JsonValue::Member& m : v.members())
-            dict[py::str(m.first.toStdString())] = toPython(m.second);
+        for (const JsonValue::Member& m : v.members()) {
+            if (PyDict_SetItem(dict.ptr(), (*keys)(m.first).ptr(), toPython(m.second).ptr()) != 0)
+                throw py::error_already_set();
+        }
         return dict;
     }
     }
@@ -129,7 +187,7 @@ QByteArray returnText(py::handle value, std::optional<QString>* refusal)
         if (!py::isinstance<py::dict>(value))
             throw Refusal{QStringLiteral("$: expected an object (a dict), found a %1")
                               .arg(QString::fromStdString(py::str(value.get_type().attr("__name__")).cast<std::string>()))};
-        return writeJsonCompact(toJson(value, QStringLiteral("$")));
+        return writeJsonCompact(toJson(value, PyPath{}));
     } catch (const Refusal& r) {
         *refusal = r.message;
         return QByteArray();
@@ -170,8 +228,8 @@ py::object calculate(py::handle value)
     return toPython(slot.result);
 }
 
-// The iterator of calculate_many: takes a group of returns from the iterable, calculates them
-// on the threads without the interpreter's lock, then gives them back one by one.
+// The iterator of calculate_many: while the results of one group of returns are given back one
+// by one, the threads calculate the next group without the interpreter's lock.
 class ManyResults {
 public:
     ManyResults(py::iterable returns, int jobs) : m_source(py::iter(returns)), m_pool(jobs)
@@ -180,13 +238,47 @@ public:
             m_calculators.push_back(newCalculator());
     }
 
+    ~ManyResults()
+    {
+        if (m_calculating) {
+            py::gil_scoped_release unlocked;
+            m_pool.wait();
+        }
+    }
+    ManyResults(const ManyResults&) = delete;
+    ManyResults& operator=(const ManyResults&) = delete;
+
     py::object next()
     {
-        if (m_position == m_slots.size())
-            fill();
-        if (m_slots.empty())
-            throw py::stop_iteration();
-        Slot& slot = m_slots[m_position++];
+        if (!m_started) {
+            m_started = true;
+            startNext();
+        }
+        if (m_position == m_ready.size()) {
+            if (m_calculating) {
+                {
+                    py::gil_scoped_release unlocked;
+                    m_pool.wait();
+                }
+                m_calculating = false;
+                std::swap(m_ready, m_next);
+                m_position = 0;
+                startNext();
+            } else {
+                m_ready.clear();
+                m_position = 0;
+            }
+            if (m_ready.empty()) {
+                // What the iterable raised comes after the returns it gave before.
+                if (m_sourceError) {
+                    py::error_already_set error = std::move(*m_sourceError);
+                    m_sourceError.reset();
+                    throw error;
+                }
+                throw py::stop_iteration();
+            }
+        }
+        Slot& slot = m_ready[m_position++];
         if (slot.refusal)
             return py::reinterpret_borrow<py::object>(refusedReturnType)(py::str(slot.refusal->toStdString()));
         py::object result = toPython(slot.result);
@@ -195,36 +287,44 @@ public:
     }
 
 private:
-    void fill()
+    // Takes the next group from the iterable and starts its calculation.
+    void startNext()
     {
-        m_slots.clear();
-        m_position = 0;
+        m_next.clear();
         const size_t group = kReturnsPerWorker * static_cast<size_t>(m_pool.workers());
-        while (m_slots.size() < group) {
+        while (m_next.size() < group && !m_sourceError) {
             py::object item = py::reinterpret_steal<py::object>(PyIter_Next(m_source.ptr()));
             if (!item) {
                 if (PyErr_Occurred())
-                    throw py::error_already_set();
+                    m_sourceError.emplace();
                 break;
             }
             Slot slot;
-            slot.text = returnText(item, &slot.refusal);
-            m_slots.push_back(std::move(slot));
+            try {
+                slot.text = returnText(item, &slot.refusal);
+            } catch (py::error_already_set& e) { // a text Python cannot give as UTF-8
+                m_sourceError.emplace(std::move(e));
+                break;
+            }
+            m_next.push_back(std::move(slot));
         }
-        if (m_slots.empty())
+        if (m_next.empty())
             return;
-        py::gil_scoped_release unlocked;
-        m_pool.start(m_slots.size(), [this](size_t i, int worker) {
-            calculateSlot(*m_calculators[static_cast<size_t>(worker)], m_slots[i]);
+        m_pool.start(m_next.size(), [this](size_t i, int worker) {
+            calculateSlot(*m_calculators[static_cast<size_t>(worker)], m_next[i]);
         });
-        m_pool.wait();
+        m_calculating = true;
     }
 
     py::iterator m_source;
     WorkerPool m_pool;
     std::vector<std::unique_ptr<ReturnCalculator>> m_calculators;
-    std::vector<Slot> m_slots;
+    std::vector<Slot> m_ready; // being given back
+    std::vector<Slot> m_next;  // being calculated
     size_t m_position = 0;
+    bool m_started = false;
+    bool m_calculating = false;
+    std::optional<py::error_already_set> m_sourceError;
 };
 
 } // namespace

@@ -135,3 +135,25 @@ def test_calculate_many_refuses_no_threads():
     with pytest.raises(ValueError):
         sktax.calculate_many([], jobs=0)
     assert list(sktax.calculate_many([])) == []
+
+
+def test_what_the_iterable_raises_comes_after_the_returns_before_it():
+    returns = generated(150, 5)
+
+    def source():
+        yield from returns
+        raise KeyError("the source ran dry")
+
+    got = []
+    with pytest.raises(KeyError, match="the source ran dry"):
+        for result in sktax.calculate_many(source(), jobs=2):
+            got.append(result)
+    assert got == [sktax.calculate(r) for r in returns]
+
+
+def test_calculate_many_left_half_way_lets_go_of_its_threads():
+    results = sktax.calculate_many(generated(400, 9), jobs=4)
+    first = next(results)
+    assert "taxpayer" in first
+    del results  # a group is being calculated; its threads are waited for, not cut off
+    assert list(sktax.calculate_many(generated(3, 9), jobs=4)) == [sktax.calculate(r) for r in generated(3, 9)]
