@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace py = pybind11;
@@ -63,50 +64,52 @@ QString fromPython(py::handle s)
     return QString::fromUtf8(utf8, static_cast<int>(size));
 }
 
-// A Python value as JSON, refusing what JSON cannot hold with the place in the return.
-JsonValue toJson(py::handle v, const PyPath& path)
+// A Python value written as compact JSON, refusing what JSON cannot hold with the place in the
+// return.
+void writeJson(py::handle v, const PyPath& path, JsonStream& out)
 {
-    if (v.is_none())
-        return JsonValue::null();
-    if (py::isinstance<py::bool_>(v))
-        return JsonValue::boolean(v.cast<bool>());
-    if (py::isinstance<py::int_>(v)) {
+    if (v.is_none()) {
+        out.null();
+    } else if (py::isinstance<py::bool_>(v)) {
+        out.boolean(v.ptr() == Py_True);
+    } else if (py::isinstance<py::int_>(v)) {
         const double d = PyLong_AsDouble(v.ptr());
         if (d == -1.0 && PyErr_Occurred()) {
             PyErr_Clear();
             throw Refusal{QStringLiteral("%1: the number is too large").arg(path.text())};
         }
-        return JsonValue::number(d);
-    }
-    if (py::isinstance<py::float_>(v)) {
-        const double d = v.cast<double>();
+        out.number(d);
+    } else if (py::isinstance<py::float_>(v)) {
+        const double d = PyFloat_AsDouble(v.ptr());
         if (!std::isfinite(d))
             throw Refusal{QStringLiteral("%1: expected a finite number").arg(path.text())};
-        return JsonValue::number(d);
-    }
-    if (py::isinstance<py::str>(v))
-        return JsonValue::string(fromPython(v));
-    if (py::isinstance<py::dict>(v)) {
-        JsonValue o = JsonValue::object();
-        o.reserve(static_cast<size_t>(PyDict_Size(v.ptr())));
-        for (auto item : v.cast<py::dict>()) {
-            if (!py::isinstance<py::str>(item.first))
+        out.number(d);
+    } else if (py::isinstance<py::str>(v)) {
+        out.string(fromPython(v));
+    } else if (py::isinstance<py::dict>(v)) {
+        out.beginObject();
+        PyObject* key = nullptr;
+        PyObject* value = nullptr;
+        Py_ssize_t at = 0;
+        while (PyDict_Next(v.ptr(), &at, &key, &value)) {
+            if (!PyUnicode_Check(key))
                 throw Refusal{QStringLiteral("%1: a key is not a string: %2")
-                                  .arg(path.text(), QString::fromStdString(py::repr(item.first).cast<std::string>()))};
-            const QString key = fromPython(item.first);
-            o.insert(key, toJson(item.second, PyPath{&path, &key, 0}));
+                                  .arg(path.text(), QString::fromStdString(py::repr(key).cast<std::string>()))};
+            const QString name = fromPython(key);
+            out.key(name);
+            writeJson(value, PyPath{&path, &name, 0}, out);
         }
-        return o;
-    }
-    if (py::isinstance<py::list>(v) || py::isinstance<py::tuple>(v)) {
-        JsonValue a = JsonValue::array();
+        out.endObject();
+    } else if (py::isinstance<py::list>(v) || py::isinstance<py::tuple>(v)) {
+        out.beginArray();
         int i = 0;
         for (auto item : v)
-            a.append(toJson(item, PyPath{&path, nullptr, i++}));
-        return a;
+            writeJson(item, PyPath{&path, nullptr, i++}, out);
+        out.endArray();
+    } else {
+        throw Refusal{QStringLiteral("%1: a %2 is not a JSON value")
+                          .arg(path.text(), QString::fromStdString(py::str(v.get_type().attr("__name__")).cast<std::string>()))};
     }
-    throw Refusal{QStringLiteral("%1: a %2 is not a JSON value")
-                      .arg(path.text(), QString::fromStdString(py::str(v.get_type().attr("__name__")).cast<std::string>()))};
 }
 
 // Through the same UTF-8 as the document's text, so that json.loads of it gives the same str.
@@ -120,22 +123,35 @@ py::str toPythonText(const QString& s)
 }
 
 // The keys of result documents are the forms' own names, the same in every result: each is made
-// once, and every dict shares it.
+// once, and every dict shares it. Most are the program's literals, found by their address.
 class KeyCache {
 public:
     const py::str& operator()(const QString& key)
     {
-        auto found = m_keys.find(key);
-        if (found != m_keys.end())
-            return found.value();
-        if (m_keys.size() >= kMaxKeys) // a document of unusual keys keeps its own
-            m_keys.clear();
-        return m_keys.insert(key, toPythonText(key)).value();
+        const bool literal = const_cast<QString&>(key).data_ptr()->ref.isStatic();
+        if (literal) {
+            auto found = m_literals.find(key.constData());
+            if (found != m_literals.end())
+                return found->second;
+        } else {
+            auto found = m_others.find(key);
+            if (found != m_others.end())
+                return found.value();
+        }
+        if (m_literals.size() + static_cast<size_t>(m_others.size()) >= kMaxKeys) {
+            // a document of unusual keys keeps its own
+            m_literals.clear();
+            m_others.clear();
+        }
+        if (literal)
+            return m_literals.emplace(key.constData(), toPythonText(key)).first->second;
+        return m_others.insert(key, toPythonText(key)).value();
     }
 
 private:
-    static constexpr int kMaxKeys = 16384;
-    QHash<QString, py::str> m_keys;
+    static constexpr size_t kMaxKeys = 16384;
+    std::unordered_map<const QChar*, py::str> m_literals;
+    QHash<QString, py::str> m_others;
 };
 
 // The same numbers json.loads gives for the document's text: whole amounts as int.
@@ -175,6 +191,8 @@ py::object toPython(const JsonValue& v)
 }
 
 // One return on its way: its text, then its result or why it was refused.
+// A slot's last result is let go of by the thread that gives it its next one, not by the thread
+// holding the interpreter's lock.
 struct Slot {
     QByteArray text;
     std::optional<QString> refusal;
@@ -187,7 +205,12 @@ QByteArray returnText(py::handle value, std::optional<QString>* refusal)
         if (!py::isinstance<py::dict>(value))
             throw Refusal{QStringLiteral("$: expected an object (a dict), found a %1")
                               .arg(QString::fromStdString(py::str(value.get_type().attr("__name__")).cast<std::string>()))};
-        return writeJsonCompact(toJson(value, PyPath{}));
+        QByteArray text;
+        {
+            JsonStream out(&text, false);
+            writeJson(value, PyPath{}, out);
+        }
+        return text;
     } catch (const Refusal& r) {
         *refusal = r.message;
         return QByteArray();
@@ -196,6 +219,7 @@ QByteArray returnText(py::handle value, std::optional<QString>* refusal)
 
 void calculateSlot(ReturnCalculator& calc, Slot& slot)
 {
+    slot.result = JsonValue();
     if (slot.refusal)
         return;
     InputError fault;
@@ -254,7 +278,7 @@ public:
             m_started = true;
             startNext();
         }
-        if (m_position == m_ready.size()) {
+        if (m_position == m_readyCount) {
             if (m_calculating) {
                 {
                     py::gil_scoped_release unlocked;
@@ -262,13 +286,14 @@ public:
                 }
                 m_calculating = false;
                 std::swap(m_ready, m_next);
+                m_readyCount = m_nextCount;
                 m_position = 0;
                 startNext();
             } else {
-                m_ready.clear();
+                m_readyCount = 0;
                 m_position = 0;
             }
-            if (m_ready.empty()) {
+            if (m_readyCount == 0) {
                 // What the iterable raised comes after the returns it gave before.
                 if (m_sourceError) {
                     py::error_already_set error = std::move(*m_sourceError);
@@ -281,36 +306,37 @@ public:
         Slot& slot = m_ready[m_position++];
         if (slot.refusal)
             return py::reinterpret_borrow<py::object>(refusedReturnType)(py::str(slot.refusal->toStdString()));
-        py::object result = toPython(slot.result);
-        slot.result = JsonValue();
-        return result;
+        return toPython(slot.result);
     }
 
 private:
     // Takes the next group from the iterable and starts its calculation.
     void startNext()
     {
-        m_next.clear();
         const size_t group = kReturnsPerWorker * static_cast<size_t>(m_pool.workers());
-        while (m_next.size() < group && !m_sourceError) {
+        m_next.resize(group); // the slots given back before, their results let go of by the threads
+        size_t count = 0;
+        while (count < group && !m_sourceError) {
             py::object item = py::reinterpret_steal<py::object>(PyIter_Next(m_source.ptr()));
             if (!item) {
                 if (PyErr_Occurred())
                     m_sourceError.emplace();
                 break;
             }
-            Slot slot;
+            Slot& slot = m_next[count];
+            slot.refusal.reset();
             try {
                 slot.text = returnText(item, &slot.refusal);
             } catch (py::error_already_set& e) { // a text Python cannot give as UTF-8
                 m_sourceError.emplace(std::move(e));
                 break;
             }
-            m_next.push_back(std::move(slot));
+            ++count;
         }
-        if (m_next.empty())
+        m_nextCount = count;
+        if (count == 0)
             return;
-        m_pool.start(m_next.size(), [this](size_t i, int worker) {
+        m_pool.start(count, [this](size_t i, int worker) {
             calculateSlot(*m_calculators[static_cast<size_t>(worker)], m_next[i]);
         });
         m_calculating = true;
@@ -321,6 +347,8 @@ private:
     std::vector<std::unique_ptr<ReturnCalculator>> m_calculators;
     std::vector<Slot> m_ready; // being given back
     std::vector<Slot> m_next;  // being calculated
+    size_t m_readyCount = 0;
+    size_t m_nextCount = 0;
     size_t m_position = 0;
     bool m_started = false;
     bool m_calculating = false;

@@ -52,10 +52,10 @@ int CWSBaseData::Calculate()
     return 0;
 }
 
-void CWSBaseData::appendField(CField& field, const char* name)
+void CWSBaseData::appendField(CField& field, const QString& name)
 {
     m_fields.push_back(&field);
-    field.setName(QString::fromUtf8(name));
+    field.setName(name);
 }
 
 CWSAgeAmtData::CWSAgeAmtData(unsigned int) {}
@@ -97,8 +97,8 @@ void CWSAgeAmtData::explainResult(Recorder& recorder) const
 
 CWSDepAmtData::CWSDepAmtData() : sel(0, 0, 0), netIncome(0.0, 0)
 {
-    appendField(sel, "sel");
-    appendField(netIncome, "netIncome");
+    appendField(sel, QStringLiteral("sel"));
+    appendField(netIncome, QStringLiteral("netIncome"));
 }
 
 void CWSDepAmtData::SetParameter(double base, double max)
@@ -134,8 +134,8 @@ void CWSDepAmtData::explainResult(Recorder& recorder) const
 
 CWSDependantReductionData::CWSDependantReductionData() : sel(0, 0, 0), netIncome(0.0, 0)
 {
-    appendField(sel, "sel");
-    appendField(netIncome, "netIncome");
+    appendField(sel, QStringLiteral("sel"));
+    appendField(netIncome, QStringLiteral("netIncome"));
 }
 
 void CWSDependantReductionData::setParameters(double base, double max, int eligibleSel,
@@ -188,8 +188,8 @@ double disabilitySupplement(double supplementMax, double careExpenses, double th
 
 CWSDisabilityAmtData::CWSDisabilityAmtData() : claim(0, 0), careExpenses(0.0, 0)
 {
-    appendField(claim, "claim");
-    appendField(careExpenses, "careExpenses");
+    appendField(claim, QStringLiteral("claim"));
+    appendField(careExpenses, QStringLiteral("careExpenses"));
 }
 
 void CWSDisabilityAmtData::SetF5844Parameter(double supplementMax, double threshold, bool under18)
@@ -222,10 +222,10 @@ void CWSDisabilityAmtData::explainResult(Recorder& recorder) const
 CWSDisabilityTransferAmtData::CWSDisabilityTransferAmtData()
     : sel(0, 0, 0), under18(0, 0), careExpenses(0.0, 0), usedByDependant(0.0, 0)
 {
-    appendField(sel, "sel");
-    appendField(under18, "under18");
-    appendField(careExpenses, "careExpenses");
-    appendField(usedByDependant, "usedByDependant");
+    appendField(sel, QStringLiteral("sel"));
+    appendField(under18, QStringLiteral("under18"));
+    appendField(careExpenses, QStringLiteral("careExpenses"));
+    appendField(usedByDependant, QStringLiteral("usedByDependant"));
 }
 
 void CWSDisabilityTransferAmtData::SetF5848Parameter(double amount, double supplementMax,
@@ -276,15 +276,15 @@ CWSMedicalExpAdjustmentData::CWSMedicalExpAdjustmentData(double amount1Initial,
                                                          double amount3Initial)
     : amount1(amount1Initial, 0), amount2(amount2Initial, 0), amount3(amount3Initial, 0)
 {
-    appendField(amount1, "amount1");
-    appendField(amount2, "amount2");
-    appendField(amount3, "amount3");
+    appendField(amount1, QStringLiteral("amount1"));
+    appendField(amount2, QStringLiteral("amount2"));
+    appendField(amount3, QStringLiteral("amount3"));
 }
 
 CWSDividendTaxCreditData::CWSDividendTaxCreditData() : amount1(0.0, 0), amount2(0.0, 0)
 {
-    appendField(amount1, "amount1");
-    appendField(amount2, "amount2");
+    appendField(amount1, QStringLiteral("amount1"));
+    appendField(amount2, QStringLiteral("amount2"));
 }
 
 void CWSDividendTaxCreditData::SetParameter(double rate1, double rate2)

@@ -30,7 +30,8 @@ public:
 
 protected:
     CWSBaseData() = default;
-    void appendField(CField& field, const char* name);
+    // `name` a literal, so that every worksheet of the kind shares its text.
+    void appendField(CField& field, const QString& name);
 
     double m_result = 0.0;
 
