@@ -10,6 +10,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -179,7 +180,10 @@ py::object toPython(const JsonValue& v)
     }
     case JsonValue::Type::Object: {
         static KeyCache* keys = new KeyCache; // with the interpreter's lock; kept to the end
-        py::dict dict;
+        // Sized for its members at once: a form's dict would otherwise grow six times.
+        auto dict = py::reinterpret_steal<py::dict>(_PyDict_NewPresized(static_cast<Py_ssize_t>(v.members().size())));
+        if (!dict)
+            throw py::error_already_set();
         for (const JsonValue::Member& m : v.members()) {
             if (PyDict_SetItem(dict.ptr(), (*keys)(m.first).ptr(), toPython(m.second).ptr()) != 0)
                 throw py::error_already_set();
@@ -199,11 +203,23 @@ struct Slot {
     JsonValue result;
 };
 
+// A return as the text of a return file: a dict written out, or a str or bytes taken as it is
+// (a line of a JSON Lines file), to be read as sktax reads a file.
 QByteArray returnText(py::handle value, std::optional<QString>* refusal)
 {
     try {
+        if (PyBytes_Check(value.ptr()))
+            return QByteArray(PyBytes_AS_STRING(value.ptr()), static_cast<int>(std::min<Py_ssize_t>(
+                                                                   PyBytes_GET_SIZE(value.ptr()), kMaxReturnFileBytes + 1)));
+        if (PyUnicode_Check(value.ptr())) {
+            Py_ssize_t size = 0;
+            const char* utf8 = PyUnicode_AsUTF8AndSize(value.ptr(), &size);
+            if (!utf8)
+                throw py::error_already_set();
+            return QByteArray(utf8, static_cast<int>(std::min<Py_ssize_t>(size, kMaxReturnFileBytes + 1)));
+        }
         if (!py::isinstance<py::dict>(value))
-            throw Refusal{QStringLiteral("$: expected an object (a dict), found a %1")
+            throw Refusal{QStringLiteral("$: expected an object (a dict) or a return file's text, found a %1")
                               .arg(QString::fromStdString(py::str(value.get_type().attr("__name__")).cast<std::string>()))};
         QByteArray text;
         {

@@ -90,8 +90,35 @@ def test_refused_return_raises_one_line_with_its_path(ret, message):
 
 
 def test_not_a_dict_is_refused():
-    with pytest.raises(sktax.RefusedReturn, match=r"^\$: expected an object \(a dict\), found a list$"):
+    with pytest.raises(sktax.RefusedReturn,
+                       match=r"^\$: expected an object \(a dict\) or a return file's text, found a list$"):
         sktax.calculate([1, 2])
+
+
+def test_a_return_files_text_is_read_as_sktax_reads_the_file(tmp_path):
+    returns = generated(40, 13)
+    lines = [json.dumps(r) for r in returns]
+    as_dicts = list(sktax.calculate_many(returns, jobs=3))
+    assert list(sktax.calculate_many(lines, jobs=3)) == as_dicts
+    assert list(sktax.calculate_many((l.encode() for l in lines), jobs=2)) == as_dicts
+    assert sktax.calculate(lines[0]) == as_dicts[0]
+    # A JSON Lines file as it stands, line ends and all.
+    path = tmp_path / "returns.jsonl"
+    path.write_text("".join(l + "\n" for l in lines), encoding="utf-8")
+    with open(path, encoding="utf-8") as f:
+        assert list(sktax.calculate_many(f)) == as_dicts
+
+
+@pytest.mark.parametrize("text, message", [
+    ('{"federal": {"netIncome": 1,}}', r"^\$\.federal: line 1, column 29: "),
+    ("", r"^\$: the file is empty$"),
+    ("{" + " " * (4 * 1024 * 1024) + "}", r"^\$: the file is larger than 4194304 bytes$"),
+], ids=["syntax", "empty", "tooLarge"])
+def test_a_text_is_refused_as_sktax_refuses_the_file(text, message):
+    with pytest.raises(sktax.RefusedReturn, match=message):
+        sktax.calculate(text)
+    (got,) = sktax.calculate_many([text.encode()])
+    assert isinstance(got, sktax.RefusedReturn)
 
 
 def mixed():
