@@ -3,6 +3,7 @@
 
 #include "SKTaxManager.h"
 
+#include "MessageText.h"
 #include "Tolerance.h"
 
 #include "TaxData_SK_Sch11.h"
@@ -73,7 +74,7 @@ const char* provinceText(int province)
 
 void append(std::list<CString>& messages, Message m)
 {
-    messages.push_back(CString(kMessages[m]));
+    messages.push_back(sk::messageText(kMessages[m]));
 }
 
 } // namespace

@@ -60,5 +60,8 @@ if $million; then
   t0=$(now)
   "$sktax" batch "$work/million.jsonl" --out /dev/null --summary "$work/million.csv" || [ $? -eq 3 ]
   t1=$(now)
-  echo "one million returns, $cores cores: $(elapsed "$t0" "$t1") s ($(wc -l < "$work/million.csv") summary lines)"
+  seconds=$(elapsed "$t0" "$t1")
+  million_rate=$(rate 1000000 "$seconds")
+  # The start and the end of a batch (about a tenth of a second) weigh less over a million.
+  echo "one million returns, $cores cores:          $(printf '%.1f' "$seconds") s, $million_rate returns/s, $(ratio "$million_rate" "$one_rate")x one core ($(($(wc -l < "$work/million.csv") - 1)) summary rows)"
 fi

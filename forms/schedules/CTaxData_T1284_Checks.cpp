@@ -2,6 +2,8 @@
 
 #include "CTaxData_T1284.h"
 
+#include "MessageText.h"
+
 #include <array>
 
 namespace {
@@ -31,16 +33,16 @@ int CTaxData_T1284::Validate(unsigned char, std::list<CString>& messages)
     const std::array<int, 2> part4 = {fld_AnnualCredit_A.value, fld_AnnualCredit_B.value};
     int count = 0;
     if (fld_iGroupChoice.value < 0) {
-        messages.push_back(CString(kChooseOccupation));
+        messages.push_back(sk::messageText(kChooseOccupation));
         ++count;
     }
     if (anyIs(part3, kNotAnswered)) {
-        messages.push_back(CString(kAnswerPart3));
+        messages.push_back(sk::messageText(kAnswerPart3));
         ++count;
     }
     // The questions of the form's part 4 apply only when some part 3 answer is yes.
     if (anyIs(part3, kYes) && anyIs(part4, kNotAnswered)) {
-        messages.push_back(CString(kAnswerPart4));
+        messages.push_back(sk::messageText(kAnswerPart4));
         ++count;
     }
     return count;

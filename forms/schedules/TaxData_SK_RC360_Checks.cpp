@@ -2,6 +2,7 @@
 
 #include "TaxData_SK_RC360.h"
 
+#include "MessageText.h"
 #include "NetfileWriter.h"
 #include "Tolerance.h"
 
@@ -75,16 +76,16 @@ int TaxData_SK_RC360::Validate(unsigned char, std::list<CString>& messages)
 {
     const std::size_t before = messages.size();
     if (residenceProvince != PROVINCE_SK)
-        messages.push_back(CString(kNotResident));
+        messages.push_back(sk::messageText(kNotResident));
     if (usedOutOfOrder(fld_5970.value, fld_5973.value, fld_5976.value))
-        messages.push_back(CString(kCertificatesOutOfOrder));
+        messages.push_back(sk::messageText(kCertificatesOutOfOrder));
     for (const Certificate& c : kCertificates) {
         const int type = (this->*c.programType).value;
         const double fees = (this->*c.fees).value;
         if (feesWithoutProgramType(type, fees))
-            messages.push_back(CString(c.selectProgramType));
+            messages.push_back(sk::messageText(c.selectProgramType));
         if (programTypeWithoutFees(type, fees))
-            messages.push_back(CString(c.enterAmount));
+            messages.push_back(sk::messageText(c.enterAmount));
     }
     return static_cast<int>(messages.size() - before);
 }

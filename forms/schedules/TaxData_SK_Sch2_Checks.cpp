@@ -2,6 +2,7 @@
 
 #include "TaxData_SK_Sch2.h"
 
+#include "MessageText.h"
 #include "NetfileWriter.h"
 #include "Tolerance.h"
 
@@ -31,7 +32,7 @@ int TaxData_SK_Sch2::Warning(std::list<CString>& messages)
     if (!(std::fabs(fld_59120.value) < sk::kTolerance))
         return 0;
     messages.push_back(
-        CString(QString::asprintf(kZeroSpouseIncome, Global_Provs_Info[PROVINCE_SK].abbreviation)));
+        sk::messageText(kZeroSpouseIncome, Global_Provs_Info[PROVINCE_SK].abbreviation));
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "TaxData_SK_Tax.h"
 
+#include "MessageText.h"
 #include "NetfileWriter.h"
 #include "Figures2020.h"
 #include "Tolerance.h"
@@ -126,13 +127,13 @@ bool spouseShouldClaimChildren(const TaxData_SK_Tax& f)
 
 int append(std::list<CString>& messages, Message m)
 {
-    messages.push_back(CString(kMessages[m]));
+    messages.push_back(sk::messageText(kMessages[m]));
     return 1;
 }
 
 int appendNumbered(std::list<CString>& messages, Message m, int worksheet)
 {
-    messages.push_back(CString(QString::asprintf(kMessages[m], worksheet)));
+    messages.push_back(sk::messageText(kMessages[m], worksheet));
     return 1;
 }
 

@@ -283,8 +283,10 @@ void ReturnDocument::recalculate()
 
 void ReturnDocument::calculatePasses()
 {
+    // The federal return is set from the input when the return is built; of it the passes
+    // change only the provincial tax, which they add to.
     for (auto& r : m_returns)
-        resetFederal(*r);
+        r->t1->provincialTax = r->input.federal.provincialTaxBefore;
     for (auto& r : m_returns) {
         r->manager->CalcProvCredits(r->t1.get(), ptr(r->sch2), nullptr, &r->dividends,
                                     ptr(r->spouseDependant), ptr(r->sch9), nullptr,

@@ -32,12 +32,16 @@ double sk428(const ReturnDocument::TaxReturn& r, const char* field)
 
 TEST(ReturnDocument, recalculatingGivesTheSameResultDocument)
 {
-    for (const char* example : {"single-first-home", "coupled-sch2", "couple-children"}) {
+    // Each run starts from the federal return as the input set it at the build, whatever the
+    // runs before it left there.
+    for (const char* example : {"single-first-home", "couple-children", "coupled-sch2", "newcomer-183",
+                                "senior-medical", "graduate-rc360", "farmer-t1237"}) {
         ReturnDocument doc;
         InputError e;
         ASSERT_TRUE(open(doc, readFileBytes(examplePath(QLatin1String(example))), &e)) << e.describe().toStdString();
         doc.recalculate();
         const QByteArray first = writeJson(resultDocumentJson(doc));
+        doc.recalculate();
         doc.recalculate();
         EXPECT_EQ(writeJson(resultDocumentJson(doc)).toStdString(), first.toStdString()) << example;
     }
