@@ -97,6 +97,20 @@ constexpr const char* kTabSpouse = "skSpouse";
 constexpr const char* kCalculated = "skCalculated";
 // Set on an amount while a refusal or replacement told at it stands in its tooltip.
 constexpr const char* kNoticeShown = "skNoticeShown";
+
+// Why an entry is refused that would make the calculation put an amount beyond the return
+// file's limit, in the reader's language, the amount written the reader's way.
+QString beyondLimitText(const ReturnDocument::AmountBeyondLimit& b)
+{
+    QString place = b.code != 0 ? QCoreApplication::translate("ReturnWindow", "%1 line %2 (%3)").arg(b.form).arg(b.code).arg(b.field)
+                                : QCoreApplication::translate("ReturnWindow", "%1 (%2)").arg(b.form, b.field);
+    if (b.spouse)
+        place = QCoreApplication::translate("ReturnWindow", "the spouse's %1").arg(place);
+    const QString amount = std::isfinite(b.amount) ? DoubleLineEdit::formatAmount(b.amount) : QString::number(b.amount);
+    return QCoreApplication::translate("ReturnWindow",
+                                       "the calculation would give %1 for %2, beyond the 10^12 a return file can hold")
+        .arg(amount, place);
+}
 // An amount no calculation leaves: what an editable amount is probed with.
 constexpr double kProbe = 0.37;
 
@@ -737,14 +751,14 @@ void ReturnWindow::returnChanged()
     }
     auto* amount = static_cast<CFloatField*>(b->field);
     const QString where = EntryNotice::where(fieldLine(b->widget));
-    const QString beyond = m_document->amountBeyondLimit();
+    const auto beyond = m_document->firstAmountBeyondLimit();
     const auto before = m_values.find(amount);
-    if (!beyond.isEmpty() && before != m_values.end()) {
+    if (beyond && before != m_values.end()) {
         // The return could not be saved and opened again: the entry goes, the amount stays.
         const double old = before->second;
         amount->value = old;
         m_document->recalculate();
-        tell(b->widget, EntryNotice::refused(where, beyond, DoubleLineEdit::formatAmount(old)));
+        tell(b->widget, EntryNotice::refused(where, beyondLimitText(*beyond), DoubleLineEdit::formatAmount(old)));
         return;
     }
     keepValues();

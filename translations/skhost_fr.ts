@@ -579,7 +579,7 @@
     </message>
     <message>
         <source>Put the focus on an amount to see why it is what it is.</source>
-        <translation>Placez le curseur sur un montant pour voir d'où il vient.</translation>
+        <translation>Placez le curseur sur un montant pour voir d&apos;où il vient.</translation>
     </message>
     <message>
         <source>The &amp;return file format</source>
@@ -732,6 +732,22 @@ Expliqué avec des exemples :
     <message>
         <source>%1 has changes that are not saved.</source>
         <translation>%1 a des modifications qui ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 line %2 (%3)</source>
+        <translation>%1 ligne %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the spouse&apos;s %1</source>
+        <translation>%1 de l&apos;époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>the calculation would give %1 for %2, beyond the 10^12 a return file can hold</source>
+        <translation>le calcul donnerait %1 pour %2, au-delà des 10^12 qu&apos;un fichier de déclaration peut contenir</translation>
     </message>
 </context>
 <context>

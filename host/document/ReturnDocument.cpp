@@ -369,35 +369,38 @@ std::optional<double> amountBeyond(const CField& field)
     return v;
 }
 
-QString beyondLimitLine(const QString& owner, const QString& form, const QString& field, int code, double amount)
-{
-    const QString line = code != 0 ? QStringLiteral(" line %1").arg(code) : QString();
-    return QStringLiteral("%1%2%3 (%4): the calculation gives %5, beyond the 10^12 a return file can hold")
-        .arg(owner, form, line, field,
-             std::isfinite(amount) ? QString::number(amount, 'f', 2) : QString::number(amount));
-}
-
 } // namespace
 
-QString ReturnDocument::amountBeyondLimit() const
+std::optional<ReturnDocument::AmountBeyondLimit> ReturnDocument::firstAmountBeyondLimit() const
 {
     for (const auto& r : m_returns) {
-        const QString owner = r.get() == spouse() ? QStringLiteral("the spouse's ") : QString();
+        const bool onSpouse = r.get() == spouse();
         for (const TaxReturn::Form& f : r->forms) {
             for (const CField* field : f.data->fieldList()) {
                 if (const auto amount = amountBeyond(*field))
-                    return beyondLimitLine(owner, f.key, field->name(), field->code(), *amount);
+                    return AmountBeyondLimit{onSpouse, f.key, field->name(), field->code(), *amount};
             }
             for (const CWSBaseData* ws : f.data->worksheetList()) {
                 for (const CField* field : ws->fields()) {
                     if (const auto amount = amountBeyond(*field))
-                        return beyondLimitLine(owner, f.key, ws->name() + QLatin1Char('/') + field->name(),
-                                               field->code(), *amount);
+                        return AmountBeyondLimit{onSpouse, f.key, ws->name() + QLatin1Char('/') + field->name(),
+                                                 field->code(), *amount};
                 }
             }
         }
     }
-    return QString();
+    return std::nullopt;
+}
+
+QString ReturnDocument::amountBeyondLimit() const
+{
+    const auto beyond = firstAmountBeyondLimit();
+    if (!beyond)
+        return QString();
+    const QString line = beyond->code != 0 ? QStringLiteral(" line %1").arg(beyond->code) : QString();
+    return QStringLiteral("%1%2%3 (%4): the calculation gives %5, beyond the 10^12 a return file can hold")
+        .arg(beyond->spouse ? QStringLiteral("the spouse's ") : QString(), beyond->form, line, beyond->field,
+             std::isfinite(beyond->amount) ? QString::number(beyond->amount, 'f', 2) : QString::number(beyond->amount));
 }
 
 void ReturnDocument::refillChildrenChart(CTaxData_Form* form)

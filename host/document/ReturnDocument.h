@@ -10,6 +10,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ReturnDocument : public CTaxDocumentBase {
@@ -75,6 +76,15 @@ public:
     // return file's limit (kMaxAmount), so that the saved return loads again; otherwise one line
     // naming the first that does not: its form, its line and the amount.
     QString amountBeyondLimit() const;
+    // The same amount as parts, for a message in the reader's language.
+    struct AmountBeyondLimit {
+        bool spouse = false; // on the coupled spouse's return
+        QString form;        // the form's key
+        QString field;       // "fld_x", or "worksheet/field"
+        int code = 0;        // its line code, 0 when it has none
+        double amount = 0;
+    };
+    std::optional<AmountBeyondLimit> firstAmountBeyondLimit() const;
     void refillChildrenChart(CTaxData_Form* form) override;
 
     bool isCoupled() const { return m_returns.size() == 2; }

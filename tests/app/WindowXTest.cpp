@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
@@ -474,33 +475,49 @@ TEST(Window, explanationPanelHidesFromTheViewMenu)
     EXPECT_TRUE(w->explanationPanel()->isVisible());
 }
 
+// Lines 75 and 76 add up on line 77: 9e11 alone fits, twice it does not. Answers the notice of
+// the refused entry on line 76, after checking that the entry went and the amount stayed.
+QString refuseEntryBeyondTheFileLimit(ReturnWindow& w)
+{
+    const int page = sk428PageOf(w, "fld_6360");
+    EXPECT_GT(page, 0);
+    EXPECT_EQ(sk428PageOf(w, "fld_unused_mineralcredit"), page);
+    typeInto(w, page, "fld_6360", QStringLiteral("900000000000"));
+    EXPECT_EQ(sk428(*w.document(), "fld_6360"), 9e11);
+    EXPECT_TRUE(w.notice().isEmpty()) << w.notice().toStdString();
+    typeInto(w, page, "fld_unused_mineralcredit", QStringLiteral("250"));
+    EXPECT_EQ(sk428(*w.document(), "fld_unused_mineralcredit"), 250.0);
+    DoubleLineEdit* edit = typeInto(w, page, "fld_unused_mineralcredit", QStringLiteral("900000000000"));
+    EXPECT_EQ(sk428(*w.document(), "fld_unused_mineralcredit"), 250.0) << "the old value kept";
+    EXPECT_EQ(sk428(*w.document(), "fld_mineralcredit"), 9e11 + 250.0) << "and calculated again";
+    EXPECT_TRUE(w.document()->amountBeyondLimit().isEmpty()) << w.document()->amountBeyondLimit().toStdString();
+    EXPECT_EQ(edit->toolTip(), w.notice());
+    double shown = 0;
+    QString why;
+    EXPECT_TRUE(edit->amount(&shown, &why)) << why.toStdString();
+    EXPECT_EQ(shown, 250.0);
+    w.setWindowModified(false);
+    return w.notice();
+}
+
 TEST(Window, entryThatWouldPutAnAmountBeyondTheFileLimitIsRefused)
 {
     auto w = shownWindow("single-first-home");
-    const int page = sk428PageOf(*w, "fld_6360");
-    ASSERT_GT(page, 0);
-    ASSERT_EQ(sk428PageOf(*w, "fld_unused_mineralcredit"), page);
-    // Lines 75 and 76 add up on line 77: 9e11 alone fits, twice it does not.
-    typeInto(*w, page, "fld_6360", QStringLiteral("900000000000"));
-    EXPECT_EQ(sk428(*w->document(), "fld_6360"), 9e11);
-    EXPECT_TRUE(w->notice().isEmpty()) << w->notice().toStdString();
-    typeInto(*w, page, "fld_unused_mineralcredit", QStringLiteral("250"));
-    ASSERT_EQ(sk428(*w->document(), "fld_unused_mineralcredit"), 250.0);
-    DoubleLineEdit* edit = typeInto(*w, page, "fld_unused_mineralcredit", QStringLiteral("900000000000"));
-    EXPECT_EQ(sk428(*w->document(), "fld_unused_mineralcredit"), 250.0) << "the old value kept";
-    EXPECT_EQ(sk428(*w->document(), "fld_mineralcredit"), 9e11 + 250.0) << "and calculated again";
-    EXPECT_TRUE(w->document()->amountBeyondLimit().isEmpty()) << w->document()->amountBeyondLimit().toStdString();
-    const QString notice = w->notice();
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("line 76: "))) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(QStringLiteral("fld_mineralcredit"))) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(QStringLiteral("1800000000000.00"))) << notice.toStdString();
-    EXPECT_TRUE(notice.endsWith(QStringLiteral("; 250.00 kept"))) << notice.toStdString();
-    EXPECT_EQ(edit->toolTip(), notice);
-    double shown = 0;
-    QString why;
-    ASSERT_TRUE(edit->amount(&shown, &why)) << why.toStdString();
-    EXPECT_EQ(shown, 250.0);
-    w->setWindowModified(false);
+    EXPECT_EQ(refuseEntryBeyondTheFileLimit(*w).toStdString(),
+              "line 76: the calculation would give 1,800,000,000,000.00 for SK428 (fld_mineralcredit), "
+              "beyond the 10^12 a return file can hold; 250.00 kept");
+}
+
+TEST(Window, entryBeyondTheFileLimitIsToldInFrenchWithTheAmountTheFrenchWay)
+{
+    Language language("fr");
+    auto w = shownWindow("single-first-home");
+    const QString amount = DoubleLineEdit::formatAmount(1.8e12);
+    EXPECT_EQ(amount, QLocale(QLocale::French, QLocale::Canada).toString(1.8e12, 'f', 2));
+    EXPECT_EQ(refuseEntryBeyondTheFileLimit(*w),
+              QStringLiteral("ligne 76 : le calcul donnerait %1 pour SK428 (fld_mineralcredit), au-delà des 10^12 "
+                             "qu'un fichier de déclaration peut contenir; %2 conservé")
+                  .arg(amount, DoubleLineEdit::formatAmount(250)));
 }
 
 } // namespace
