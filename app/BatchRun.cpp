@@ -86,17 +86,8 @@ QByteArray sk428Number(const ReturnDocument::TaxReturn& r, const char* name)
 {
     const CTaxData_Form* form = r.form(QStringLiteral("SK428"));
     const CField* f = form ? form->findField(QLatin1String(name)) : nullptr;
-    if (!f)
-        return QByteArray();
-    switch (f->kind()) {
-    case CField::Kind::Float:
-    case CField::Kind::Percent:
-        return formatJsonNumber(static_cast<const CFloatField*>(f)->value);
-    case CField::Kind::Int:
-        return formatJsonNumber(static_cast<const CIntField*>(f)->value);
-    default:
-        return QByteArray();
-    }
+    const auto n = f ? fieldNumber(*f) : std::nullopt;
+    return n ? formatJsonNumber(*n) : QByteArray();
 }
 
 } // namespace

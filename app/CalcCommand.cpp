@@ -81,11 +81,8 @@ int runCalc(CommandLine& line)
     } else {
         doc.recalculate();
     }
-    const QString beyond = doc.amountBeyondLimit();
-    if (!beyond.isEmpty()) {
-        printError(QStringLiteral("%1: %2").arg(o.file, beyond));
+    if (!withinFileLimit(doc, o.file))
         return kExitInput;
-    }
 
     std::vector<OutputFile> files;
     if (!o.efile.isEmpty()) {

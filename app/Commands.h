@@ -107,6 +107,9 @@ QString defaultModulePath();
 bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc);
 // The same, answering the fault's line in `error` instead of printing it.
 bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc, QString* error);
+// After the calculation of the return of `file`: false, with its one line printed, when it left
+// an amount that a saved return could not hold.
+bool withinFileLimit(const ReturnDocument& doc, const QString& file);
 
 // Output files written whole or not at all, as writeCommandOutputs() writes them. On a fault,
 // prints it and returns false.

@@ -164,6 +164,15 @@ bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& 
     return false;
 }
 
+bool withinFileLimit(const ReturnDocument& doc, const QString& file)
+{
+    const QString beyond = doc.amountBeyondLimit();
+    if (beyond.isEmpty())
+        return true;
+    printError(QStringLiteral("%1: %2").arg(file, beyond));
+    return false;
+}
+
 int writeCommandOutputs(const std::vector<OutputFile>& outputs, const QStringList& inputs)
 {
     QString error;

@@ -148,11 +148,8 @@ int runRender(CommandLine& line)
     if (!openReturn(o.file, modulePath(o.module), doc))
         return kExitInput;
     doc.recalculate();
-    const QString beyond = doc.amountBeyondLimit();
-    if (!beyond.isEmpty()) {
-        printError(QStringLiteral("%1: %2").arg(o.file, beyond));
+    if (!withinFileLimit(doc, o.file))
         return kExitInput;
-    }
 
     std::vector<OutputFile> files;
     std::vector<std::unique_ptr<BaseTaxPage>> pages; // destroyed before the document

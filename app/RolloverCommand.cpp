@@ -34,11 +34,8 @@ int runRollover(CommandLine& line)
     if (!openReturn(files[0], modulePath(module), doc))
         return kExitInput;
     doc.recalculate();
-    const QString beyond = doc.amountBeyondLimit();
-    if (!beyond.isEmpty()) {
-        printError(QStringLiteral("%1: %2").arg(files[0], beyond));
+    if (!withinFileLimit(doc, files[0]))
         return kExitInput;
-    }
     const QByteArray next = writeJson(newYearReturnJson(doc));
     return writeCommandOutputs({{files[1], next}}, {files[0]});
 }

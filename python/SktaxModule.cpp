@@ -42,20 +42,6 @@ struct Refusal {
     QString message;
 };
 
-// Where a value stands in the return, as steps from the root, made into text for a refusal only.
-struct PyPath {
-    const PyPath* parent = nullptr;
-    const QString* key = nullptr;
-    int index = 0;
-
-    QString text() const
-    {
-        if (!parent)
-            return QStringLiteral("$");
-        return key ? jsonPathKey(parent->text(), *key) : jsonPathIndex(parent->text(), index);
-    }
-};
-
 QString fromPython(py::handle s)
 {
     Py_ssize_t size = 0;
@@ -67,7 +53,7 @@ QString fromPython(py::handle s)
 
 // A Python value written as compact JSON, refusing what JSON cannot hold with the place in the
 // return.
-void writeJson(py::handle v, const PyPath& path, JsonStream& out)
+void writeJson(py::handle v, const JsonPath& path, JsonStream& out)
 {
     if (v.is_none()) {
         out.null();
@@ -98,14 +84,14 @@ void writeJson(py::handle v, const PyPath& path, JsonStream& out)
                                   .arg(path.text(), QString::fromStdString(py::repr(key).cast<std::string>()))};
             const QString name = fromPython(key);
             out.key(name);
-            writeJson(value, PyPath{&path, &name, 0}, out);
+            writeJson(value, path.member(name), out);
         }
         out.endObject();
     } else if (py::isinstance<py::list>(v) || py::isinstance<py::tuple>(v)) {
         out.beginArray();
         int i = 0;
         for (auto item : v)
-            writeJson(item, PyPath{&path, nullptr, i++}, out);
+            writeJson(item, path.item(i++), out);
         out.endArray();
     } else {
         throw Refusal{QStringLiteral("%1: a %2 is not a JSON value")
@@ -224,7 +210,7 @@ QByteArray returnText(py::handle value, std::optional<QString>* refusal)
         QByteArray text;
         {
             JsonStream out(&text, false);
-            writeJson(value, PyPath{}, out);
+            writeJson(value, JsonPath{}, out);
         }
         return text;
     } catch (const Refusal& r) {

@@ -73,6 +73,19 @@ private:
     int m_column = 0;
 };
 
+// Where a value stands, as a chain of steps from the root "$"; a step refers to its parent, so it
+// lives no longer than the parent does. Its text ("$.federal.netIncome") is made only when a
+// message needs it.
+struct JsonPath {
+    const JsonPath* parent = nullptr;
+    const QString* key = nullptr; // a member's key, or null for an item
+    int index = 0;
+
+    JsonPath member(const QString& name) const { return {this, &name, 0}; }
+    JsonPath item(int position) const { return {this, nullptr, position}; }
+    QString text() const;
+};
+
 // "$", "$.federal.netIncome", "$.dependants[1]", "$[\"odd key\"]"; a key is quoted as
 // jsonQuoteKey() quotes it.
 QString jsonPathKey(const QString& parent, const QString& key);

@@ -131,22 +131,14 @@ QString jsonPathIndex(const QString& parent, int index)
     return parent + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
 }
 
-namespace {
-
-// Where the reader is, as a chain of steps from the root; its text is built only for an error.
-struct PathStep {
-    const PathStep* parent = nullptr;
-    const QString* key = nullptr; // a member's key, or null for an item
-    int index = 0;
-};
-
-QString pathText(const PathStep& step)
+QString JsonPath::text() const
 {
-    if (!step.parent)
+    if (!parent)
         return QStringLiteral("$");
-    const QString parent = pathText(*step.parent);
-    return step.key ? jsonPathKey(parent, *step.key) : jsonPathIndex(parent, step.index);
+    return key ? jsonPathKey(parent->text(), *key) : jsonPathIndex(parent->text(), index);
 }
+
+namespace {
 
 // An object's keys seen so far; small objects are searched, large ones looked up in an open
 // hash table of member positions, so that refusing a duplicate stays linear in the number of
@@ -232,7 +224,7 @@ public:
         // A UTF-8 byte order mark may open the text; it is not part of the value.
         if (m_text.startsWith("\xEF\xBB\xBF"))
             m_pos = 3;
-        const PathStep root;
+        const JsonPath root;
         skipSpace();
         if (atEnd())
             return fail(root, QStringLiteral("expected a value, found the end of the file"));
@@ -261,15 +253,15 @@ private:
         }
     }
 
-    bool fail(const PathStep& path, const QString& message)
+    bool fail(const JsonPath& path, const QString& message)
     {
         return failAt(path, m_line, m_column, message);
     }
 
-    bool failAt(const PathStep& path, int line, int column, const QString& message)
+    bool failAt(const JsonPath& path, int line, int column, const QString& message)
     {
         if (m_error)
-            *m_error = {pathText(path), line, column, message};
+            *m_error = {path.text(), line, column, message};
         return false;
     }
 
@@ -303,7 +295,7 @@ private:
         return true;
     }
 
-    bool value(const PathStep& path, int depth, JsonValue* out)
+    bool value(const JsonPath& path, int depth, JsonValue* out)
     {
         const int line = m_line, column = m_column;
         if (atEnd())
@@ -334,7 +326,7 @@ private:
         return ok;
     }
 
-    bool object(const PathStep& path, int depth, JsonValue* out)
+    bool object(const JsonPath& path, int depth, JsonValue* out)
     {
         if (depth > m_maxDepth)
             return fail(path, QStringLiteral("nested deeper than %1 levels").arg(m_maxDepth));
@@ -354,7 +346,7 @@ private:
             QString key;
             if (!string(path, &key))
                 return false;
-            const PathStep member{&path, &key, 0};
+            const JsonPath member = path.member(key);
             if (keys.contains(key))
                 return failAt(member, keyLine, keyColumn,
                               QStringLiteral("key %1 given twice").arg(jsonQuoteKey(key)));
@@ -383,7 +375,7 @@ private:
         }
     }
 
-    bool array(const PathStep& path, int depth, JsonValue* out)
+    bool array(const JsonPath& path, int depth, JsonValue* out)
     {
         if (depth > m_maxDepth)
             return fail(path, QStringLiteral("nested deeper than %1 levels").arg(m_maxDepth));
@@ -396,7 +388,7 @@ private:
         }
         for (int index = 0;; ++index) {
             skipSpace();
-            const PathStep item{&path, nullptr, index};
+            const JsonPath item = path.item(index);
             JsonValue v;
             if (!value(item, depth, &v))
                 return false;
@@ -416,7 +408,7 @@ private:
         }
     }
 
-    bool hex4(const PathStep& path, unsigned* out)
+    bool hex4(const JsonPath& path, unsigned* out)
     {
         unsigned v = 0;
         for (int i = 0; i < 4; ++i) {
@@ -440,7 +432,7 @@ private:
     }
 
     // One UTF-8 sequence starting at the current byte, checked for shortest form and range.
-    bool utf8(const PathStep& path)
+    bool utf8(const JsonPath& path)
     {
         const unsigned char c = peek();
         int length;
@@ -474,7 +466,7 @@ private:
 
     // Moves over the bytes of a text up to its closing quote, an escape or a fault, checking
     // them as UTF-8.
-    bool plainRun(const PathStep& path)
+    bool plainRun(const JsonPath& path)
     {
         while (!atEnd()) {
             const unsigned char c = peek();
@@ -490,7 +482,7 @@ private:
         return true;
     }
 
-    bool string(const PathStep& path, QString* out)
+    bool string(const JsonPath& path, QString* out)
     {
         advance(); // opening quote
         const int start = m_pos;
@@ -590,7 +582,7 @@ private:
         return true;
     }
 
-    bool number(const PathStep& path, JsonValue* out)
+    bool number(const JsonPath& path, JsonValue* out)
     {
         const int start = m_pos;
         if (peek() == '-')

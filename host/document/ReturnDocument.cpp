@@ -456,28 +456,16 @@ private:
 template <class Out>
 void fieldValue(const CField& f, Out& out)
 {
-    switch (f.kind()) {
-    case CField::Kind::Float:
-    case CField::Kind::Percent:
-        out.number(static_cast<const CFloatField&>(f).value);
-        return;
-    case CField::Kind::Int:
-        out.number(static_cast<const CIntField&>(f).value);
-        return;
-    case CField::Kind::Bool:
-        out.number(static_cast<const CBoolField&>(f).value);
-        return;
-    case CField::Kind::String:
+    if (const auto n = fieldNumber(f)) {
+        out.number(*n);
+    } else if (f.kind() == CField::Kind::String) {
         out.string(static_cast<const CStringField&>(f).value);
-        return;
-    case CField::Kind::Date: {
-        const JsonValue v = fromQt(f.toJson());
+    } else {
+        const JsonValue v = fromQt(f.toJson()); // a date: its text, or null
         if (v.isString())
             out.string(v.toString());
         else
             out.null();
-        return;
-    }
     }
 }
 
@@ -597,6 +585,21 @@ JsonValue returnFile(const ReturnDocument::TaxReturn& r, const JsonValue* couple
 }
 
 } // namespace
+
+std::optional<double> fieldNumber(const CField& f)
+{
+    switch (f.kind()) {
+    case CField::Kind::Float:
+    case CField::Kind::Percent:
+        return static_cast<const CFloatField&>(f).value;
+    case CField::Kind::Int:
+        return static_cast<const CIntField&>(f).value;
+    case CField::Kind::Bool:
+        return static_cast<const CBoolField&>(f).value;
+    default:
+        return std::nullopt;
+    }
+}
 
 JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults)
 {

@@ -112,6 +112,10 @@ private:
     std::vector<std::unique_ptr<EfileChannel>> m_efileChannels;
 };
 
+// The number a field holds, as the result document prints it (amounts, whole numbers and
+// flags); nothing for a text or a date.
+std::optional<double> fieldNumber(const CField& field);
+
 // Every registered field of every form, by name in field-list order, worksheets by name with
 // their fields and (`withResults`) their result.
 JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults);

@@ -56,41 +56,7 @@ bool refuse(InputError* error, const QString& path, const QString& message)
     return false;
 }
 
-// Where a value stands in the file, as steps from the root; its text ("$.federal.netIncome")
-// is made only when a message needs it. A step refers to its parent, so it lives no longer.
-class ValuePath {
-public:
-    explicit ValuePath(const QString& root) : m_root(&root) {}
-    ValuePath key(const QString& key) const
-    {
-        ValuePath step;
-        step.m_parent = this;
-        step.m_key = &key;
-        return step;
-    }
-    ValuePath index(int index) const
-    {
-        ValuePath step;
-        step.m_parent = this;
-        step.m_index = index;
-        return step;
-    }
-    QString text() const
-    {
-        if (m_root)
-            return *m_root;
-        return m_key ? jsonPathKey(m_parent->text(), *m_key) : jsonPathIndex(m_parent->text(), m_index);
-    }
-
-private:
-    ValuePath() = default;
-    const ValuePath* m_parent = nullptr;
-    const QString* m_root = nullptr;
-    const QString* m_key = nullptr;
-    int m_index = 0;
-};
-
-bool refuse(InputError* error, const ValuePath& path, const QString& message)
+bool refuse(InputError* error, const JsonPath& path, const QString& message)
 {
     return refuse(error, path.text(), message);
 }
@@ -112,7 +78,7 @@ struct ReadContext {
 template <class Target>
 struct Row {
     ReturnKey key;
-    std::function<bool(const JsonValue&, const ValuePath& path, Target&, ReadContext&, InputError*)> read;
+    std::function<bool(const JsonValue&, const JsonPath& path, Target&, ReadContext&, InputError*)> read;
     std::function<JsonValue(const Target&)> write; // empty: written by the caller
     std::function<void(const Target&, TaxData_T1New&)> toT1;
 };
@@ -121,13 +87,13 @@ template <class Target>
 using Rows = std::vector<Row<Target>>;
 
 template <class Target>
-bool readSection(const JsonValue& v, const ValuePath& path, const Rows<Target>& rows, Target& target,
+bool readSection(const JsonValue& v, const JsonPath& path, const Rows<Target>& rows, Target& target,
                  ReadContext& context, InputError* error)
 {
     if (!v.isObject())
         return refuse(error, path, QStringLiteral("expected an object"));
     for (const JsonValue::Member& m : v.members()) {
-        const ValuePath memberPath = path.key(m.first);
+        const JsonPath memberPath = path.member(m.first);
         const Row<Target>* row = nullptr;
         for (const Row<Target>& r : rows) {
             if (m.first == QLatin1String(r.key.name)) {
@@ -163,7 +129,7 @@ void copySection(const Rows<Target>& rows, const Target& target, TaxData_T1New& 
     }
 }
 
-bool readAmount(const JsonValue& v, const ValuePath& path, double* out, InputError* error)
+bool readAmount(const JsonValue& v, const JsonPath& path, double* out, InputError* error)
 {
     if (!v.isNumber())
         return refuse(error, path, QStringLiteral("expected a number"));
@@ -174,7 +140,7 @@ bool readAmount(const JsonValue& v, const ValuePath& path, double* out, InputErr
     return true;
 }
 
-bool readFlag(const JsonValue& v, const ValuePath& path, bool* out, InputError* error)
+bool readFlag(const JsonValue& v, const JsonPath& path, bool* out, InputError* error)
 {
     if (!v.isBool())
         return refuse(error, path, QStringLiteral("expected true or false"));
@@ -182,7 +148,7 @@ bool readFlag(const JsonValue& v, const ValuePath& path, bool* out, InputError* 
     return true;
 }
 
-bool readWhole(const JsonValue& v, const ValuePath& path, int low, int high, const QString& what,
+bool readWhole(const JsonValue& v, const JsonPath& path, int low, int high, const QString& what,
                int* out, InputError* error)
 {
     const double d = v.isNumber() ? v.toNumber() : std::numeric_limits<double>::quiet_NaN();
@@ -195,7 +161,7 @@ bool readWhole(const JsonValue& v, const ValuePath& path, int low, int high, con
 }
 
 // A dependant position: 0 for none, else 1-based; checked against the list at the end.
-bool readPosition(const JsonValue& v, const ValuePath& path, int* out, ReadContext& context, InputError* e)
+bool readPosition(const JsonValue& v, const JsonPath& path, int* out, ReadContext& context, InputError* e)
 {
     if (!readWhole(v, path, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                    QStringLiteral("a dependant position"), out, e))
@@ -208,7 +174,7 @@ bool readPosition(const JsonValue& v, const ValuePath& path, int* out, ReadConte
 }
 
 // Every number anywhere below `v` is an amount, an integer or a flag of a form.
-bool checkFormNumbers(const JsonValue& v, const ValuePath& path, InputError* error)
+bool checkFormNumbers(const JsonValue& v, const JsonPath& path, InputError* error)
 {
     double ignored = 0;
     switch (v.type()) {
@@ -216,13 +182,13 @@ bool checkFormNumbers(const JsonValue& v, const ValuePath& path, InputError* err
         return readAmount(v, path, &ignored, error);
     case JsonValue::Type::Array:
         for (size_t i = 0; i < v.items().size(); ++i) {
-            if (!checkFormNumbers(v.items()[i], path.index(static_cast<int>(i)), error))
+            if (!checkFormNumbers(v.items()[i], path.item(static_cast<int>(i)), error))
                 return false;
         }
         return true;
     case JsonValue::Type::Object:
         for (const JsonValue::Member& m : v.members()) {
-            if (!checkFormNumbers(m.second, path.key(m.first), error))
+            if (!checkFormNumbers(m.second, path.member(m.first), error))
                 return false;
         }
         return true;
@@ -259,7 +225,7 @@ Row<Target> amount(const char* name, double Target::*member, const char* meaning
                    const char* defaultValue = "0")
 {
     Row<Target> row{key(name, KeyType::Amount, defaultValue, meaning),
-                    [member](const JsonValue& v, const ValuePath& p, Target& t, ReadContext&, InputError* e) {
+                    [member](const JsonValue& v, const JsonPath& p, Target& t, ReadContext&, InputError* e) {
                         return readAmount(v, p, &(t.*member), e);
                     },
                     [member](const Target& t) { return JsonValue::number(t.*member); },
@@ -274,7 +240,7 @@ Row<Target> flag(const char* name, bool Target::*member, const char* meaning, T1
                  const char* defaultValue = "false")
 {
     Row<Target> row{key(name, KeyType::Flag, defaultValue, meaning),
-                    [member](const JsonValue& v, const ValuePath& p, Target& t, ReadContext&, InputError* e) {
+                    [member](const JsonValue& v, const JsonPath& p, Target& t, ReadContext&, InputError* e) {
                         return readFlag(v, p, &(t.*member), e);
                     },
                     [member](const Target& t) { return JsonValue::boolean(t.*member); },
@@ -289,7 +255,7 @@ Row<Target> whole(const char* name, int Target::*member, int low, int high, cons
                   const char* defaultValue, const char* meaning)
 {
     Row<Target> row{key(name, KeyType::Whole, defaultValue, meaning),
-                    [member, low, high, what](const JsonValue& v, const ValuePath& p, Target& t, ReadContext&,
+                    [member, low, high, what](const JsonValue& v, const JsonPath& p, Target& t, ReadContext&,
                                               InputError* e) {
                         return readWhole(v, p, low, high, QLatin1String(what), &(t.*member), e);
                     },
@@ -306,7 +272,7 @@ Row<FederalInput> federalForm(const char* name, std::optional<Form> FederalInput
                               const Rows<Form>& rows, const char* meaning)
 {
     return {key(name, KeyType::Object, nullptr, meaning, section, true),
-            [member, &rows](const JsonValue& v, const ValuePath& p, FederalInput& f, ReadContext& c, InputError* e) {
+            [member, &rows](const JsonValue& v, const JsonPath& p, FederalInput& f, ReadContext& c, InputError* e) {
                 if (v.isNull()) {
                     (f.*member).reset();
                     return true;
@@ -362,7 +328,7 @@ const Rows<TaxData_T2203>& t2203Rows()
     using T = TaxData_T2203;
     static const Rows<T> rows = {
         {limited(key("skPercent", KeyType::Amount, "100", "Percentage of income allocated to Saskatchewan (Form T2203)"), 0, 100),
-         [](const JsonValue& v, const ValuePath& p, T& t, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, T& t, ReadContext&, InputError* e) {
              if (!readAmount(v, p, &t.skPercent, e))
                  return false;
              if (t.skPercent < 0 || t.skPercent > 100)
@@ -421,7 +387,7 @@ const Rows<TaxData_SpouseDependant>& spouseAndDependantsRows()
     using T = TaxData_SpouseDependant;
     static const Rows<T> rows = {
         {key("spouseAmountClaimed", KeyType::Flag, "false", "The federal spouse or common-law partner amount is claimed (line 30300)"),
-         [](const JsonValue& v, const ValuePath& p, T& t, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, T& t, ReadContext&, InputError* e) {
              bool claimed = false;
              if (!readFlag(v, p, &claimed, e))
                  return false;
@@ -431,7 +397,7 @@ const Rows<TaxData_SpouseDependant>& spouseAndDependantsRows()
          [](const T& t) { return JsonValue::boolean(t.spouseAmountClaimed != 0); },
          {}},
         {position("eligibleDependant", "0", "Position in `dependants` (from 1) of the eligible dependant claimed on line 30400; 0 for none"),
-         [](const JsonValue& v, const ValuePath& p, T& t, ReadContext& c, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, T& t, ReadContext& c, InputError* e) {
              return readPosition(v, p, &t.eligibleDependant, c, e);
          },
          [](const T& t) { return JsonValue::number(t.eligibleDependant); },
@@ -448,7 +414,7 @@ const Rows<FederalInput>& federalRows()
         amount<F>("taxableIncome", &F::taxableIncome, "Taxable income (line 26000); SK428 line 1", &T1::taxableIncome),
         amount<F>("netIncome", &F::netIncome, "Net income (line 23600)", &T1::netIncome),
         {key("netIncomeForAgeAmount", KeyType::Amount, nullptr, "Net income for the age amount (line 23600 as the age amount uses it); the return's `netIncome` when absent"),
-         [](const JsonValue& v, const ValuePath& p, F& f, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext&, InputError* e) {
              double d = 0;
              if (!readAmount(v, p, &d, e))
                  return false;
@@ -474,7 +440,7 @@ const Rows<FederalInput>& federalRows()
         amount<F>("capitalGainsDeduction", &F::capitalGainsDeduction, "Capital gains deduction (line 25400); Form T1237", &T1::capitalGainsDeduction),
         amount<F>("disabilityAmount", &F::disabilityAmount, "Disability amount for self (line 31600)", &T1::disabilityAmount),
         {key("disabilityClaimed", KeyType::Flag, "false", "The federal disability amount for self is claimed (line 31600's worksheet)"),
-         [](const JsonValue& v, const ValuePath& p, F& f, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext&, InputError* e) {
              return readFlag(v, p, &f.disabilityClaimed, e);
          },
          [](const F& f) { return JsonValue::boolean(f.disabilityClaimed); },
@@ -482,7 +448,7 @@ const Rows<FederalInput>& federalRows()
         amount<F>("otherDividendsTaxable", &F::otherDividendsTaxable, "Taxable amount of dividends other than eligible dividends (line 12010); SK428 line 60's worksheet", &T1::otherDividendsTaxable),
         amount<F>("eligibleDividendsTaxable", &F::eligibleDividendsTaxable, "Taxable amount of eligible dividends (line 12000); SK428 line 60's worksheet"),
         {key("tuitionAddition", KeyType::Amount, "null", "Amount added to SK(S11) line 2; null for none", nullptr, true),
-         [](const JsonValue& v, const ValuePath& p, F& f, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext&, InputError* e) {
              if (v.isNull()) {
                  f.tuitionAddition.reset();
                  return true;
@@ -498,11 +464,11 @@ const Rows<FederalInput>& federalRows()
          [](const F& f) { return f.tuitionAddition ? JsonValue::number(*f.tuitionAddition) : JsonValue::null(); },
          {}},
         {limited(key("disabilityTransferDependants", KeyType::Positions, "[0, 0, 0]", "Positions in `dependants` (from 1, 0 for none) of the three dependants whose disability amount is transferred (line 31800); SK428 line 36"), 0, std::numeric_limits<int>::max()),
-         [](const JsonValue& v, const ValuePath& p, F& f, ReadContext& c, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext& c, InputError* e) {
              if (!v.isArray() || v.items().size() != 3)
                  return refuse(e, p, QStringLiteral("expected a list of three dependant positions"));
              for (int i = 0; i < 3; ++i) {
-                 if (!readPosition(v.items()[i], p.index(i), &f.disabilityTransferDependants[i], c, e))
+                 if (!readPosition(v.items()[i], p.item(i), &f.disabilityTransferDependants[i], c, e))
                      return false;
              }
              return true;
@@ -530,7 +496,7 @@ const Rows<FederalInput>& federalRows()
         federalForm<TaxData_T2017>("t2017", &F::t2017, "federal.t2017", t2017Rows(), "Form T2017, reserves on dispositions; null or absent when the return has none"),
         federalForm<TaxData_T1206New>("t1206", &F::t1206, "federal.t1206", t1206Rows(), "Form T1206, tax on split income; null or absent when the return has none"),
         {key("t2036", KeyType::List, "[]", "Forms T2036, provincial foreign tax credit, one per country; null or absent for none", "federal.t2036", true),
-         [](const JsonValue& v, const ValuePath& p, F& f, ReadContext& c, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext& c, InputError* e) {
              f.t2036.clear();
              if (v.isNull())
                  return true;
@@ -538,7 +504,7 @@ const Rows<FederalInput>& federalRows()
                  return refuse(e, p, QStringLiteral("expected a list or null"));
              for (size_t i = 0; i < v.items().size(); ++i) {
                  TaxData_T2209_2036 form;
-                 if (!readSection(v.items()[i], p.index(static_cast<int>(i)), t2036Rows(), form, c, e))
+                 if (!readSection(v.items()[i], p.item(static_cast<int>(i)), t2036Rows(), form, c, e))
                      return false;
                  f.t2036.push_back(form);
              }
@@ -581,7 +547,7 @@ const Rows<SpouseInput>& spouseRows()
         flag<S>("age18OrOver", &S::age18OrOver, "The spouse was 18 or older at the end of the year", &T1::spouse18OrOver, "true"),
         flag<S>("immigrant", &S::immigrant, "The spouse is a newcomer to Canada in the year", &T1::spouseImmigrant),
         {key("canClaimSch2", KeyType::Flag, nullptr, "Amounts may be transferred from the spouse on Schedule SK(S2); the value of `present` when absent"),
-         [](const JsonValue& v, const ValuePath& p, S& s, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, S& s, ReadContext&, InputError* e) {
              bool b = false;
              if (!readFlag(v, p, &b, e))
                  return false;
@@ -599,7 +565,7 @@ const Rows<_OneDependantInfoStru>& dependantRows()
     using D = _OneDependantInfoStru;
     static const Rows<D> rows = {
         {key("firstName", KeyType::Text, "\"\"", "The dependant's first name"),
-         [](const JsonValue& v, const ValuePath& p, D& d, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, D& d, ReadContext&, InputError* e) {
              if (!v.isString())
                  return refuse(e, p, QStringLiteral("expected a text"));
              d.firstName = v.toString();
@@ -608,7 +574,7 @@ const Rows<_OneDependantInfoStru>& dependantRows()
          [](const D& d) { return JsonValue::string(d.firstName); },
          {}},
         {key("lastName", KeyType::Text, "\"\"", "The dependant's last name"),
-         [](const JsonValue& v, const ValuePath& p, D& d, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, D& d, ReadContext&, InputError* e) {
              if (!v.isString())
                  return refuse(e, p, QStringLiteral("expected a text"));
              d.lastName = v.toString();
@@ -617,7 +583,7 @@ const Rows<_OneDependantInfoStru>& dependantRows()
          [](const D& d) { return JsonValue::string(d.lastName); },
          {}},
         {key("birthDate", KeyType::Date, "null", "Date of birth, \"YYYY-MM-DD\"; null when unknown", nullptr, true),
-         [](const JsonValue& v, const ValuePath& p, D& d, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, D& d, ReadContext&, InputError* e) {
              if (v.isNull()) {
                  d.birthDate = QDate();
                  return true;
@@ -641,7 +607,7 @@ const Rows<_OneDependantInfoStru>& dependantRows()
     return rows;
 }
 
-bool readReturn(const JsonValue& root, const ValuePath& path, bool nested, ReturnInput* input, InputError* error);
+bool readReturn(const JsonValue& root, const JsonPath& path, bool nested, ReturnInput* input, InputError* error);
 
 const Rows<ReturnInput>& topRows()
 {
@@ -672,32 +638,32 @@ const Rows<ReturnInput>& topRows()
             return row;
         }(),
         {key("taxpayer", KeyType::Object, nullptr, "The taxpayer", "taxpayer"),
-         [](const JsonValue& v, const ValuePath& p, R& r, ReadContext& c, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
              return readSection(v, p, taxpayerRows(), r, c, e);
          },
          [](const R& r) { return writeSection(taxpayerRows(), r); },
          [](const R& r, TaxData_T1New& t1) { copySection(taxpayerRows(), r, t1); }},
         {key("federal", KeyType::Object, nullptr, "The federal return's amounts and forms that the Saskatchewan forms read", "federal"),
-         [](const JsonValue& v, const ValuePath& p, R& r, ReadContext& c, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
              return readSection(v, p, federalRows(), r.federal, c, e);
          },
          [](const R& r) { return writeSection(federalRows(), r.federal); },
          [](const R& r, TaxData_T1New& t1) { copySection(federalRows(), r.federal, t1); }},
         {key("spouse", KeyType::Object, nullptr, "The spouse or common-law partner", "spouse"),
-         [](const JsonValue& v, const ValuePath& p, R& r, ReadContext& c, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
              return readSection(v, p, spouseRows(), r.spouse, c, e);
          },
          [](const R& r) { return writeSection(spouseRows(), r.spouse); },
          [](const R& r, TaxData_T1New& t1) { copySection(spouseRows(), r.spouse, t1); }},
         {key("dependants", KeyType::List, "[]", "The dependants, in the order that dependant positions count (from 1)", "dependant"),
-         [](const JsonValue& v, const ValuePath& p, R& r, ReadContext& c, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
              if (!v.isArray())
                  return refuse(e, p, QStringLiteral("expected a list"));
              r.dependants.clear();
              for (size_t i = 0; i < v.items().size(); ++i) {
                  _OneDependantInfoStru d;
                  d.relationship = 0;
-                 const ValuePath itemPath = p.index(static_cast<int>(i));
+                 const JsonPath itemPath = p.item(static_cast<int>(i));
                  if (!readSection(v.items()[i], itemPath, dependantRows(), d, c, e))
                      return false;
                  // The name goes whole into text fields of the forms (the children chart);
@@ -720,12 +686,12 @@ const Rows<ReturnInput>& topRows()
          },
          {}},
         {key("forms", KeyType::Forms, "{}", "The Saskatchewan forms of the return by key, each with its entered fields by name and its worksheets by name; SK428 is always created, the others when their key is present"),
-         [](const JsonValue& v, const ValuePath& p, R& r, ReadContext&, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext&, InputError* e) {
              if (!v.isObject())
                  return refuse(e, p, QStringLiteral("expected an object"));
              r.forms.clear();
              for (const JsonValue::Member& m : v.members()) {
-                 const ValuePath formPath = p.key(m.first);
+                 const JsonPath formPath = p.member(m.first);
                  if (!findFormKind(m.first))
                      return refuse(e, formPath, QStringLiteral("unknown form %1").arg(jsonQuoteKey(m.first)));
                  if (!m.second.isObject())
@@ -739,7 +705,7 @@ const Rows<ReturnInput>& topRows()
          {},
          {}},
         {key("coupled", KeyType::Return, nullptr, "The spouse's own complete return, calculated together with this one (a coupled return); it holds no further `coupled`"),
-         [](const JsonValue& v, const ValuePath& p, R& r, ReadContext& c, InputError* e) {
+         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
              if (c.nested)
                  return refuse(e, p, QStringLiteral("a coupled return cannot hold another coupled return"));
              auto spouseReturn = std::make_shared<ReturnInput>();
@@ -755,7 +721,7 @@ const Rows<ReturnInput>& topRows()
 }
 // clang-format on
 
-bool readReturn(const JsonValue& root, const ValuePath& path, bool nested, ReturnInput* input, InputError* error)
+bool readReturn(const JsonValue& root, const JsonPath& path, bool nested, ReturnInput* input, InputError* error)
 {
     ReadContext context;
     context.nested = nested;
@@ -839,8 +805,7 @@ bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* erro
         *error = {syntax.path, syntax.message, syntax.line, syntax.column};
         return false;
     }
-    const QString top = QStringLiteral("$");
-    return readReturn(root, ValuePath(top), false, input, error);
+    return readReturn(root, JsonPath{}, false, input, error);
 }
 
 JsonValue returnFileJson(const ReturnInput& input, const std::vector<std::pair<QString, JsonValue>>& forms,
