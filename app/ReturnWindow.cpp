@@ -171,7 +171,7 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_tabs->addTab(infoArea, tr("Return information"));
     connect(m_info, &ReturnInfoPage::edited, this, &ReturnWindow::informationEdited);
     connect(m_info, &ReturnInfoPage::entryRefused, this, [this](const QString& where, const QString& why) {
-        tell(nullptr, QStringLiteral("%1: %2").arg(where, why));
+        tell(nullptr, tr("%1: %2").arg(where, why));
     });
 
     auto* dock = new QDockWidget(tr("Messages"), this);

@@ -734,6 +734,10 @@ Expliqué avec des exemples :
         <translation>%1 a des modifications qui ne sont pas enregistrées.</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>%1 line %2 (%3)</source>
         <translation>%1 ligne %2 (%3)</translation>
     </message>

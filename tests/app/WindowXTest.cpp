@@ -319,6 +319,23 @@ TEST(ExportPdf, writesEveryPageOfTheReturn)
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{QStringLiteral("return.pdf")});
 }
 
+TEST(Window, informationPageTellsARefusedEntryInFrench)
+{
+    Language language("fr");
+    auto w = shownWindow("single-first-home");
+    auto* edit = w->informationPage()->findChild<DoubleLineEdit*>(QStringLiteral("taxableCapitalGains"));
+    ASSERT_NE(edit, nullptr);
+    w->tabs()->setCurrentIndex(0);
+    edit->setFocus();
+    QTest::qWait(20);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("12a"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(w->notice().toStdString(),
+              "Gains en capital imposables (ligne 12700) : \u00ab 12a \u00bb n'est pas un montant");
+    EXPECT_EQ(edit->text(), DoubleLineEdit::formatAmount(0));
+}
+
 TEST(Window, fitsTheScreenAndFrenchPage3NeedsNoSideScrolling)
 {
     Language language("fr");
