@@ -1,7 +1,7 @@
 // The benchmarks run in one process with a Qt application on the offscreen platform (the pages
 // need one), in the form font that sktax lays pages out with.
 
-#include "FormPages.h"
+#include "FormPageBuilder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 catalogue of its owner, by where the context's texts are written:
 
   skprov_fr.ts  the module: pages/, forms/, manager/, rules/
-  skhost_fr.ts  the host: host/, and the return window of app/
-  sktax_fr.ts   the program: the rest of app/ (the report)
+  skhost_fr.ts  the host: host/, and the return window, app/window/
+  sktax_fr.ts   the program: the rest of app/ (the report, the printed return)
 
 A context already in its owner's catalogue takes the moved messages over its own ones of the
 same source text and keeps the others. Contexts are kept in name order, as lupdate writes them.
@@ -28,8 +28,7 @@ LANGUAGE = "fr"
 # before a folder that contains it.
 OWNERS = [
     ("skprov", ["pages", "forms", "manager", "rules"]),
-    ("skhost", ["host", "app/ReturnWindow.h", "app/ReturnWindow.cpp", "app/ReturnInfoPage.h",
-                "app/ReturnInfoPage.cpp", "app/EntryNotices.h", "app/EntryNotices.cpp"]),
+    ("skhost", ["host", "app/window"]),
     ("sktax", ["app"]),
 ]
 PROGRAM = "sktax"

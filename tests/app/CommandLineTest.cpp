@@ -1,7 +1,7 @@
 // The option parser shared by sktax's commands, on its own: where each argument goes, and which
 // fault comes first.
 
-#include "Commands.h"
+#include "CommandLine.h"
 #include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "SktaxRun.h"
 
 #include "BaseTaxPage.h"
-#include "FormPages.h"
+#include "FormPageBuilder.h"
 #include "HostWidgets.h"
 #include "ReturnDocument.h"
 #include "ReturnWindow.h"

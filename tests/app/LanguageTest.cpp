@@ -6,9 +6,9 @@
 #include "SktaxRun.h"
 
 #include "BaseTaxPage.h"
-#include "FormPages.h"
-#include "PageRender.h"
-#include "Report.h"
+#include "FormPageBuilder.h"
+#include "PageDrawing.h"
+#include "TextReport.h"
 #include "ReturnDocument.h"
 #include "ReturnWindow.h"
 #include "Translations.h"

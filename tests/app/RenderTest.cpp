@@ -4,8 +4,8 @@
 #include "SktaxRun.h"
 
 #include "BaseTaxPage.h"
-#include "FormPages.h"
-#include "PageRender.h"
+#include "FormPageBuilder.h"
+#include "PageDrawing.h"
 #include "ReturnDocument.h"
 #include "tests/support/RowName.h"
 

@@ -5,8 +5,8 @@
 
 #include "SktaxRun.h"
 
-#include "FormPages.h"
-#include "Report.h"
+#include "FormPageBuilder.h"
+#include "TextReport.h"
 
 #include "BaseTaxPage.h"
 #include "HostWidgets.h"

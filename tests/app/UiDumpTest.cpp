@@ -5,7 +5,7 @@
 
 #include "BaseTaxPage.h"
 #include "HostWidgets.h"
-#include "PageTree.h"
+#include "PageWidgetTree.h"
 #include "forms/sk428/TaxData_SK_Tax.h"
 #include "tests/support/RowName.h"
 

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -331,9 +332,12 @@ std::set<QString> sourceTexts(const QString& context, const std::vector<const ch
         QStringLiteral(R"re((?:QT_TRANSLATE_NOOP|translate)\(\s*"%1",\s*"((?:[^"\\]|\\.)*)")re").arg(context));
     std::set<QString> texts;
     for (const char* dir : dirs) {
-        QDir d(QStringLiteral(SK_SOURCE_DIR "/") + QLatin1String(dir));
-        for (const QString& name : d.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
-            const QString text = QString::fromUtf8(readFileBytes(d.filePath(name)));
+        // The folder and the folders below it: the program's parts each have their own.
+        QDirIterator files(QStringLiteral(SK_SOURCE_DIR "/") + QLatin1String(dir),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString text = QString::fromUtf8(readFileBytes(files.next()));
             for (auto it = marked.globalMatch(text); it.hasNext();)
                 texts.insert(it.next().captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\"")));
         }

@@ -6,10 +6,10 @@
 // computes, checks or files.
 
 #include "BaseTaxPage.h"
-#include "Commands.h"
+#include "CommandLine.h"
 #include "ModuleTranslations.h"
 #include "PrintedReturn.h"
-#include "Report.h"
+#include "TextReport.h"
 #include "ReturnDocument.h"
 #include "Translations.h"
 #include "WorksheetPages.h"

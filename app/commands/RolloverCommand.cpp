@@ -1,7 +1,7 @@
 // sktax rollover: next year's starting file of a return, as the host prepares it at the year's
 // end. The return is calculated first, so that the forms answer from this year's amounts.
 
-#include "Commands.h"
+#include "CommandLine.h"
 #include "OutputFiles.h"
 
 #include "NewYear.h"

@@ -1,4 +1,4 @@
-#include "PageTree.h"
+#include "PageWidgetTree.h"
 
 #include "BaseTaxPage.h"
 

@@ -1,9 +1,9 @@
 // sktax calc: calculates a return and shows, files or saves the result.
 
-#include "Commands.h"
-#include "FormPages.h"
+#include "CommandLine.h"
+#include "FormPageBuilder.h"
 #include "OutputFiles.h"
-#include "Report.h"
+#include "TextReport.h"
 #include "ReturnExplanation.h"
 
 #include "ReturnDocument.h"

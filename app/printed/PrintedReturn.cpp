@@ -1,7 +1,7 @@
 #include "PrintedReturn.h"
 
-#include "FormPages.h"
-#include "Report.h"
+#include "FormPageBuilder.h"
+#include "TextReport.h"
 
 #include "BaseTaxPage.h"
 #include "HostWidgets.h"

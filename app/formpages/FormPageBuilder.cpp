@@ -1,4 +1,4 @@
-#include "FormPages.h"
+#include "FormPageBuilder.h"
 
 #include "BaseTaxPage.h"
 #include "TaxData_Form.h"

@@ -1,8 +1,8 @@
 // sktax explain: why each amount of a return is what it is.
 
-#include "Commands.h"
+#include "CommandLine.h"
 #include "ReturnExplanation.h"
-#include "Report.h"
+#include "TextReport.h"
 
 #include "ReturnDocument.h"
 

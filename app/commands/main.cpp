@@ -1,6 +1,6 @@
 // sktax: runs a Saskatchewan return through the provincial module as the host program does.
 
-#include "Commands.h"
+#include "CommandLine.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // sktax gui: the return's forms as pages in a window.
 
-#include "Commands.h"
-#include "FormPages.h"
+#include "CommandLine.h"
+#include "FormPageBuilder.h"
 #include "ReturnWindow.h"
 
 #include <QApplication>

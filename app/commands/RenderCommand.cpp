@@ -2,10 +2,10 @@
 // and optionally prints the return into one PDF, laid out for paper. The folder keeps a list of
 // the pictures render wrote there, so that the next render replaces exactly those.
 
-#include "Commands.h"
-#include "FormPages.h"
+#include "CommandLine.h"
+#include "FormPageBuilder.h"
 #include "OutputFiles.h"
-#include "PageRender.h"
+#include "PageDrawing.h"
 #include "PrintedReturn.h"
 
 #include "BaseTaxPage.h"

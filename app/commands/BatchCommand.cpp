@@ -1,7 +1,7 @@
 // sktax batch: many returns in one process, on all cores, results in input order.
 
 #include "BatchRun.h"
-#include "Commands.h"
+#include "CommandLine.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "Explanation.h"
 
-#include "Report.h"
+#include "TextReport.h"
 #include "Translations.h"
 #include "Worksheets.h"
 

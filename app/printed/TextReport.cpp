@@ -1,6 +1,6 @@
-#include "Report.h"
+#include "TextReport.h"
 
-#include "FormPages.h"
+#include "FormPageBuilder.h"
 
 #include "BaseTaxPage.h"
 #include "ReturnDocument.h"
@@ -99,22 +99,22 @@ struct ReportLine {
 #define FORM_MEMBER(list, Class, name, args)
 #define FORM_LINE(line, name, show, words) {line, #name, Show::show, words},
 const ReportLine kSK428[] = {
-#include "../forms/sk428/TaxData_SK_Tax.def"
+#include "../../forms/sk428/TaxData_SK_Tax.def"
 };
 const ReportLine kSch2[] = {
-#include "../forms/schedules/TaxData_SK_Sch2.def"
+#include "../../forms/schedules/TaxData_SK_Sch2.def"
 };
 const ReportLine kSch11[] = {
-#include "../forms/schedules/TaxData_SK_Sch11.def"
+#include "../../forms/schedules/TaxData_SK_Sch11.def"
 };
 const ReportLine kRC360[] = {
-#include "../forms/schedules/TaxData_SK_RC360.def"
+#include "../../forms/schedules/TaxData_SK_RC360.def"
 };
 const ReportLine kT1237[] = {
-#include "../forms/schedules/CTaxData_T1237.def"
+#include "../../forms/schedules/CTaxData_T1237.def"
 };
 const ReportLine kT1284[] = {
-#include "../forms/schedules/CTaxData_T1284.def"
+#include "../../forms/schedules/CTaxData_T1284.def"
 };
 #undef FORM_LINE
 #undef FORM_MEMBER

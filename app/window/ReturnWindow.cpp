@@ -1,9 +1,9 @@
 #include "ReturnWindow.h"
 #include "OutputFiles.h"
 
-#include "Commands.h"
+#include "OpenReturn.h"
 #include "EntryNotices.h"
-#include "FormPages.h"
+#include "FormPageBuilder.h"
 #include "PrintedReturn.h"
 #include "ReturnExplanation.h"
 #include "ReturnInfoPage.h"

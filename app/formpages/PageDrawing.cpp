@@ -1,4 +1,4 @@
-#include "PageRender.h"
+#include "PageDrawing.h"
 
 #include "BaseTaxPage.h"
 

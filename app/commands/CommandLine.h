@@ -3,6 +3,7 @@
 // name and usage line; a command's own source file defines it.
 
 #include "ModulePath.h"
+#include "OpenReturn.h"
 
 #include <QByteArray>
 #include <QString>
@@ -105,8 +106,6 @@ QString defaultModulePath();
 // Reads, checks and builds the return of `file` with the module at `modulePath`. On a fault,
 // prints its one line and returns false; nothing is calculated.
 bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc);
-// The same, answering the fault's line in `error` instead of printing it.
-bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc, QString* error);
 // After the calculation of the return of `file`: false, with its one line printed, when it left
 // an amount that a saved return could not hold.
 bool withinFileLimit(const ReturnDocument& doc, const QString& file);

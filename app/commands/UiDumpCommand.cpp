@@ -1,8 +1,8 @@
 // sktax ui-dump: the widget tree of a form's pages, as JSON, for tests.
 
-#include "Commands.h"
-#include "FormPages.h"
-#include "PageTree.h"
+#include "CommandLine.h"
+#include "FormPageBuilder.h"
+#include "PageWidgetTree.h"
 
 #include "BaseTaxPage.h"
 #include "ReturnDocument.h"
