@@ -10,26 +10,12 @@ are kept in the tree and read by AUTOUIC. Run it from anywhere after changing a 
 
 import sys
 
-from uiwriter import (ALIGN_CENTER, ALIGN_RIGHT, ALIGN_RIGHT_VCENTER, CODE_LOOK, PAGE_GEOMETRY,
-                      GridBase, Namer, font, main, spacer_size, string)
-
-# Host classes, declared once per file: the page's base first, then the widgets the page uses.
-# The page itself is written as a QWidget, so that setupUi() and retranslateUi() take one.
-CUSTOM_WIDGETS = [
-    ("BaseTaxPage", "QWidget", "BaseTaxPage.h", True),
-    ("UnderlineLabel", "QLabel", "HostWidgets.h", False),
-    ("DoubleLineEdit", "QLineEdit", "HostWidgets.h", False),
-    ("StyledCheckBox", "QCheckBox", "HostWidgets.h", False),
-    ("CT1ComboBox", "QComboBox", "HostWidgets.h", False),
-]
+from uiwriter import (ALIGN_CENTER, ALIGN_RIGHT, ALIGN_RIGHT_VCENTER, CODE_LOOK, GridBase, Layout,
+                      main)
 
 
 class Grid(GridBase):
-    """One QGridLayout of a schedule page, optionally with its columns' stretch factors."""
-
-    def __init__(self, columnStretch=None):
-        super().__init__()
-        self.columnStretch = columnStretch
+    """One QGridLayout of a schedule page."""
 
     # Widgets.
     def label(self, row, col, last, text, font=None, align=None, style=None, cls="QLabel"):
@@ -63,82 +49,8 @@ class Grid(GridBase):
     def combo(self, row, col, name):
         self.add(row, col, col, dict(cls="CT1ComboBox", name=name))
 
-def prop(name, value_xml, stdset=True):
-    extra = "" if stdset else ' stdset="0"'
-    return ['<property name="%s"%s>' % (name, extra), " " + value_xml, "</property>"]
 
-
-def widget_xml(body, names):
-    cls = body["cls"]
-    if cls == "spacer":
-        name = names(cls)
-        lines = ['<spacer name="%s">' % name]
-        for p in (prop("orientation", "<enum>%s</enum>" % body["orient"]),
-                  prop("sizeType", "<enum>QSizePolicy::Fixed</enum>"),
-                  prop("sizeHint", spacer_size(body), stdset=False)):
-            lines += [" " + x for x in p]
-        return lines + ["</spacer>"]
-
-    name = body.get("name") or names(cls)
-    props = []
-    if body.get("disabled"):
-        props.append(prop("enabled", "<bool>false</bool>"))
-    if body.get("font"):
-        props.append(prop("font", font(body["font"])))
-    if body.get("style"):
-        props.append(prop("styleSheet", string(body["style"], notr=True)))
-    if cls == "QFrame":
-        props.append(prop("frameShape", "<enum>QFrame::HLine</enum>"))
-        props.append(prop("frameShadow", "<enum>QFrame::Sunken</enum>"))
-    if body.get("text") is not None:
-        props.append(prop("text", string(body["text"])))
-    if body.get("align"):
-        props.append(prop("alignment", "<set>%s</set>" % body["align"]))
-    lines = ['<widget class="%s" name="%s">' % (cls, name)]
-    for p in props:
-        lines += [" " + x for x in p]
-    return lines + ["</widget>"]
-
-
-def grid_xml(grid_name, grid, names):
-    stretch = ""
-    if grid.columnStretch:
-        stretch = ' columnstretch="%s"' % ",".join(str(n) for n in grid.columnStretch)
-    lines = ['<layout class="QGridLayout" name="%s"%s>' % (grid_name, stretch)]
-    for row, col, span, body in grid.items:
-        lines.append(' <item row="%d" column="%d" rowspan="1" colspan="%d">' % (row, col, span))
-        lines += ["  " + x for x in widget_xml(body, names)]
-        lines.append(" </item>")
-    return lines + ["</layout>"]
-
-
-def page_xml(page_class, grids):
-    names = Namer()
-    out = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">',
-           " <class>%s</class>" % page_class,
-           ' <widget class="QWidget" name="%s">' % page_class]
-    for p in (prop("geometry", PAGE_GEOMETRY),
-              prop("windowTitle", string(page_class)),
-              prop("autoFillBackground", "<bool>false</bool>")):
-        out += ["  " + x for x in p]
-    out.append('  <layout class="QVBoxLayout" name="verticalLayout">')
-    for i, grid in enumerate(grids):
-        grid_name = "gridLayout" if i == 0 else "gridLayout%d" % i
-        out.append("   <item>")
-        out += ["    " + x for x in grid_xml(grid_name, grid, names)]
-        out.append("   </item>")
-    out += ["  </layout>", " </widget>", " <customwidgets>"]
-    used = {body["cls"] for grid in grids for _, _, _, body in grid.items}
-    for cls, base, header, container in CUSTOM_WIDGETS:
-        if not container and cls not in used:
-            continue
-        out += ["  <customwidget>", "   <class>%s</class>" % cls,
-                "   <extends>%s</extends>" % base, "   <header>%s</header>" % header]
-        if container:
-            out.append("   <container>1</container>")
-        out.append("  </customwidget>")
-    out += [" </customwidgets>", " <resources/>", " <connections/>", "</ui>"]
-    return "\n".join(out) + "\n"
+LAYOUT = Layout(oneLine=False, alignFirst=False, declareBase=True)
 
 
 def sch2():
@@ -369,7 +281,7 @@ def t1237():
     g.calc(24, 16, "fld_18"); g.num(24, 17, "14")
     g.calc(25, 16, "fld_baseamt"); g.num(25, 17, "15")
     g.desc(26, 1, 14, "Line 14 minus 15 (if negative, enter '0')")
-    g.calc(26, 16, "fld_20"); g.num(26, 17, "16")
+    g.calc(26, 16, "fld_20")
     g.sign(27, 15, "X"); g.edit(27, 16, "fld_rate"); g.num(27, 17, "17")
     g.desc(28, 1, 14, "Line 16 multiply line 17")
     g.calc(28, 16, "fld_22"); g.num(28, 17, "18")
@@ -408,6 +320,9 @@ def t1237():
     g.label(47, 1, 17, "line 10 of Section SK428MJ in Part 4 of your Form T2203.)")
     g.widths(48, [20, 35, 35, 35, 35, 35, 35, 35, 25, 25, 25, 25, 10, 25, 1, 10, 25, 1], 18)
     g.rule(49, 1, 18); g.hgap(49, 19, 10)
+    # Line 16's number came after the page's labels were named: it is made last, taking the next
+    # free name, so that the others keep theirs.
+    g.num(26, 17, "16")
     return [g]
 
 
@@ -420,4 +335,4 @@ PAGES = [
 
 
 if __name__ == "__main__":
-    sys.exit(main(PAGES, page_xml, "Writes the Designer files of the four schedule pages."))
+    sys.exit(main(PAGES, LAYOUT, "Writes the Designer files of the four schedule pages."))

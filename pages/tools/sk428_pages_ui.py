@@ -13,17 +13,7 @@ and review the diff of the .ui files.
 import sys
 
 from uiwriter import (ALIGN_CENTER as CENTER, ALIGN_RIGHT as RIGHT,
-                      ALIGN_RIGHT_VCENTER as RIGHT_VCENTER, CODE_LOOK, PAGE_GEOMETRY, GridBase,
-                      Namer, font, main, spacer_size, string)
-
-# Host widgets: class, Qt base, header.
-HOST_WIDGETS = {
-    "UnderlineLabel": ("QLabel", "HostWidgets.h"),
-    "DoubleLineEdit": ("QLineEdit", "HostWidgets.h"),
-    "StyledCheckBox": ("QCheckBox", "HostWidgets.h"),
-    "StringLineEdit": ("QLineEdit", "HostWidgets.h"),
-    "StyledDateEdit": ("QDateEdit", "HostWidgets.h"),
-}
+                      ALIGN_RIGHT_VCENTER as RIGHT_VCENTER, CODE_LOOK, GridBase, Layout, main)
 
 
 class Grid(GridBase):
@@ -104,6 +94,8 @@ class Grid(GridBase):
 NARROW = dict(inner=10, outer=13, innerDesc=9, outerDesc=12, title=15)
 WIDE = dict(inner=12, outer=15, innerDesc=11, outerDesc=14, title=17)
 SINGLE = dict(outer=16, outerDesc=15, title=18)
+
+LAYOUT = Layout(oneLine=True, alignFirst=True, declareBase=False)
 
 WIDTHS_NARROW = [20, 35, 35, 35, 35, 25, 100, 10, 25, 25, 10, 25, 1, 10, 25, 1]
 WIDTHS_18 = [20, 35, 35, 35, 35, 35, 35, 25, 10, 25, 25, 25, 10, 25, 1, 10, 25, 1]
@@ -359,84 +351,9 @@ def page4():
     return [g, chart]
 
 
-def prop(name, value, stdset=True):
-    extra = "" if stdset else ' stdset="0"'
-    return '<property name="%s"%s>%s</property>' % (name, extra, value)
-
-
-def widget_xml(body, names):
-    cls = body["cls"]
-    if cls == "spacer":
-        return ['<spacer name="%s">' % names(cls),
-                " " + prop("orientation", "<enum>%s</enum>" % body["orient"]),
-                " " + prop("sizeType", "<enum>QSizePolicy::Fixed</enum>"),
-                " " + prop("sizeHint", spacer_size(body), stdset=False),
-                "</spacer>"]
-
-    name = body.get("name") or names(cls)
-    # Properties in the order setupUi sets them; texts are translated in retranslateUi.
-    props = []
-    if body.get("disabled"):
-        props.append(prop("enabled", "<bool>false</bool>"))
-    if body.get("align"):
-        props.append(prop("alignment", "<set>%s</set>" % body["align"]))
-    if body.get("font"):
-        props.append(prop("font", font(body["font"])))
-    if body.get("style"):
-        props.append(prop("styleSheet", string(body["style"], notr=True)))
-    if cls == "QFrame":
-        props.append(prop("frameShape", "<enum>QFrame::HLine</enum>"))
-        props.append(prop("frameShadow", "<enum>QFrame::Sunken</enum>"))
-    if body.get("frame"):
-        props.append(prop("frameShape", "<enum>%s</enum>" % body["frame"]))
-    if body.get("focus"):
-        props.append(prop("focusPolicy", "<enum>%s</enum>" % body["focus"]))
-    if body.get("maxlen"):
-        props.append(prop("maxLength", "<number>%d</number>" % body["maxlen"]))
-    if body.get("text") is not None:
-        props.append(prop("text", string(body["text"])))
-    if body.get("fmt"):
-        props.append(prop("displayFormat", string(body["fmt"])))
-    return (['<widget class="%s" name="%s">' % (cls, name)] + [" " + p for p in props]
-            + ["</widget>"])
-
-
-def page_xml(page_class, grids):
-    names = Namer()
-    used = set()
-    out = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">',
-           " <class>%s</class>" % page_class,
-           ' <widget class="QWidget" name="%s">' % page_class,
-           "  " + prop("geometry", PAGE_GEOMETRY),
-           "  " + prop("windowTitle", string(page_class)),
-           "  " + prop("autoFillBackground", "<bool>false</bool>"),
-           '  <layout class="QVBoxLayout" name="verticalLayout">']
-    for i, grid in enumerate(grids):
-        out.append("   <item>")
-        out.append('    <layout class="QGridLayout" name="%s">'
-                   % ("gridLayout" if i == 0 else "gridLayout%d" % i))
-        for row, col, span, body in grid.items:
-            used.add(body["cls"])
-            out.append('     <item row="%d" column="%d" rowspan="1" colspan="%d">'
-                       % (row, col, span))
-            out += ["      " + x for x in widget_xml(body, names)]
-            out.append("     </item>")
-        out.append("    </layout>")
-        out.append("   </item>")
-    out += ["  </layout>", " </widget>", " <customwidgets>"]
-    for cls in HOST_WIDGETS:
-        if cls in used:
-            base, header = HOST_WIDGETS[cls]
-            out += ["  <customwidget>", "   <class>%s</class>" % cls,
-                    "   <extends>%s</extends>" % base, "   <header>%s</header>" % header,
-                    "  </customwidget>"]
-    out += [" </customwidgets>", " <resources/>", " <connections/>", "</ui>"]
-    return "\n".join(out) + "\n"
-
-
 PAGES = [("TaxForm_SK_Tax_tab1", page1), ("TaxForm_SK_Tax_tab2", page2),
          ("TaxForm_SK_Tax_tab3", page3), ("TaxForm_SK_Tax_tab4", page4)]
 
 
 if __name__ == "__main__":
-    sys.exit(main(PAGES, page_xml, "Writes the Designer files of the four SK428 pages."))
+    sys.exit(main(PAGES, LAYOUT, "Writes the Designer files of the four SK428 pages."))

@@ -24,6 +24,8 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -890,6 +892,95 @@ TEST_P(PageRule, ruleIsASunkenHorizontalLine)
 
 INSTANTIATE_TEST_SUITE_P(SchedulePages, PageRule, ::testing::ValuesIn(kRuleRows),
                          byWhat<RuleRow>);
+
+// ---------------------------------------------------------------------------------------------
+// Object names. Labels, underlined descriptions and rules are numbered per kind in creation
+// order, which is the grids' order, row by row and left to right; cells listed here were added
+// to a page after its names were fixed, and are made last so that they take the next free names.
+
+struct LateCell {
+    const char* page;
+    int grid, row, col;
+};
+
+const LateCell kLateCells[] = {
+    {"T1237", 0, 26, 17}, // the number of line 16
+};
+
+bool isLate(const char* page, int grid, const Cell& c)
+{
+    for (const LateCell& late : kLateCells) {
+        if (page == std::string(late.page) && grid == late.grid && c.row == late.row &&
+            c.col == late.col)
+            return true;
+    }
+    return false;
+}
+
+TEST_P(PageCase, labelsAndRulesAreNumberedInGridOrder)
+{
+    const PageInfo& info = GetParam();
+    OpenPage open(info);
+    ASSERT_NE(open.page, nullptr);
+
+    std::map<QString, int> used; // name base -> names given so far
+    auto expectNumbered = [&used](QWidget* w, const Cell& c) {
+        const QString cls = QLatin1String(w->metaObject()->className());
+        QString base;
+        if (cls == QLatin1String("QLabel"))
+            base = QStringLiteral("label");
+        else if (cls == QLatin1String("UnderlineLabel"))
+            base = QStringLiteral("underlineLabel");
+        else if (cls == QLatin1String("QFrame"))
+            base = QStringLiteral("line");
+        if (base.isEmpty()) {
+            EXPECT_TRUE(w->objectName().startsWith(QLatin1String("fld_")))
+                << w->objectName().toStdString() << " at " << c.row << "," << c.col;
+            return;
+        }
+        const int n = used[base]++;
+        EXPECT_EQ(w->objectName(), n == 0 ? base : base + QString::number(n))
+            << "at " << c.row << "," << c.col;
+    };
+
+    std::vector<std::pair<QWidget*, Cell>> late;
+    for (int g = 0; g < static_cast<int>(info.grids.size()); ++g) {
+        QGridLayout* grid = open.grid(g);
+        ASSERT_NE(grid, nullptr);
+        std::vector<std::pair<QWidget*, Cell>> cells;
+        int firstLate = grid->count();
+        int lastOnTime = -1;
+        for (int i = 0; i < grid->count(); ++i) {
+            QWidget* w = grid->itemAt(i)->widget();
+            if (!w)
+                continue;
+            const Cell c = cellOf(grid, w);
+            if (isLate(info.key, g, c)) {
+                late.emplace_back(w, c);
+                firstLate = std::min(firstLate, i);
+            } else {
+                lastOnTime = i;
+                cells.emplace_back(w, c);
+            }
+        }
+        // A late cell is made after everything else of its grid.
+        EXPECT_GT(firstLate, lastOnTime) << "grid " << g;
+        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+            return std::make_pair(a.second.row, a.second.col) <
+                   std::make_pair(b.second.row, b.second.col);
+        });
+        for (const auto& cell : cells)
+            expectNumbered(cell.first, cell.second);
+    }
+    for (const auto& cell : late)
+        expectNumbered(cell.first, cell.second);
+
+    // Every late cell of the page was found.
+    size_t expectedLate = 0;
+    for (const LateCell& c : kLateCells)
+        expectedLate += info.key == std::string(c.page);
+    EXPECT_EQ(late.size(), expectedLate);
+}
 
 // A run of spacers from `firstCol`, one per width, all of one height.
 struct SpacerRun {
