@@ -31,7 +31,29 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 
+# Another package manager (unattended upgrades, a second run of this script) may hold apt's
+# locks for a while: wait for them, up to 15 minutes, rather than fail at once.
+apt_get() {
+  local tries=0 log
+  log=$(mktemp)
+  while true; do
+    if "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=60 "$@" 2>"$log"; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 0
+    fi
+    cat "$log" >&2
+    if ! grep -qE 'Could not get lock|Unable to acquire|is another process using it' "$log" || [ "$tries" -ge 90 ]; then
+      rm -f "$log"
+      return 1
+    fi
+    tries=$((tries + 1))
+    echo "setup.sh: another package manager holds the lock; waiting (${tries}/90)" >&2
+    sleep 10
+  done
+}
+
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
