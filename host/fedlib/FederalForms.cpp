@@ -1,5 +1,7 @@
 #include "FederalForms.h"
 
+#include "FederalFigures2020.h"
+
 #include <algorithm>
 
 TaxData_T1New::TaxData_T1New() : CTaxData_Form(FORM_T1) {}
@@ -19,7 +21,9 @@ double TaxData_T1New::CalculateAgeAmount(bool eligible, double netIncome, int nu
 
 double TaxData_T1206New::CalculateProvincial()
 {
-    const double split = skTaxOnSplitIncome - 0.105 * (provDisabilityAmount + provDisabilityTransferred)
+    const double split = skTaxOnSplitIncome
+                         - fed2020::kSplitIncomeProvincialCreditRate
+                               * (provDisabilityAmount + provDisabilityTransferred)
                          - provForeignTaxCredit;
     provTaxAfterSplitIncome = std::max(provTax, split);
     return provTaxAfterSplitIncome;

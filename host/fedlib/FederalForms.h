@@ -2,6 +2,7 @@
 // The federal return and the federal objects a provincial manager reads or fills. Each holds
 // exactly what provincial modules use; the host (sktax) sets them from the return file.
 
+#include "FederalFigures2020.h"
 #include "TaxData_Form.h"
 
 // The federal return (form type 1).
@@ -57,10 +58,10 @@ public:
     double provincialTax = 0;
 
     // Proration: numerators for basic amounts, computed credits and limits; the denominator.
-    double prorateNumBasic = 366;
-    double prorateNumCredit = 366;
-    double prorateNumLimit = 366;
-    double prorateDenom = 366;
+    double prorateNumBasic = fed2020::kDaysInYear;
+    double prorateNumCredit = fed2020::kDaysInYear;
+    double prorateNumLimit = fed2020::kDaysInYear;
+    double prorateDenom = fed2020::kDaysInYear;
 
     bool age65OrOver = false;
     bool under18 = false;

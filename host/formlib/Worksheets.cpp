@@ -1,12 +1,13 @@
 #include "Worksheets.h"
 
 #include "Explanation.h"
+#include "FederalFigures2020.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kDaysInYear = 366.0;
+using fed2020::kDaysInYear;
 
 double notBelow0(double v)
 {
