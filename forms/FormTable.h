@@ -8,8 +8,10 @@
 // A member that shows on a printed line of the form is followed by its line row
 //     FORM_LINE(line, name, show, words)
 // with the form's line number ("" for a line without one), how the amount reads (Value, Rate
-// or Count) and the line's words for the report of sktax. The form itself has no use for
-// them: here they expand to nothing.
+// or Count) and the line's words, QT_TRANSLATE_NOOP(context, words): the context of the page
+// that shows the same text, or else the form's own class. The build writes the rows into the
+// module's line table beside the module (forms/tools), where a program reads the lines of the
+// module it loads. The form itself has no use for them: here they expand to nothing.
 
 #include <QString>
 

@@ -9,6 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${SK_BUILD_DIR:-$here/build}
 sktax=$build/bin/sktax
+schema=$build/share/sktax/return.schema.json
 million=false
 count=100000
 for a in "$@"; do
@@ -27,7 +28,7 @@ elapsed() { python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]
 rate() { python3 -c "import sys; n, s = float(sys.argv[1]), float(sys.argv[2]); print('%.0f' % (n / s))" "$1" "$2"; }
 ratio() { python3 -c "import sys; print('%.1f' % (float(sys.argv[1]) / float(sys.argv[2])))" "$1" "$2"; }
 
-python3 "$here/scripts/generate-returns.py" --count "$count" --seed 1 --jsonl "$work/returns.jsonl"
+python3 "$here/scripts/generate-returns.py" --schema "$schema" --count "$count" --seed 1 --jsonl "$work/returns.jsonl"
 processes=300
 mkdir "$work/one"
 head -n "$processes" "$work/returns.jsonl" | split -l 1 -a 4 --additional-suffix=.json - "$work/one/r"
@@ -56,7 +57,7 @@ echo "sktax batch --jobs 1 (one core):            $one_rate returns/s ($count re
 echo "sktax batch, $cores cores:                      $all_rate returns/s, $(ratio "$all_rate" "$one_rate")x one core (target $(python3 -c "print('%.1f' % (0.7 * $cores))")x)"
 
 if $million; then
-  python3 "$here/scripts/generate-returns.py" --count 1000000 --seed 1 --jsonl "$work/million.jsonl"
+  python3 "$here/scripts/generate-returns.py" --schema "$schema" --count 1000000 --seed 1 --jsonl "$work/million.jsonl"
   t0=$(now)
   "$sktax" batch "$work/million.jsonl" --out /dev/null --summary "$work/million.csv" || [ $? -eq 3 ]
   t1=$(now)

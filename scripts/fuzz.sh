@@ -16,7 +16,9 @@ shift || true
 "$here/scripts/setup.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSK_FUZZ=ON -DSK_BUILD_TESTS=OFF -DSK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_return
+# The return file's schema gives scripts/generate-returns.py its keys.
+cmake --build "$build" -j "$(nproc)" --target fuzz_return sktax_return_schema_file
+schema="$build/share/sktax/return.schema.json"
 
 seeds="$build/seeds"
 rm -rf "$seeds"
@@ -27,8 +29,8 @@ for example in "$here"/examples/*.json; do
 done
 # Varied returns reach deep branches of every form in minutes; amounts near the limits reach
 # what a saved return can no longer hold.
-python3 "$here/scripts/generate-returns.py" --count 200 --seed 1 --dir "$seeds/varied"
-python3 "$here/scripts/generate-returns.py" --count 200 --seed 2 --extreme --dir "$seeds/extreme"
+python3 "$here/scripts/generate-returns.py" --schema "$schema" --count 200 --seed 1 --dir "$seeds/varied"
+python3 "$here/scripts/generate-returns.py" --schema "$schema" --count 200 --seed 2 --extreme --dir "$seeds/extreme"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -5,6 +5,12 @@ The same --seed gives the same returns. Returns are single or coupled, with or w
 dependants, and use every form and worksheet now and then. With --extreme, amounts are drawn
 near the return file's limits (up to 10^12), as an unlucky or hostile user would enter them.
 
+The keys come from the return file's JSON Schema that the build writes from the loader's own
+tables (share/sktax/return.schema.json): a key the schema lacks stops the run, and a key of the
+schema that is not drawn below in a realistic way is drawn from its type and limits alone.
+Without --schema, the schema of the build tree around the current folder is used, else that
+of build/ beside this script.
+
     python3 scripts/generate-returns.py --count 1000 --seed 7 > returns.jsonl
     python3 scripts/generate-returns.py --count 200 --extreme --dir seeds/
 """
@@ -18,6 +24,12 @@ import sys
 LIMIT = 1e12
 FIRST_NAMES = ["Ana", "Ben", "Chloé", "Dmitri", "Élise", "Farah", "Gus", "Hana", "Ivan", "Jo"]
 LAST_NAMES = ["Lee", "Tremblay", "Nguyen", "Singh", "Okafor", "Gagnon", "Roy", "Smith"]
+SCHEMA = os.path.join("share", "sktax", "return.schema.json")
+
+# A key left out on purpose, which keeps its default; and one that the return's shape decides
+# (one_return), not its section.
+LEFT = "left at its default"
+ELSEWHERE = "drawn by one_return"
 
 
 class Amounts:
@@ -50,82 +62,252 @@ class Amounts:
         return round(min(value, 5e6), 2)
 
 
-def dependants(rng):
-    people = []
-    for _ in range(rng.choice([0, 0, 1, 2, 3, 4])):
-        year = rng.randint(1930, 2020)
-        people.append({
-            "firstName": rng.choice(FIRST_NAMES),
-            "lastName": rng.choice(LAST_NAMES),
-            "birthDate": "%04d-%02d-%02d" % (year, rng.randint(1, 12), rng.randint(1, 28)),
-            "relationship": rng.randint(0, 11),
-            "infirm": rng.random() < 0.15,
-        })
-    return people
+class Schema:
+    """The return file's keys, section by section, in the file's order."""
+
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as f:
+            self.root = json.load(f)
+        self.path = path
+
+    def sections(self):
+        return {""} | set(self.root["$defs"])
+
+    def keys(self, section):
+        """[(key, its schema)] of `section` ("" for the top level)."""
+        node = self.root if section == "" else self.root["$defs"][section]
+        return list(node["properties"].items())
+
+    @staticmethod
+    def section_of(prop):
+        """The section of an object or of a list's objects, or None."""
+        for alternative in prop.get("anyOf", [prop]):
+            ref = alternative.get("$ref") or alternative.get("items", {}).get("$ref")
+            if ref:
+                return ref.rsplit("/", 1)[1]
+        return None
 
 
-def federal(rng, amounts, net_income, people):
-    taxable = max(0, round(net_income - amounts.money(net_income / 5 + 1, 0.7), 2))
-    f = {
-        "taxableIncome": taxable,
-        "netIncome": net_income,
-        "cppEmployment": amounts.money(2898, 0.3),
-        "ei": amounts.money(856.36, 0.3),
-    }
-    optional = {
-        "netIncomeForAgeAmount": lambda: amounts.money(net_income + 1, 0.0),
-        "cppRc269": lambda: amounts.money(500),
-        "cppSelfEmployment": lambda: amounts.money(5796),
-        "eiSelfEmployment": lambda: amounts.money(856),
-        "volunteerFirefighters": lambda: rng.choice([0, 3000]),
-        "searchAndRescue": lambda: rng.choice([0, 3000]),
-        "pensionIncomeAmount": lambda: amounts.money(2000),
-        "studentLoanInterest": lambda: amounts.money(1500),
-        "minimumTaxCarryover": lambda: amounts.money(3000),
-        "medicalExpenses": lambda: amounts.money(9000),
-        "medicalOtherDependants": lambda: amounts.money(3000),
-        "taxableCapitalGains": lambda: amounts.money(60000),
-        "netCapitalLosses": lambda: amounts.money(10000),
-        "capitalGainsDeduction": lambda: amounts.money(20000),
-        "disabilityAmount": lambda: rng.choice([0, 8576]),
-        "disabilityClaimed": lambda: rng.random() < 0.5,
-        "otherDividendsTaxable": lambda: amounts.money(5000),
-        "eligibleDividendsTaxable": lambda: amounts.money(8000),
-        "tuitionAddition": lambda: amounts.money(3000, 0.0),
-        "disabilityTransferDependants": lambda: [rng.randint(0, len(people)) if rng.random() < 0.3
-                                                  else 0 for _ in range(3)],
-        "provincialTaxBefore": lambda: amounts.money(500, 0.8),
-        "multipleJurisdictions": lambda: rng.random() < 0.1,
-        "schedule2": lambda: {"line355": amounts.money(2000), "line357": amounts.money(1000)},
-        "schedule3": lambda: {"line10700": amounts.money(5000), "line11000": amounts.money(5000),
-                              "line12400": amounts.money(100000)},
-        "schedule9": lambda: {"line17": amounts.money(1000), "line18": amounts.money(500)},
-        "schedule11": lambda: rng.random() < 0.7,
-        "t2203": lambda: {"skPercent": rng.choice([100, 100, 60, 33.5, 0])},
-        "t691": lambda: {"line111": amounts.money(50000), "line114": amounts.money(5000)},
-        "t2017": lambda: {"lineC": amounts.money(20000), "lineD": amounts.money(20000)},
-        "t1206": lambda: {"skTaxOnSplitIncome": amounts.money(2000)},
-        "t2036": lambda: [{"foreignIncome": amounts.money(5000), "netIncome": net_income,
-                           "foreignTaxPaid": amounts.money(800),
-                           "federalCredit": amounts.money(600)}
-                          for _ in range(rng.randint(1, 2))],
-    }
-    for key, make in optional.items():
-        if rng.random() < 0.3:
-            f[key] = make()
-    return f
+class Now:
+    """What the return being drawn holds so far, for the rules that depend on it."""
+    net_income = 0
+    taxable = 0
+    people = ()
+    residence_days = 366
+    spouse = False
+    spouse_income = 0
+    year = 2000
 
 
-def spouse_block(rng, amounts, income):
+def rules(rng, amounts, now):
+    """How each key is drawn where its value should look real, by section. A key of the schema
+    that is not named here is drawn from its type and limits alone."""
     return {
-        "present": True,
-        "maritalChange": rng.random() < 0.05,
-        "taxableIncome": income,
-        "netIncome": income,
-        "age65OrOver": rng.random() < 0.2,
-        "age18OrOver": rng.random() < 0.97,
-        "immigrant": rng.random() < 0.05,
+        "": {
+            "province": LEFT,
+            "mainTaxProvince": LEFT,
+            "residenceDays": ELSEWHERE,
+            "taxpayer": ELSEWHERE,
+            "federal": ELSEWHERE,
+            "spouse": ELSEWHERE,
+            "dependants": ELSEWHERE,
+            "forms": ELSEWHERE,
+            "coupled": ELSEWHERE,
+        },
+        "taxpayer": {
+            "age65OrOver": lambda: rng.random() < 0.2,
+            "under18": lambda: rng.random() < 0.02,
+            "prorateAsImmigrant": lambda: now.residence_days < 366 and rng.random() < 0.5,
+        },
+        "federal": {
+            "taxableIncome": lambda: now.taxable,
+            "netIncome": lambda: now.net_income,
+            "cppEmployment": lambda: amounts.money(2898, 0.3),
+            "ei": lambda: amounts.money(856.36, 0.3),
+            "netIncomeForAgeAmount": lambda: amounts.money(now.net_income + 1, 0.0),
+            "cppRc269": lambda: amounts.money(500),
+            "cppSelfEmployment": lambda: amounts.money(5796),
+            "eiSelfEmployment": lambda: amounts.money(856),
+            "volunteerFirefighters": lambda: rng.choice([0, 3000]),
+            "searchAndRescue": lambda: rng.choice([0, 3000]),
+            "pensionIncomeAmount": lambda: amounts.money(2000),
+            "studentLoanInterest": lambda: amounts.money(1500),
+            "minimumTaxCarryover": lambda: amounts.money(3000),
+            "medicalExpenses": lambda: amounts.money(9000),
+            "medicalOtherDependants": lambda: amounts.money(3000),
+            "taxableCapitalGains": lambda: amounts.money(60000),
+            "netCapitalLosses": lambda: amounts.money(10000),
+            "capitalGainsDeduction": lambda: amounts.money(20000),
+            "disabilityAmount": lambda: rng.choice([0, 8576]),
+            "disabilityClaimed": lambda: rng.random() < 0.5,
+            "otherDividendsTaxable": lambda: amounts.money(5000),
+            "eligibleDividendsTaxable": lambda: amounts.money(8000),
+            "tuitionAddition": lambda: amounts.money(3000, 0.0),
+            "disabilityTransferDependants": lambda: [rng.randint(0, len(now.people)) if rng.random() < 0.3
+                                                     else 0 for _ in range(3)],
+            "provincialTaxBefore": lambda: amounts.money(500, 0.8),
+            "multipleJurisdictions": lambda: rng.random() < 0.1,
+            "schedule11": lambda: rng.random() < 0.7,
+            # Claimed with the spouse.
+            "spouseAndDependants": ELSEWHERE,
+        },
+        "federal.schedule2": {"line355": lambda: amounts.money(2000), "line357": lambda: amounts.money(1000)},
+        "federal.schedule3": {"line10700": lambda: amounts.money(5000), "line11000": lambda: amounts.money(5000),
+                              "line12400": lambda: amounts.money(100000)},
+        "federal.schedule9": {"line17": lambda: amounts.money(1000), "line18": lambda: amounts.money(500)},
+        "federal.t2203": {"skPercent": lambda: rng.choice([100, 100, 60, 33.5, 0])},
+        "federal.t691": {"line111": lambda: amounts.money(50000), "line114": lambda: amounts.money(5000)},
+        "federal.t2017": {"lineC": lambda: amounts.money(20000), "lineD": lambda: amounts.money(20000)},
+        "federal.t1206": {"skTaxOnSplitIncome": lambda: amounts.money(2000)},
+        "federal.t2036": {"foreignIncome": lambda: amounts.money(5000), "netIncome": lambda: now.net_income,
+                          "foreignTaxPaid": lambda: amounts.money(800),
+                          "federalCredit": lambda: amounts.money(600)},
+        "federal.spouseAndDependants": {
+            "spouseAmountClaimed": lambda: now.spouse and rng.random() < 0.4,
+            "eligibleDependant": lambda: 0 if now.spouse else rng.randint(1, min(len(now.people), 3)),
+        },
+        "spouse": {
+            "present": lambda: True,
+            "maritalChange": lambda: rng.random() < 0.05,
+            "taxableIncome": lambda: now.spouse_income,
+            "netIncome": lambda: now.spouse_income,
+            "age65OrOver": lambda: rng.random() < 0.2,
+            "age18OrOver": lambda: rng.random() < 0.97,
+            "immigrant": lambda: rng.random() < 0.05,
+            # It follows `present`.
+            "canClaimSch2": LEFT,
+        },
+        "dependant": {
+            "firstName": lambda: rng.choice(FIRST_NAMES),
+            "lastName": lambda: rng.choice(LAST_NAMES),
+            "birthDate": lambda: "%04d-%02d-%02d" % (now.year, rng.randint(1, 12), rng.randint(1, 28)),
+            "relationship": lambda: rng.randint(0, 11),
+            "infirm": lambda: rng.random() < 0.15,
+        },
     }
+
+
+class Returns:
+    """Draws returns with the keys of `schema`."""
+
+    def __init__(self, schema, seed, extreme):
+        self.schema = schema
+        self.rng = random.Random(seed)
+        self.amounts = Amounts(self.rng, extreme)
+        self.now = Now()
+        self.rules = rules(self.rng, self.amounts, self.now)
+        # A key drawn here that the schema lacks would make every return refused.
+        for section, keys in self.rules.items():
+            if section not in schema.sections():
+                sys.exit("generate-returns.py: %s has no section %s" % (schema.path, section))
+            known = {key for key, _ in schema.keys(section)}
+            for key in keys:
+                if key not in known:
+                    sys.exit("generate-returns.py: %s has no key %s"
+                             % (schema.path, (section + "." + key).lstrip(".")))
+        # Each section's keys with their rules, in the schema's order.
+        self.plans = {name: [(key, prop, self.rules.get(name, {}).get(key)) for key, prop in schema.keys(name)]
+                      for name in schema.sections()}
+        self.new_top_keys = [(key, prop) for key, prop in schema.keys("") if key not in self.rules[""]]
+
+    def section(self, name, chance=None, first=()):
+        """Section `name`'s keys in the schema's order, those of `first` first, each by its rule
+        or else from its type; with `chance`, each of the others only that often."""
+        plan = self.plans[name]
+        out = {key: rule() for key, _, rule in plan if key in first} if first else {}
+        for key, prop, rule in plan:
+            if rule is LEFT or rule is ELSEWHERE or key in first:
+                continue
+            if chance is not None and self.rng.random() >= chance:
+                continue
+            out[key] = rule() if rule else self.value(prop)
+        return out
+
+    def value(self, prop):
+        """A valid value of `prop` from its type and limits alone (its section's rules inside)."""
+        rng = self.rng
+        section = self.schema.section_of(prop)
+        kind = prop.get("type", "object")
+        kinds = kind if isinstance(kind, list) else [kind]
+        if section and "array" in kinds:
+            return [self.section(section) for _ in range(rng.randint(1, 2))]
+        if section:
+            return self.section(section)
+        low, high = prop.get("minimum", -LIMIT), prop.get("maximum", LIMIT)
+        if "array" in kinds:
+            return [prop["items"].get("minimum", 0)] * prop.get("minItems", 1)
+        if "boolean" in kinds:
+            return rng.random() < 0.5
+        if "integer" in kinds:
+            # A range this wide is of a dependant position, and 0, none, is always one.
+            return int(low) if high - low > 1000 else rng.randint(int(low), int(high))
+        if "number" in kinds:
+            if high - low <= 1000:
+                return round(rng.uniform(low, high), 2)
+            return min(max(self.amounts.money(10000), low), high)
+        if "pattern" in prop:
+            return "%04d-%02d-%02d" % (rng.randint(1930, 2020), rng.randint(1, 12), rng.randint(1, 28))
+        return rng.choice(FIRST_NAMES)
+
+    def dependants(self):
+        people = []
+        for _ in range(self.rng.choice([0, 0, 1, 2, 3, 4])):
+            self.now.year = self.rng.randint(1930, 2020)
+            people.append(self.section("dependant"))
+        return people
+
+    def federal(self):
+        now = self.now
+        now.taxable = max(0, round(now.net_income - self.amounts.money(now.net_income / 5 + 1, 0.7), 2))
+        return self.section("federal", chance=0.3, first=("taxableIncome", "netIncome", "cppEmployment", "ei"))
+
+    def spouse_block(self, income):
+        self.now.spouse_income = income
+        return self.section("spouse")
+
+    def claims(self, people, spouse):
+        self.now.people, self.now.spouse = people, spouse
+        return self.section("federal.spouseAndDependants")
+
+    def one_return(self, with_spouse_return=True):
+        rng, now = self.rng, self.now
+        net_income = now.net_income = self.amounts.income()
+        people = now.people = self.dependants()
+        r = {}
+        if rng.random() < 0.1:
+            r["residenceDays"] = rng.randint(1, 366)
+        now.residence_days = r.get("residenceDays", 366)
+        r["taxpayer"] = self.section("taxpayer")
+        r["federal"] = self.federal()
+        has_spouse = rng.random() < 0.45
+        spouse_income = self.amounts.income() if has_spouse else 0
+        if has_spouse:
+            r["spouse"] = self.spouse_block(spouse_income)
+            r["federal"]["spouseAndDependants"] = self.claims(people, True)
+        elif people and rng.random() < 0.4:
+            r["federal"]["spouseAndDependants"] = self.claims(people, False)
+        if people:
+            r["dependants"] = people
+        r["forms"] = forms(rng, self.amounts, people)
+        for key, prop in self.new_top_keys:
+            if rng.random() < 0.3:
+                r[key] = self.value(prop)
+        if has_spouse and with_spouse_return and rng.random() < 0.5:
+            coupled = self.one_return(with_spouse_return=False)
+            coupled["federal"]["netIncome"] = spouse_income
+            coupled["federal"]["taxableIncome"] = min(coupled["federal"]["taxableIncome"],
+                                                      spouse_income)
+            coupled["federal"].pop("netIncomeForAgeAmount", None)
+            coupled["spouse"] = self.spouse_block(net_income)
+            coupled["federal"]["spouseAndDependants"] = self.claims((), True)
+            coupled.pop("dependants", None)
+            if "disabilityTransferDependants" in coupled["federal"]:
+                coupled["federal"]["disabilityTransferDependants"] = [0, 0, 0]
+            for w in [k for k in coupled["forms"]["SK428"] if k.startswith("fld_58")
+                      and isinstance(coupled["forms"]["SK428"][k], dict)]:
+                del coupled["forms"]["SK428"][w]
+            r["coupled"] = coupled
+        return r
 
 
 def sk428_entries(rng, amounts, people):
@@ -178,48 +360,19 @@ def forms(rng, amounts, people):
     return f
 
 
-def one_return(rng, extreme, with_spouse_return=True):
-    amounts = Amounts(rng, extreme)
-    net_income = amounts.income()
-    people = dependants(rng)
-    r = {}
-    if rng.random() < 0.1:
-        r["residenceDays"] = rng.randint(1, 366)
-    r["taxpayer"] = {"age65OrOver": rng.random() < 0.2,
-                     "under18": rng.random() < 0.02,
-                     "prorateAsImmigrant": r.get("residenceDays", 366) < 366 and rng.random() < 0.5}
-    r["federal"] = federal(rng, amounts, net_income, people)
-    has_spouse = rng.random() < 0.45
-    spouse_income = amounts.income() if has_spouse else 0
-    if has_spouse:
-        r["spouse"] = spouse_block(rng, amounts, spouse_income)
-        r["federal"]["spouseAndDependants"] = {
-            "spouseAmountClaimed": rng.random() < 0.4,
-            "eligibleDependant": 0}
-    elif people and rng.random() < 0.4:
-        r["federal"]["spouseAndDependants"] = {
-            "spouseAmountClaimed": False,
-            "eligibleDependant": rng.randint(1, min(len(people), 3))}
-    if people:
-        r["dependants"] = people
-    r["forms"] = forms(rng, amounts, people)
-    if has_spouse and with_spouse_return and rng.random() < 0.5:
-        coupled = one_return(rng, extreme, with_spouse_return=False)
-        coupled["federal"]["netIncome"] = spouse_income
-        coupled["federal"]["taxableIncome"] = min(coupled["federal"]["taxableIncome"],
-                                                  spouse_income)
-        coupled["federal"].pop("netIncomeForAgeAmount", None)
-        coupled["spouse"] = spouse_block(rng, amounts, net_income)
-        coupled["federal"]["spouseAndDependants"] = {"spouseAmountClaimed": rng.random() < 0.4,
-                                                     "eligibleDependant": 0}
-        coupled.pop("dependants", None)
-        if "disabilityTransferDependants" in coupled["federal"]:
-            coupled["federal"]["disabilityTransferDependants"] = [0, 0, 0]
-        for w in [k for k in coupled["forms"]["SK428"] if k.startswith("fld_58")
-                  and isinstance(coupled["forms"]["SK428"][k], dict)]:
-            del coupled["forms"]["SK428"][w]
-        r["coupled"] = coupled
-    return r
+def find_schema():
+    """The schema of the build tree around the current folder, else of build/ beside this script."""
+    folder = os.getcwd()
+    while True:
+        path = os.path.join(folder, SCHEMA)
+        if os.path.isfile(path):
+            return path
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            break
+        folder = parent
+    path = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "build", SCHEMA)
+    return path if os.path.isfile(path) else None
 
 
 def main():
@@ -231,24 +384,32 @@ def main():
     where.add_argument("--jsonl", metavar="FILE", help="one return per line into FILE ('-': "
                        "standard output, the default)")
     where.add_argument("--dir", metavar="DIR", help="one file per return, DIR/return-NNNNNN.json")
+    parser.add_argument("--schema", metavar="FILE", help="the return file's schema "
+                        "(share/sktax/return.schema.json of a build)")
     args = parser.parse_args()
     if args.count < 0:
         parser.error("--count must not be negative")
-
-    rng = random.Random(args.seed)
+    schema = args.schema or find_schema()
+    if not schema:
+        parser.error("no %s in a build tree around this folder or in build/: build sktax, or "
+                     "give --schema FILE" % SCHEMA)
+    try:
+        returns = Returns(Schema(schema), args.seed, args.extreme)
+    except (OSError, ValueError, KeyError) as e:
+        parser.error("%s: not a return file schema: %s" % (schema, e))
     if args.dir:
         os.makedirs(args.dir, exist_ok=True)
         for i in range(1, args.count + 1):
             path = os.path.join(args.dir, "return-%06d.json" % i)
             with open(path, "w", encoding="utf-8") as out:
-                json.dump(one_return(rng, args.extreme), out, ensure_ascii=False, indent=1)
+                json.dump(returns.one_return(), out, ensure_ascii=False, indent=1)
                 out.write("\n")
         return 0
     out = sys.stdout if not args.jsonl or args.jsonl == "-" else open(args.jsonl, "w",
                                                                       encoding="utf-8")
     with out:
         for _ in range(args.count):
-            out.write(json.dumps(one_return(rng, args.extreme), ensure_ascii=False,
+            out.write(json.dumps(returns.one_return(), ensure_ascii=False,
                                  separators=(",", ":")))
             out.write("\n")
     return 0

@@ -2,7 +2,8 @@
 """Moves every context of translations/sktax_fr.ts that the program does not own into the
 catalogue of its owner, by where the context's texts are written:
 
-  skprov_fr.ts  the module: pages/, forms/, manager/, rules/
+  skprov_fr.ts  the module: pages/, forms/ (with the words of the forms' lines, in the .def
+                tables beside their members), manager/, rules/
   skhost_fr.ts  the host: host/, and the return window, app/window/
   sktax_fr.ts   the program: the rest of app/ (the report, the printed return)
 
@@ -40,7 +41,7 @@ FOOTER = "</TS>\n"
 CONTEXT_RE = re.compile(r"<context>\s*<name>(.*?)</name>\s*(.*?)</context>\s*", re.S)
 MESSAGE_RE = re.compile(r"[ \t]*<message\b.*?</message>\n?", re.S)
 SOURCE_RE = re.compile(r"<source>(.*?)</source>", re.S)
-SOURCE_FILE_RE = re.compile(r"\.(h|cpp|ui)$")
+SOURCE_FILE_RE = re.compile(r"\.(h|cpp|ui|def)$")
 
 
 def catalogue_path(owner):
@@ -102,7 +103,8 @@ def source_owners():
 
 def defines_context(text, context):
     """Whether a source writes texts of `context`: its class (tr() and the .ui's retranslateUi
-    use the class name) or the context named in a translate call."""
+    use the class name) or the context named in a translate call (a form's .def names the
+    context of each line's words)."""
     if text.lstrip().startswith("<?xml"):
         # A .ui file: its first <class> is the form's; the others are custom widgets it uses.
         form = re.search(r"<class>(.*?)</class>", text)

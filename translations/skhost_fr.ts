@@ -101,38 +101,82 @@
     </message>
 </context>
 <context>
-    <name>ReturnInfoPage</name>
+    <name>ReturnFile</name>
     <message>
-        <source>Taxpayer</source>
-        <translation>Contribuable</translation>
+        <source>Pension income amount transferred (line 355)</source>
+        <translation>Montant pour revenu de pension transféré (ligne 355)</translation>
     </message>
     <message>
-        <source>Days resident in Canada in 2020</source>
-        <translation>Jours de résidence au Canada en 2020</translation>
+        <source>Disability amount transferred (line 357)</source>
+        <translation>Montant pour personnes handicapées transféré (ligne 357)</translation>
     </message>
     <message>
-        <source>Province of residence on December 31 (12 is Saskatchewan)</source>
-        <translation>Province de résidence au 31 décembre (12 : Saskatchewan)</translation>
+        <source>Line 10700</source>
+        <translation>Ligne 10700</translation>
     </message>
     <message>
-        <source>Province of the return&apos;s main tax</source>
-        <translation>Province de l&apos;impôt principal de la déclaration</translation>
+        <source>Line 11000</source>
+        <translation>Ligne 11000</translation>
     </message>
     <message>
-        <source>65 or older in 2020</source>
-        <translation>65 ans ou plus en 2020</translation>
+        <source>Line 12400</source>
+        <translation>Ligne 12400</translation>
     </message>
     <message>
-        <source>Under 18 in 2020</source>
-        <translation>Moins de 18 ans en 2020</translation>
+        <source>Line 17</source>
+        <translation>Ligne 17</translation>
     </message>
     <message>
-        <source>Immigrant or emigrant in 2020 (amounts prorated)</source>
-        <translation>Immigrant ou émigrant en 2020 (montants calculés au prorata)</translation>
+        <source>Line 18</source>
+        <translation>Ligne 18</translation>
     </message>
     <message>
-        <source>Federal return</source>
-        <translation>Déclaration fédérale</translation>
+        <source>Income allocated to Saskatchewan (%)</source>
+        <translation>Revenu attribué à la Saskatchewan (%)</translation>
+    </message>
+    <message>
+        <source>Line 111</source>
+        <translation>Ligne 111</translation>
+    </message>
+    <message>
+        <source>Line 114</source>
+        <translation>Ligne 114</translation>
+    </message>
+    <message>
+        <source>Line C</source>
+        <translation>Ligne C</translation>
+    </message>
+    <message>
+        <source>Line D</source>
+        <translation>Ligne D</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax on split income</source>
+        <translation>Impôt de la Saskatchewan sur le revenu fractionné</translation>
+    </message>
+    <message>
+        <source>Foreign non-business income</source>
+        <translation>Revenu étranger ne provenant pas d&apos;une entreprise</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Revenu net</translation>
+    </message>
+    <message>
+        <source>Foreign tax paid</source>
+        <translation>Impôt étranger payé</translation>
+    </message>
+    <message>
+        <source>Federal foreign tax credit</source>
+        <translation>Crédit fédéral pour impôt étranger</translation>
+    </message>
+    <message>
+        <source>Spouse amount claimed (line 30300): 1 yes, 0 no</source>
+        <translation>Montant pour époux demandé (ligne 30300) : 1 oui, 0 non</translation>
+    </message>
+    <message>
+        <source>Eligible dependant (line 30400): dependant number (0 for none)</source>
+        <translation>Personne à charge admissible (ligne 30400) : numéro de la personne à charge (0 : aucune)</translation>
     </message>
     <message>
         <source>Taxable income (line 26000)</source>
@@ -143,24 +187,12 @@
         <translation>Revenu net (ligne 23600)</translation>
     </message>
     <message>
-        <source>Taxable capital gains (line 12700)</source>
-        <translation>Gains en capital imposables (ligne 12700)</translation>
+        <source>Net income for the age amount (line 23600)</source>
+        <translation>Revenu net pour le montant en raison de l&apos;âge (ligne 23600)</translation>
     </message>
     <message>
-        <source>Taxable other than eligible dividends (line 12010)</source>
-        <translation>Montant imposable des dividendes autres que déterminés (ligne 12010)</translation>
-    </message>
-    <message>
-        <source>Taxable eligible dividends (line 12000 minus line 12010)</source>
-        <translation>Montant imposable des dividendes déterminés (ligne 12000 moins ligne 12010)</translation>
-    </message>
-    <message>
-        <source>Net capital losses of other years (line 25300)</source>
-        <translation>Pertes en capital nettes d&apos;autres années (ligne 25300)</translation>
-    </message>
-    <message>
-        <source>Capital gains deduction (line 25400)</source>
-        <translation>Déduction pour gains en capital (ligne 25400)</translation>
+        <source>blank: the net income</source>
+        <translation>vide : le revenu net</translation>
     </message>
     <message>
         <source>CPP or QPP contributions on employment income (line 30800)</source>
@@ -195,12 +227,12 @@
         <translation>Montant pour revenu de pension (ligne 31400)</translation>
     </message>
     <message>
-        <source>Disability amount for self (line 31600)</source>
-        <translation>Montant pour personnes handicapées pour vous-même (ligne 31600)</translation>
-    </message>
-    <message>
         <source>Interest paid on student loans (line 31900)</source>
         <translation>Intérêts payés sur vos prêts étudiants (ligne 31900)</translation>
+    </message>
+    <message>
+        <source>Minimum tax carryover (line 40427)</source>
+        <translation>Report de l&apos;impôt minimum (ligne 40427)</translation>
     </message>
     <message>
         <source>Medical expenses (line 33099)</source>
@@ -211,20 +243,32 @@
         <translation>Frais médicaux pour les autres personnes à charge (ligne 33199)</translation>
     </message>
     <message>
-        <source>Minimum tax carryover (line 40427)</source>
-        <translation>Report de l&apos;impôt minimum (ligne 40427)</translation>
+        <source>Taxable capital gains (line 12700)</source>
+        <translation>Gains en capital imposables (ligne 12700)</translation>
     </message>
     <message>
-        <source>Provincial tax already on the federal return</source>
-        <translation>Impôt provincial déjà inscrit dans la déclaration fédérale</translation>
+        <source>Net capital losses of other years (line 25300)</source>
+        <translation>Pertes en capital nettes d&apos;autres années (ligne 25300)</translation>
     </message>
     <message>
-        <source>Net income for the age amount (line 23600)</source>
-        <translation>Revenu net pour le montant en raison de l&apos;âge (ligne 23600)</translation>
+        <source>Capital gains deduction (line 25400)</source>
+        <translation>Déduction pour gains en capital (ligne 25400)</translation>
     </message>
     <message>
-        <source>blank: the net income</source>
-        <translation>vide : le revenu net</translation>
+        <source>Disability amount for self (line 31600)</source>
+        <translation>Montant pour personnes handicapées pour vous-même (ligne 31600)</translation>
+    </message>
+    <message>
+        <source>Disability amount claimed (line 31600)</source>
+        <translation>Montant pour personnes handicapées demandé (ligne 31600)</translation>
+    </message>
+    <message>
+        <source>Taxable other than eligible dividends (line 12010)</source>
+        <translation>Montant imposable des dividendes autres que déterminés (ligne 12010)</translation>
+    </message>
+    <message>
+        <source>Taxable eligible dividends (line 12000 minus line 12010)</source>
+        <translation>Montant imposable des dividendes déterminés (ligne 12000 moins ligne 12010)</translation>
     </message>
     <message>
         <source>Tuition amount added to Schedule SK(S11) line 2</source>
@@ -235,116 +279,68 @@
         <translation>vide : aucun</translation>
     </message>
     <message>
-        <source>Disability amount claimed (line 31600)</source>
-        <translation>Montant pour personnes handicapées demandé (ligne 31600)</translation>
-    </message>
-    <message>
         <source>Disability amount transferred from dependant (line 31800), claim %1: dependant number (0 for none)</source>
         <translation>Montant pour personnes handicapées transféré d&apos;une personne à charge (ligne 31800), demande %1 : numéro de la personne à charge (0 : aucune)</translation>
+    </message>
+    <message>
+        <source>Provincial tax already on the federal return</source>
+        <translation>Impôt provincial déjà inscrit dans la déclaration fédérale</translation>
     </message>
     <message>
         <source>Income in more than one jurisdiction (Form T2203)</source>
         <translation>Revenu dans plus d&apos;une administration (formulaire T2203)</translation>
     </message>
     <message>
-        <source>Federal Schedule 11 is in the return</source>
-        <translation>L&apos;annexe 11 fédérale fait partie de la déclaration</translation>
-    </message>
-    <message>
         <source>Federal Schedule 2</source>
         <translation>Annexe 2 fédérale</translation>
-    </message>
-    <message>
-        <source>Pension income amount transferred (line 355)</source>
-        <translation>Montant pour revenu de pension transféré (ligne 355)</translation>
-    </message>
-    <message>
-        <source>Disability amount transferred (line 357)</source>
-        <translation>Montant pour personnes handicapées transféré (ligne 357)</translation>
     </message>
     <message>
         <source>Federal Schedule 3</source>
         <translation>Annexe 3 fédérale</translation>
     </message>
     <message>
-        <source>Line 10700</source>
-        <translation>Ligne 10700</translation>
-    </message>
-    <message>
-        <source>Line 11000</source>
-        <translation>Ligne 11000</translation>
-    </message>
-    <message>
-        <source>Line 12400</source>
-        <translation>Ligne 12400</translation>
-    </message>
-    <message>
         <source>Federal Schedule 9 (donations and gifts)</source>
         <translation>Annexe 9 fédérale (dons)</translation>
     </message>
     <message>
-        <source>Line 17</source>
-        <translation>Ligne 17</translation>
-    </message>
-    <message>
-        <source>Line 18</source>
-        <translation>Ligne 18</translation>
+        <source>Federal Schedule 11 is in the return</source>
+        <translation>L&apos;annexe 11 fédérale fait partie de la déclaration</translation>
     </message>
     <message>
         <source>Form T2203 (multiple jurisdictions)</source>
         <translation>Formulaire T2203 (administrations multiples)</translation>
     </message>
     <message>
-        <source>Income allocated to Saskatchewan (%)</source>
-        <translation>Revenu attribué à la Saskatchewan (%)</translation>
-    </message>
-    <message>
         <source>Form T691 (minimum tax)</source>
         <translation>Formulaire T691 (impôt minimum)</translation>
-    </message>
-    <message>
-        <source>Line 111</source>
-        <translation>Ligne 111</translation>
-    </message>
-    <message>
-        <source>Line 114</source>
-        <translation>Ligne 114</translation>
     </message>
     <message>
         <source>Form T2017 (reserves on dispositions)</source>
         <translation>Formulaire T2017 (provisions sur les dispositions)</translation>
     </message>
     <message>
-        <source>Line C</source>
-        <translation>Ligne C</translation>
-    </message>
-    <message>
-        <source>Line D</source>
-        <translation>Ligne D</translation>
-    </message>
-    <message>
         <source>Form T1206 (tax on split income)</source>
         <translation>Formulaire T1206 (impôt sur le revenu fractionné)</translation>
     </message>
     <message>
-        <source>Saskatchewan tax on split income</source>
-        <translation>Impôt de la Saskatchewan sur le revenu fractionné</translation>
+        <source>Form T2036 (provincial foreign tax credit)</source>
+        <translation>Formulaire T2036 (crédit provincial pour impôt étranger)</translation>
     </message>
     <message>
         <source>Spouse and eligible dependant claims (lines 30300 and 30400)</source>
         <translation>Montants pour époux et personne à charge admissible (lignes 30300 et 30400)</translation>
     </message>
     <message>
-        <source>Spouse amount claimed (line 30300): 1 yes, 0 no</source>
-        <translation>Montant pour époux demandé (ligne 30300) : 1 oui, 0 non</translation>
+        <source>65 or older in 2020</source>
+        <translation>65 ans ou plus en 2020</translation>
     </message>
     <message>
-        <source>Eligible dependant (line 30400): dependant number (0 for none)</source>
-        <translation>Personne à charge admissible (ligne 30400) : numéro de la personne à charge (0 : aucune)</translation>
+        <source>Under 18 in 2020</source>
+        <translation>Moins de 18 ans en 2020</translation>
     </message>
     <message>
-        <source>Spouse or common-law partner</source>
-        <translation>Époux ou conjoint de fait</translation>
+        <source>Immigrant or emigrant in 2020 (amounts prorated)</source>
+        <translation>Immigrant ou émigrant en 2020 (montants calculés au prorata)</translation>
     </message>
     <message>
         <source>Has a spouse or common-law partner</source>
@@ -379,10 +375,6 @@
         <translation>Les montants de l&apos;époux peuvent être transférés (annexe SK(S2))</translation>
     </message>
     <message>
-        <source>Dependants</source>
-        <translation>Personnes à charge</translation>
-    </message>
-    <message>
         <source>First name</source>
         <translation>Prénom</translation>
     </message>
@@ -403,32 +395,43 @@
         <translation>Ayant une déficience</translation>
     </message>
     <message>
+        <source>Province of residence on December 31 (12 is Saskatchewan)</source>
+        <translation>Province de résidence au 31 décembre (12 : Saskatchewan)</translation>
+    </message>
+    <message>
+        <source>Province of the return&apos;s main tax</source>
+        <translation>Province de l&apos;impôt principal de la déclaration</translation>
+    </message>
+    <message>
+        <source>Days resident in Canada in 2020</source>
+        <translation>Jours de résidence au Canada en 2020</translation>
+    </message>
+    <message>
+        <source>Taxpayer</source>
+        <translation>Contribuable</translation>
+    </message>
+    <message>
+        <source>Federal return</source>
+        <translation>Déclaration fédérale</translation>
+    </message>
+    <message>
+        <source>Spouse or common-law partner</source>
+        <translation>Époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Dependants</source>
+        <translation>Personnes à charge</translation>
+    </message>
+</context>
+<context>
+    <name>ReturnInfoPage</name>
+    <message>
         <source>&amp;Add a dependant</source>
         <translation>&amp;Ajouter une personne à charge</translation>
     </message>
     <message>
         <source>&amp;Remove the dependant</source>
         <translation>&amp;Retirer la personne à charge</translation>
-    </message>
-    <message>
-        <source>Form T2036 (provincial foreign tax credit)</source>
-        <translation>Formulaire T2036 (crédit provincial pour impôt étranger)</translation>
-    </message>
-    <message>
-        <source>Foreign non-business income</source>
-        <translation>Revenu étranger ne provenant pas d&apos;une entreprise</translation>
-    </message>
-    <message>
-        <source>Net income</source>
-        <translation>Revenu net</translation>
-    </message>
-    <message>
-        <source>Foreign tax paid</source>
-        <translation>Impôt étranger payé</translation>
-    </message>
-    <message>
-        <source>Federal foreign tax credit</source>
-        <translation>Crédit fédéral pour impôt étranger</translation>
     </message>
     <message>
         <source>Form T2036</source>

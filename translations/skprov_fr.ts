@@ -2,6 +2,1075 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="en_CA">
 <context>
+    <name>CTaxData_T1237</name>
+    <message>
+        <source>Taxable income (line 26000 of your return)</source>
+        <translation>Revenu imposable (ligne 26000 de votre déclaration)</translation>
+    </message>
+    <message>
+        <source>Total of lines 10700, 11000 and 12400 of federal Schedule 3</source>
+        <translation>Total des lignes 10700, 11000 et 12400 de l&apos;annexe 3 fédérale</translation>
+    </message>
+    <message>
+        <source>Total of lines C and D of Form T2017</source>
+        <translation>Total des lignes C et D du formulaire T2017</translation>
+    </message>
+    <message>
+        <source>Line 2 plus line 3</source>
+        <translation>Ligne 2 plus ligne 3</translation>
+    </message>
+    <message>
+        <source>Line 4 multiplied by line 5</source>
+        <translation>Ligne 4 multipliée par la ligne 5</translation>
+    </message>
+    <message>
+        <source>Taxable capital gains (line 12700 of your return)</source>
+        <translation>Gains en capital imposables (ligne 12700 de votre déclaration)</translation>
+    </message>
+    <message>
+        <source>Net capital losses of other years (line 25300 of your return)</source>
+        <translation>Pertes en capital nettes d&apos;autres années (ligne 25300 de votre déclaration)</translation>
+    </message>
+    <message>
+        <source>The lesser of line 6 and line 9</source>
+        <translation>Le moins élevé des montants des lignes 6 et 9</translation>
+    </message>
+    <message>
+        <source>Capital gains deduction (line 25400 of your return)</source>
+        <translation>Déduction pour gains en capital (ligne 25400 de votre déclaration)</translation>
+    </message>
+    <message>
+        <source>Eligible taxable capital gains: line 10 minus line 11 (if negative, enter &apos;0&apos;)</source>
+        <translation>Gains en capital imposables admissibles : ligne 10 moins ligne 11 (si le résultat est négatif, inscrivez « 0 »)</translation>
+    </message>
+    <message>
+        <source>Taxable income excluding eligible taxable capital gains: line 1 minus line 12</source>
+        <translation>Revenu imposable excluant les gains en capital imposables admissibles : ligne 1 moins ligne 12</translation>
+    </message>
+    <message>
+        <source>Income threshold</source>
+        <translation>Seuil de revenu</translation>
+    </message>
+    <message>
+        <source>Line 14 minus line 15</source>
+        <translation>Ligne 14 moins ligne 15</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Line 16 multiplied by line 17</source>
+        <translation>Ligne 16 multipliée par la ligne 17</translation>
+    </message>
+    <message>
+        <source>Tax on the income threshold</source>
+        <translation>Impôt sur le seuil de revenu</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax on taxable income excluding eligible taxable capital gains: line 18 plus line 19</source>
+        <translation>Impôt de la Saskatchewan sur le revenu imposable excluant les gains en capital imposables admissibles : ligne 18 plus ligne 19</translation>
+    </message>
+    <message>
+        <source>Line 22 multiplied by line 23</source>
+        <translation>Ligne 22 multipliée par la ligne 23</translation>
+    </message>
+    <message>
+        <source>Adjusted Saskatchewan tax on taxable income: line 21 plus line 24</source>
+        <translation>Impôt de la Saskatchewan rajusté sur le revenu imposable : ligne 21 plus ligne 24</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax on taxable income (SK428 line 54)</source>
+        <translation>Impôt de la Saskatchewan sur le revenu imposable (ligne 54 du SK428)</translation>
+    </message>
+    <message>
+        <source>Amount from line 25</source>
+        <translation>Montant de la ligne 25</translation>
+    </message>
+    <message>
+        <source>Saskatchewan farm and small business capital gains tax credit: line 26 minus line 27</source>
+        <translation>Crédit d&apos;impôt de la Saskatchewan pour gains en capital relatifs à des biens agricoles et à des actions de petites entreprises : ligne 26 moins ligne 27</translation>
+    </message>
+</context>
+<context>
+    <name>CTaxData_T1284</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Social insurance number</source>
+        <translation>Numéro d&apos;assurance sociale</translation>
+    </message>
+    <message>
+        <source>Home address</source>
+        <translation>Adresse du domicile</translation>
+    </message>
+    <message>
+        <source>Eligible trade occupation (part 2)</source>
+        <translation>Métier admissible (partie 2)</translation>
+    </message>
+    <message>
+        <source>Occupation group 1</source>
+        <translation>Groupe de métiers 1</translation>
+    </message>
+    <message>
+        <source>Occupation group 2</source>
+        <translation>Groupe de métiers 2</translation>
+    </message>
+    <message>
+        <source>Occupation group 3</source>
+        <translation>Groupe de métiers 3</translation>
+    </message>
+    <message>
+        <source>Occupation group 4</source>
+        <translation>Groupe de métiers 4</translation>
+    </message>
+    <message>
+        <source>One-time entry credit used</source>
+        <translation>Crédit d&apos;entrée unique utilisé</translation>
+    </message>
+    <message>
+        <source>Question A of part 3</source>
+        <translation>Question A de la partie 3</translation>
+    </message>
+    <message>
+        <source>Question B of part 3</source>
+        <translation>Question B de la partie 3</translation>
+    </message>
+    <message>
+        <source>Question C of part 3</source>
+        <translation>Question C de la partie 3</translation>
+    </message>
+    <message>
+        <source>Question D of part 3</source>
+        <translation>Question D de la partie 3</translation>
+    </message>
+    <message>
+        <source>One-time entry credit</source>
+        <translation>Crédit d&apos;entrée unique</translation>
+    </message>
+    <message>
+        <source>Question A of part 4</source>
+        <translation>Question A de la partie 4</translation>
+    </message>
+    <message>
+        <source>Question B of part 4</source>
+        <translation>Question B de la partie 4</translation>
+    </message>
+    <message>
+        <source>Annual credit</source>
+        <translation>Crédit annuel</translation>
+    </message>
+    <message>
+        <source>Name (employer&apos;s part)</source>
+        <translation>Nom (partie de l&apos;employeur)</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s name</source>
+        <translation>Nom de l&apos;employeur</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s business address</source>
+        <translation>Adresse d&apos;affaires de l&apos;employeur</translation>
+    </message>
+    <message>
+        <source>Duties</source>
+        <translation>Fonctions</translation>
+    </message>
+    <message>
+        <source>Employment condition A</source>
+        <translation>Condition d&apos;emploi A</translation>
+    </message>
+    <message>
+        <source>Employment condition B</source>
+        <translation>Condition d&apos;emploi B</translation>
+    </message>
+    <message>
+        <source>Employment condition C</source>
+        <translation>Condition d&apos;emploi C</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s name (attestation)</source>
+        <translation>Nom de l&apos;employeur (attestation)</translation>
+    </message>
+    <message>
+        <source>Name of the authorized person</source>
+        <translation>Nom de la personne autorisée</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Telephone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+</context>
+<context>
+    <name>LineRules</name>
+    <message>
+        <source>%1 (if negative, 0)</source>
+        <translation>%1 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>%1 / %2 days × Schedule SK(S2) line 13 %3</source>
+        <translation>%1 / %2 jours × ligne 13 de l&apos;annexe SK(S2) %3</translation>
+    </message>
+    <message>
+        <source>%1 / %2 days × eligible dependant worksheet %3</source>
+        <translation>%1 / %2 jours × feuille de travail de la personne à charge admissible %3</translation>
+    </message>
+    <message>
+        <source>%1 / %2 days × senior supplementary amount %3</source>
+        <translation>%1 / %2 jours × montant supplémentaire pour personnes âgées %3</translation>
+    </message>
+    <message>
+        <source>%1 of contributions %2</source>
+        <translation>%1 des contributions %2</translation>
+    </message>
+    <message>
+        <source>%1 of net income %2, at most %3</source>
+        <translation>%1 du revenu net %2, au plus %3</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 of contributions %3 above %4</source>
+        <translation>%1 plus %2 des contributions %3 au-delà de %4</translation>
+    </message>
+    <message>
+        <source>%1 plus the provincial foreign tax credit of Form T2036 %2</source>
+        <translation>%1 plus le crédit provincial pour impôt étranger du formulaire T2036 %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 children × %3 / %4 days</source>
+        <translation>%1 × %2 enfants × %3 / %4 jours</translation>
+    </message>
+    <message>
+        <source>%1, between 0 and %2</source>
+        <translation>%1, entre 0 et %2</translation>
+    </message>
+    <message>
+        <source>(disability amount %1 plus the worksheet&apos;s supplement %2) × %3 / %4 days</source>
+        <translation>(montant pour personnes handicapées %1 plus le supplément de la feuille de travail %2) × %3 / %4 jours</translation>
+    </message>
+    <message>
+        <source>Form T2017 lines C %1 + D %2</source>
+        <translation>formulaire T2017, lignes C %1 + D %2</translation>
+    </message>
+    <message>
+        <source>Form T691 line 111 %1 minus line 114 %2 (if negative, 0)</source>
+        <translation>formulaire T691, ligne 111 %1 moins ligne 114 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>SK428 line 78 %1</source>
+        <translation>ligne 78 du SK428 %1</translation>
+    </message>
+    <message>
+        <source>SK428 line 8 %1</source>
+        <translation>ligne 8 du SK428 %1</translation>
+    </message>
+    <message>
+        <source>SK428 line 9 %1 + line 10 %2 + line 13 %3 + line 16 %4 + line 17 %5 + line 18 %6 + line 19 %7 + line 21 %8 + CPP on Form RC269 %9 + line 22 %10 + line 23 %11 + line 24 %12 + line 32 %13 + line 33 %14 + line 35 %15 + line 36 %16</source>
+        <translation>ligne du SK428 9 %1 + ligne 10 %2 + ligne 13 %3 + ligne 16 %4 + ligne 17 %5 + ligne 18 %6 + ligne 19 %7 + ligne 21 %8 + RPC du formulaire RC269 %9 + ligne 22 %10 + ligne 23 %11 + ligne 24 %12 + ligne 32 %13 + ligne 33 %14 + ligne 35 %15 + ligne 36 %16</translation>
+    </message>
+    <message>
+        <source>Saskatchewan non-refundable tax credit rate %1</source>
+        <translation>taux des crédits d&apos;impôt non remboursables de la Saskatchewan %1</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax after the tax on split income, from Form T1206 %1</source>
+        <translation>impôt de la Saskatchewan après l&apos;impôt sur le revenu fractionné, du formulaire T1206 %1</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax on split income from Form T1206 %1</source>
+        <translation>impôt de la Saskatchewan sur le revenu fractionné du formulaire T1206 %1</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax on the spouse&apos;s taxable income %1 (%2 above %3, plus %4) divided by the lowest rate %5</source>
+        <translation>impôt de la Saskatchewan sur le revenu imposable de l&apos;époux %1 (%2 au-delà de %3, plus %4) divisé par le taux le plus bas %5</translation>
+    </message>
+    <message>
+        <source>Saskatchewan&apos;s part from Form T2203: %1 %</source>
+        <translation>part de la Saskatchewan selon le formulaire T2203 : %1 %</translation>
+    </message>
+    <message>
+        <source>additional tax for minimum tax purposes %1 × %2</source>
+        <translation>impôt supplémentaire aux fins de l&apos;impôt minimum %1 × %2</translation>
+    </message>
+    <message>
+        <source>age amount from the worksheet %1</source>
+        <translation>montant en raison de l&apos;âge de la feuille de travail %1</translation>
+    </message>
+    <message>
+        <source>amount from federal Schedule 2 %1</source>
+        <translation>montant de l&apos;annexe 2 fédérale %1</translation>
+    </message>
+    <message>
+        <source>amount from federal Schedule 9 %1</source>
+        <translation>montant de l&apos;annexe 9 fédérale %1</translation>
+    </message>
+    <message>
+        <source>amount from line 1 %1</source>
+        <translation>montant de la ligne 1 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 10 %1</source>
+        <translation>montant de la ligne 10 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 12 %1</source>
+        <translation>montant de la ligne 12 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 13 %1</source>
+        <translation>montant de la ligne 13 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 20 %1</source>
+        <translation>montant de la ligne 20 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 25 %1</source>
+        <translation>montant de la ligne 25 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 30 %1</source>
+        <translation>montant de la ligne 30 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 5 %1</source>
+        <translation>montant de la ligne 5 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 5 of Schedule SK(S11) %1</source>
+        <translation>montant de la ligne 5 de l&apos;annexe SK(S11) %1</translation>
+    </message>
+    <message>
+        <source>amount from line 74 %1</source>
+        <translation>montant de la ligne 74 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 77 %1</source>
+        <translation>montant de la ligne 77 %1</translation>
+    </message>
+    <message>
+        <source>amount from line 8 %1</source>
+        <translation>montant de la ligne 8 %1</translation>
+    </message>
+    <message>
+        <source>amount from the return %1</source>
+        <translation>montant de la déclaration %1</translation>
+    </message>
+    <message>
+        <source>base amount %1 × %2 / %3 days</source>
+        <translation>montant de base %1 × %2 / %3 jours</translation>
+    </message>
+    <message>
+        <source>basic personal amount %1 × %2 / %3 days resident</source>
+        <translation>montant personnel de base %1 × %2 / %3 jours de résidence</translation>
+    </message>
+    <message>
+        <source>box checked: %1</source>
+        <translation>case cochée : %1</translation>
+    </message>
+    <message>
+        <source>box not checked</source>
+        <translation>case non cochée</translation>
+    </message>
+    <message>
+        <source>children 18 or younger in the tax year among the dependants: %1</source>
+        <translation>enfants de 18 ans ou moins dans l&apos;année parmi les personnes à charge : %1</translation>
+    </message>
+    <message>
+        <source>contributions %1 above %2: the maximum %3</source>
+        <translation>contributions %1 au-delà de %2 : le maximum %3</translation>
+    </message>
+    <message>
+        <source>credit %1 is negative: 0</source>
+        <translation>crédit %1 négatif : 0</translation>
+    </message>
+    <message>
+        <source>credit from line 10 of Form RC360 %1</source>
+        <translation>crédit de la ligne 10 du formulaire RC360 %1</translation>
+    </message>
+    <message>
+        <source>credit from line 28 of Form T1237 %1</source>
+        <translation>crédit de la ligne 28 du formulaire T1237 %1</translation>
+    </message>
+    <message>
+        <source>disability amount not claimed</source>
+        <translation>montant pour personnes handicapées non demandé</translation>
+    </message>
+    <message>
+        <source>dividend tax credit from the worksheet %1</source>
+        <translation>crédit d&apos;impôt pour dividendes de la feuille de travail %1</translation>
+    </message>
+    <message>
+        <source>donations %1 × %2</source>
+        <translation>dons %1 × %2</translation>
+    </message>
+    <message>
+        <source>entered %1 (if negative, 0)</source>
+        <translation>inscrit %1 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>entered %1, at most %2</source>
+        <translation>inscrit %1, au plus %2</translation>
+    </message>
+    <message>
+        <source>entered %1, at most line 83 %2 (if negative, 0)</source>
+        <translation>inscrit %1, au plus la ligne 83 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>entered %1, at most line 83 %2 less line 84 %3 (if negative, 0)</source>
+        <translation>inscrit %1, au plus la ligne 83 %2 moins la ligne 84 %3 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>entered %1, at most line 83 %2 less lines 84 %3 and 85 %4 (if negative, 0)</source>
+        <translation>inscrit %1, au plus la ligne 83 %2 moins les lignes 84 %3 et 85 %4 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>federal Schedule 3 lines 10700 %1 + 11000 %2 + 12400 %3</source>
+        <translation>annexe 3 fédérale, lignes 10700 %1 + 11000 %2 + 12400 %3</translation>
+    </message>
+    <message>
+        <source>first-time home buyers&apos; amount: entered %1, at most %2</source>
+        <translation>montant pour l&apos;achat d&apos;une première habitation : inscrit %1, au plus %2</translation>
+    </message>
+    <message>
+        <source>from your spouse&apos;s or common-law partner&apos;s SK428: %1</source>
+        <translation>du SK428 de votre époux ou conjoint de fait : %1</translation>
+    </message>
+    <message>
+        <source>from your spouse&apos;s or common-law partner&apos;s SK428: %1, × %2 for the part of the year</source>
+        <translation>du SK428 de votre époux ou conjoint de fait : %1, × %2 pour la partie de l&apos;année</translation>
+    </message>
+    <message>
+        <source>from your spouse&apos;s or common-law partner&apos;s SK428: line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5</source>
+        <translation>du SK428 de votre époux ou conjoint de fait : ligne 21 %1 + RPC du formulaire RC269 %2 + ligne 22 %3 + ligne 23 %4 + ligne 24 %5</translation>
+    </message>
+    <message>
+        <source>inclusion rate %1</source>
+        <translation>taux d&apos;inclusion %1</translation>
+    </message>
+    <message>
+        <source>line 1 %1 + line 2 %2 + line 3 %3 + line 4 %4 + line 5 %5</source>
+        <translation>ligne 1 %1 + ligne 2 %2 + ligne 3 %3 + ligne 4 %4 + ligne 5 %5</translation>
+    </message>
+    <message>
+        <source>line 1 %1 minus line 12 %2</source>
+        <translation>ligne 1 %1 moins ligne 12 %2</translation>
+    </message>
+    <message>
+        <source>line 1 %1 plus line 7 %2</source>
+        <translation>ligne 1 %1 plus ligne 7 %2</translation>
+    </message>
+    <message>
+        <source>line 10 %1 minus line 11 %2 (if negative, 0)</source>
+        <translation>ligne 10 %1 moins ligne 11 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 11 %1 minus line 12 %2 (if negative, 0)</source>
+        <translation>ligne 11 %1 moins ligne 12 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 11 %1 minus line 12 %2 (if negative, 0), at most basic personal amount %3 × %4 / %5 days, then × %6 / %5 days resident</source>
+        <translation>ligne 11 %1 moins ligne 12 %2 (si négatif, 0), au plus le montant personnel de base %3 × %4 / %5 jours, puis × %6 / %5 jours de résidence</translation>
+    </message>
+    <message>
+        <source>line 14 %1 minus line 15 %2</source>
+        <translation>ligne 14 %1 moins ligne 15 %2</translation>
+    </message>
+    <message>
+        <source>line 16 %1 × line 17 %2</source>
+        <translation>ligne 16 %1 × ligne 17 %2</translation>
+    </message>
+    <message>
+        <source>line 18 %1 plus line 19 %2</source>
+        <translation>ligne 18 %1 plus ligne 19 %2</translation>
+    </message>
+    <message>
+        <source>line 2 %1 + line 3 %2 + line 4 %3</source>
+        <translation>ligne 2 %1 + ligne 3 %2 + ligne 4 %3</translation>
+    </message>
+    <message>
+        <source>line 2 %1 minus line 3 %2</source>
+        <translation>ligne 2 %1 moins ligne 3 %2</translation>
+    </message>
+    <message>
+        <source>line 2 %1 minus line 3 %2 (if negative, 0)</source>
+        <translation>ligne 2 %1 moins ligne 3 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 2 %1 plus line 3 %2</source>
+        <translation>ligne 2 %1 plus ligne 3 %2</translation>
+    </message>
+    <message>
+        <source>line 20 %1 plus line 29 %2</source>
+        <translation>ligne 20 %1 plus ligne 29 %2</translation>
+    </message>
+    <message>
+        <source>line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5 + line 25 %6 + line 26 %7 + line 27 %8 + line 28 %9</source>
+        <translation>ligne 21 %1 + RPC du formulaire RC269 %2 + ligne 22 %3 + ligne 23 %4 + ligne 24 %5 + ligne 25 %6 + ligne 26 %7 + ligne 27 %8 + ligne 28 %9</translation>
+    </message>
+    <message>
+        <source>line 21 %1 plus line 24 %2</source>
+        <translation>ligne 21 %1 plus ligne 24 %2</translation>
+    </message>
+    <message>
+        <source>line 22 %1 × line 23 %2</source>
+        <translation>ligne 22 %1 × ligne 23 %2</translation>
+    </message>
+    <message>
+        <source>line 26 %1 minus line 27 %2</source>
+        <translation>ligne 26 %1 moins ligne 27 %2</translation>
+    </message>
+    <message>
+        <source>line 31 %1 + line 32 %2 + line 33 %3</source>
+        <translation>ligne 31 %1 + ligne 32 %2 + ligne 33 %3</translation>
+    </message>
+    <message>
+        <source>line 34 %1 + line 35 %2 + line 36 %3</source>
+        <translation>ligne 34 %1 + ligne 35 %2 + ligne 36 %3</translation>
+    </message>
+    <message>
+        <source>line 37 %1 + line 38 %2 + line 39 %3 + line 40 %4</source>
+        <translation>ligne 37 %1 + ligne 38 %2 + ligne 39 %3 + ligne 40 %4</translation>
+    </message>
+    <message>
+        <source>line 4 %1 × %2</source>
+        <translation>ligne 4 %1 × %2</translation>
+    </message>
+    <message>
+        <source>line 4 %1 × line 5 %2</source>
+        <translation>ligne 4 %1 × ligne 5 %2</translation>
+    </message>
+    <message>
+        <source>line 41 %1 plus line 46 %2</source>
+        <translation>ligne 41 %1 plus ligne 46 %2</translation>
+    </message>
+    <message>
+        <source>line 42 %1 minus line 43 %2 (if negative, 0)</source>
+        <translation>ligne 42 %1 moins ligne 43 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 44 %1 plus line 45 %2 (if negative, 0)</source>
+        <translation>ligne 44 %1 plus ligne 45 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 47 %1 × %2</source>
+        <translation>ligne 47 %1 × %2</translation>
+    </message>
+    <message>
+        <source>line 49 %1 plus line 52 %2</source>
+        <translation>ligne 49 %1 plus ligne 52 %2</translation>
+    </message>
+    <message>
+        <source>line 5 %1 × %2</source>
+        <translation>ligne 5 %1 × %2</translation>
+    </message>
+    <message>
+        <source>line 50 %1 plus line 51 %2</source>
+        <translation>ligne 50 %1 plus ligne 51 %2</translation>
+    </message>
+    <message>
+        <source>line 54 %1 minus line 55 %2 (if negative, 0)</source>
+        <translation>ligne 54 %1 moins ligne 55 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 56 %1 plus line 57 %2</source>
+        <translation>ligne 56 %1 plus ligne 57 %2</translation>
+    </message>
+    <message>
+        <source>line 58 %1 minus line 62 %2 (if negative, 0)</source>
+        <translation>ligne 58 %1 moins ligne 62 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 59 %1 + line 60 %2 + line 61 %3</source>
+        <translation>ligne 59 %1 + ligne 60 %2 + ligne 61 %3</translation>
+    </message>
+    <message>
+        <source>line 6 %1 minus line 12 %2 (if negative, 0)</source>
+        <translation>ligne 6 %1 moins ligne 12 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 6 %1 minus line 7 %2</source>
+        <translation>ligne 6 %1 moins ligne 7 %2</translation>
+    </message>
+    <message>
+        <source>line 6 %1 plus line 7 %2</source>
+        <translation>ligne 6 %1 plus ligne 7 %2</translation>
+    </message>
+    <message>
+        <source>line 63 %1 plus line 64 %2</source>
+        <translation>ligne 63 %1 plus ligne 64 %2</translation>
+    </message>
+    <message>
+        <source>line 65 %1 minus line 66 %2 (if negative, 0)</source>
+        <translation>ligne 65 %1 moins ligne 66 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 67 %1 minus line 69 %2 (if negative, 0)</source>
+        <translation>ligne 67 %1 moins ligne 69 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 7 %1 minus line 11 %2 (if negative, 0)</source>
+        <translation>ligne 7 %1 moins ligne 11 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 7 %1 minus line 8 %2</source>
+        <translation>ligne 7 %1 moins ligne 8 %2</translation>
+    </message>
+    <message>
+        <source>line 70 %1 minus line 73 %2 (if negative, 0)</source>
+        <translation>ligne 70 %1 moins ligne 73 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 71 %1 plus line 72 %2, at most %3</source>
+        <translation>ligne 71 %1 plus ligne 72 %2, au plus %3</translation>
+    </message>
+    <message>
+        <source>line 74 %1 minus line 77 %2 (if negative, 0)</source>
+        <translation>ligne 74 %1 moins ligne 77 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 75 %1 plus line 76 %2</source>
+        <translation>ligne 75 %1 plus ligne 76 %2</translation>
+    </message>
+    <message>
+        <source>line 78 %1 minus line 79 %2 (if negative, 0)</source>
+        <translation>ligne 78 %1 moins ligne 79 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 8 %1 + line 9 %2 + line 10 %3 (if negative, 0)</source>
+        <translation>ligne 8 %1 + ligne 9 %2 + ligne 10 %3 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 81 %1 minus line 82 %2 (if negative, 0)</source>
+        <translation>ligne 81 %1 moins ligne 82 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>line 9 %1 + line 10 %2 + line 13 %3 + line 16 %4 + line 17 %5 + line 18 %6 + line 19 %7</source>
+        <translation>ligne 9 %1 + ligne 10 %2 + ligne 13 %3 + ligne 16 %4 + ligne 17 %5 + ligne 18 %6 + ligne 19 %7</translation>
+    </message>
+    <message>
+        <source>lowest tax rate %1</source>
+        <translation>taux d&apos;imposition le plus bas %1</translation>
+    </message>
+    <message>
+        <source>maximum of program type %1: %2</source>
+        <translation>maximum du type de programme %1 : %2</translation>
+    </message>
+    <message>
+        <source>minimum tax carryover %1 × %2</source>
+        <translation>report de l&apos;impôt minimum %1 × %2</translation>
+    </message>
+    <message>
+        <source>no Form RC360</source>
+        <translation>aucun formulaire RC360</translation>
+    </message>
+    <message>
+        <source>no Form T1206</source>
+        <translation>aucun formulaire T1206</translation>
+    </message>
+    <message>
+        <source>no Form T1237</source>
+        <translation>aucun formulaire T1237</translation>
+    </message>
+    <message>
+        <source>no Form T2017 with federal Schedule 3</source>
+        <translation>aucun formulaire T2017 avec l&apos;annexe 3 fédérale</translation>
+    </message>
+    <message>
+        <source>no Form T2203: %1 %</source>
+        <translation>aucun formulaire T2203 : %1 %</translation>
+    </message>
+    <message>
+        <source>no Form T691</source>
+        <translation>aucun formulaire T691</translation>
+    </message>
+    <message>
+        <source>no Schedule SK(S11)</source>
+        <translation>aucune annexe SK(S11)</translation>
+    </message>
+    <message>
+        <source>no Schedule SK(S2)</source>
+        <translation>aucune annexe SK(S2)</translation>
+    </message>
+    <message>
+        <source>no eligible dependant claimed</source>
+        <translation>aucune personne à charge admissible demandée</translation>
+    </message>
+    <message>
+        <source>no eligible dividends on the return</source>
+        <translation>aucun dividende déterminé dans la déclaration</translation>
+    </message>
+    <message>
+        <source>no federal Schedule 2</source>
+        <translation>aucune annexe 2 fédérale</translation>
+    </message>
+    <message>
+        <source>no federal Schedule 3</source>
+        <translation>aucune annexe 3 fédérale</translation>
+    </message>
+    <message>
+        <source>no federal Schedule 9</source>
+        <translation>aucune annexe 9 fédérale</translation>
+    </message>
+    <message>
+        <source>no foreign tax credit claimed in Saskatchewan</source>
+        <translation>aucun crédit pour impôt étranger demandé en Saskatchewan</translation>
+    </message>
+    <message>
+        <source>no program type chosen</source>
+        <translation>aucun type de programme choisi</translation>
+    </message>
+    <message>
+        <source>no spouse or common-law partner amount claimed</source>
+        <translation>aucun montant pour époux ou conjoint de fait demandé</translation>
+    </message>
+    <message>
+        <source>non-refundable tax credits from line 53 %1</source>
+        <translation>crédits d&apos;impôt non remboursables de la ligne 53 %1</translation>
+    </message>
+    <message>
+        <source>not 65 or older in the tax year</source>
+        <translation>pas 65 ans ou plus dans l&apos;année</translation>
+    </message>
+    <message>
+        <source>not resident in Saskatchewan at the end of the year</source>
+        <translation>pas résident de la Saskatchewan à la fin de l&apos;année</translation>
+    </message>
+    <message>
+        <source>of the bracket that line 1 %1 falls in: %2</source>
+        <translation>de la tranche où tombe la ligne 1 %1 : %2</translation>
+    </message>
+    <message>
+        <source>of the bracket that line 14 %1 falls in: %2</source>
+        <translation>de la tranche où tombe la ligne 14 %1 : %2</translation>
+    </message>
+    <message>
+        <source>pension income amount %1, at most %2</source>
+        <translation>montant pour revenu de pension %1, au plus %2</translation>
+    </message>
+    <message>
+        <source>senior supplementary amount %1</source>
+        <translation>montant supplémentaire pour personnes âgées %1</translation>
+    </message>
+    <message>
+        <source>spouse&apos;s or common-law partner&apos;s net income %1</source>
+        <translation>revenu net de l&apos;époux ou conjoint de fait %1</translation>
+    </message>
+    <message>
+        <source>spouse&apos;s taxable income %1</source>
+        <translation>revenu imposable de l&apos;époux %1</translation>
+    </message>
+    <message>
+        <source>tax on taxable income from line 8 %1</source>
+        <translation>impôt sur le revenu imposable de la ligne 8 %1</translation>
+    </message>
+    <message>
+        <source>taxable income %1</source>
+        <translation>revenu imposable %1</translation>
+    </message>
+    <message>
+        <source>taxable income %1 plus %2 added</source>
+        <translation>revenu imposable %1 plus %2 ajouté</translation>
+    </message>
+    <message>
+        <source>taxable income above %1: SK428 line 8 %2 divided by %3</source>
+        <translation>revenu imposable supérieur à %1 : ligne 8 du SK428 %2 divisée par %3</translation>
+    </message>
+    <message>
+        <source>taxable income above %1: SK428 line 8 %2 divided by %3, plus %4 added</source>
+        <translation>revenu imposable supérieur à %1 : ligne 8 du SK428 %2 divisée par %3, plus %4 ajouté</translation>
+    </message>
+    <message>
+        <source>taxable income from line 26000 of your return %1</source>
+        <translation>revenu imposable de la ligne 26000 de votre déclaration %1</translation>
+    </message>
+    <message>
+        <source>the dependant&apos;s net income %1</source>
+        <translation>revenu net de la personne à charge %1</translation>
+    </message>
+    <message>
+        <source>the lesser of fees paid %1 and the maximum %2</source>
+        <translation>le moins élevé des frais payés %1 et du maximum %2</translation>
+    </message>
+    <message>
+        <source>the lesser of line 1 %1 and line 4 %2</source>
+        <translation>le moins élevé de la ligne 1 %1 et de la ligne 4 %2</translation>
+    </message>
+    <message>
+        <source>the lesser of line 6 %1 and line 9 %2</source>
+        <translation>le moins élevé de la ligne 6 %1 et de la ligne 9 %2</translation>
+    </message>
+    <message>
+        <source>the lesser of line 8 %1 and line 9 %2</source>
+        <translation>le moins élevé de la ligne 8 %1 et de la ligne 9 %2</translation>
+    </message>
+    <message>
+        <source>the spouse with the lower income claims the children: taxable income %1 is above the spouse&apos;s %2</source>
+        <translation>l&apos;époux au revenu le moins élevé demande les enfants : le revenu imposable %1 dépasse celui de l&apos;époux %2</translation>
+    </message>
+    <message>
+        <source>working amount of Form T2203, not used: 0</source>
+        <translation>montant de travail du formulaire T2203, inutilisé : 0</translation>
+    </message>
+    <message>
+        <source>worksheets %1 + %2 + %3, × %4 / %5 days</source>
+        <translation>feuilles de travail %1 + %2 + %3, × %4 / %5 jours</translation>
+    </message>
+    <message>
+        <source>your spouse or common-law partner is not 65 or older</source>
+        <translation>votre époux ou conjoint de fait n&apos;a pas 65 ans ou plus</translation>
+    </message>
+    <message>
+        <source>your spouse&apos;s or common-law partner&apos;s age amount %1</source>
+        <translation>montant en raison de l&apos;âge de votre époux ou conjoint de fait %1</translation>
+    </message>
+    <message>
+        <source>your spouse&apos;s or common-law partner&apos;s amounts cannot be transferred</source>
+        <translation>les montants de votre époux ou conjoint de fait ne peuvent pas être transférés</translation>
+    </message>
+</context>
+<context>
+    <name>TaxData_SK_RC360</name>
+    <message>
+        <source>Amount from your notice of assessment or reassessment</source>
+        <translation>Montant figurant sur votre avis de cotisation ou de nouvelle cotisation</translation>
+    </message>
+    <message>
+        <source>Certificate 1: program type</source>
+        <translation>Certificat 1 : type de programme</translation>
+    </message>
+    <message>
+        <source>Certificate 1: amount of the eligibility certificate</source>
+        <translation>Certificat 1 : montant du certificat d&apos;admissibilité</translation>
+    </message>
+    <message>
+        <source>Certificate 1: eligible tuition fees paid</source>
+        <translation>Certificat 1 : frais de scolarité admissibles payés</translation>
+    </message>
+    <message>
+        <source>Certificate 1: the lesser of the two amounts</source>
+        <translation>Certificat 1 : le moins élevé des deux montants</translation>
+    </message>
+    <message>
+        <source>Certificate 2: program type</source>
+        <translation>Certificat 2 : type de programme</translation>
+    </message>
+    <message>
+        <source>Certificate 2: amount of the eligibility certificate</source>
+        <translation>Certificat 2 : montant du certificat d&apos;admissibilité</translation>
+    </message>
+    <message>
+        <source>Certificate 2: eligible tuition fees paid</source>
+        <translation>Certificat 2 : frais de scolarité admissibles payés</translation>
+    </message>
+    <message>
+        <source>Certificate 2: the lesser of the two amounts</source>
+        <translation>Certificat 2 : le moins élevé des deux montants</translation>
+    </message>
+    <message>
+        <source>Certificate 3: program type</source>
+        <translation>Certificat 3 : type de programme</translation>
+    </message>
+    <message>
+        <source>Certificate 3: amount of the eligibility certificate</source>
+        <translation>Certificat 3 : montant du certificat d&apos;admissibilité</translation>
+    </message>
+    <message>
+        <source>Certificate 3: eligible tuition fees paid</source>
+        <translation>Certificat 3 : frais de scolarité admissibles payés</translation>
+    </message>
+    <message>
+        <source>Certificate 3: the lesser of the two amounts</source>
+        <translation>Certificat 3 : le moins élevé des deux montants</translation>
+    </message>
+    <message>
+        <source>Line 5 multiplied by 10%</source>
+        <translation>Ligne 5 multipliée par 10 %</translation>
+    </message>
+    <message>
+        <source>Total Saskatchewan graduate tuition tax credit available: add lines 1 and 7</source>
+        <translation>Crédit d&apos;impôt de la Saskatchewan pour frais de scolarité des diplômés total disponible : additionnez les lignes 1 et 7</translation>
+    </message>
+    <message>
+        <source>Saskatchewan tax that remains (SK428 line 74 minus line 77)</source>
+        <translation>Impôt de la Saskatchewan qui reste (ligne 74 moins ligne 77 du SK428)</translation>
+    </message>
+    <message>
+        <source>Saskatchewan graduate tuition tax credit: the lesser of lines 8 and 9</source>
+        <translation>Crédit d&apos;impôt de la Saskatchewan pour frais de scolarité des diplômés : le moins élevé des montants des lignes 8 et 9</translation>
+    </message>
+    <message>
+        <source>Amount from line 8</source>
+        <translation>Montant de la ligne 8</translation>
+    </message>
+    <message>
+        <source>Amount from line 10</source>
+        <translation>Montant de la ligne 10</translation>
+    </message>
+    <message>
+        <source>Unused credit available to carry forward: line 11 minus line 12</source>
+        <translation>Crédit inutilisé disponible pour report : ligne 11 moins ligne 12</translation>
+    </message>
+</context>
+<context>
+    <name>TaxData_SK_Sch11</name>
+    <message>
+        <source>Saskatchewan unused tuition and education amounts from your notice of assessment or reassessment</source>
+        <translation>Frais de scolarité et montants relatifs aux études inutilisés de la Saskatchewan figurant sur votre avis de cotisation ou de nouvelle cotisation</translation>
+    </message>
+    <message>
+        <source>Taxable income (or SK428 line 8 divided by 10.5% when it is more than $45,225)</source>
+        <translation>Revenu imposable (ou ligne 8 du SK428 divisée par 10,5 % lorsqu&apos;il dépasse 45 225 $)</translation>
+    </message>
+    <message>
+        <source>Line 20 plus lines 21 to 24, 32, 33, 35 and 36 of SK428</source>
+        <translation>Ligne 20 plus les lignes 21 à 24, 32, 33, 35 et 36 du formulaire SK428</translation>
+    </message>
+    <message>
+        <source>Unused amounts claimed for 2020: the lesser of lines 1 and 4</source>
+        <translation>Montants inutilisés demandés pour 2020 : le moins élevé des montants des lignes 1 et 4</translation>
+    </message>
+    <message>
+        <source>Unused amount available to carry forward: line 6 minus line 7</source>
+        <translation>Montant inutilisé disponible pour report : ligne 6 moins ligne 7</translation>
+    </message>
+</context>
+<context>
+    <name>TaxData_SK_Sch2</name>
+    <message>
+        <source>Amount for dependent children born in 2002 or later (line 58210 of your spouse&apos;s SK428)</source>
+        <translation>Montant pour enfants à charge nés en 2002 ou plus tard (ligne 58210 du formulaire SK428 de votre époux ou conjoint de fait)</translation>
+    </message>
+    <message>
+        <source>Age amount (line 58080 of your spouse&apos;s SK428)</source>
+        <translation>Montant en raison de l&apos;âge (ligne 58080 du formulaire SK428 de votre époux ou conjoint de fait)</translation>
+    </message>
+    <message>
+        <source>Senior supplementary amount (line 58220 of your spouse&apos;s SK428)</source>
+        <translation>Montant supplémentaire pour personnes âgées (ligne 58220 du formulaire SK428 de votre époux ou conjoint de fait)</translation>
+    </message>
+    <message>
+        <source>Pension income amount (line 58360 of your spouse&apos;s SK428, max $1,000)</source>
+        <translation>Montant pour revenu de pension (ligne 58360 du formulaire SK428 de votre époux ou conjoint de fait, maximum 1 000 $)</translation>
+    </message>
+    <message>
+        <source>Disability amount (line 58440 of your spouse&apos;s SK428)</source>
+        <translation>Montant pour personnes handicapées (ligne 58440 du formulaire SK428 de votre époux ou conjoint de fait)</translation>
+    </message>
+    <message>
+        <source>Add lines 1 to 5</source>
+        <translation>Additionnez les lignes 1 à 5</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s or common-law partner&apos;s taxable income</source>
+        <translation>Revenu imposable de votre époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Amount from line 58040 of your spouse&apos;s SK428</source>
+        <translation>Montant de la ligne 58040 du formulaire SK428 de votre époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Amount from lines 21 to 24 of your spouse&apos;s SK428</source>
+        <translation>Montant des lignes 21 à 24 du formulaire SK428 de votre époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Amount from line 58560 of your spouse&apos;s SK428</source>
+        <translation>Montant de la ligne 58560 du formulaire SK428 de votre époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s adjusted taxable income: line 7 minus line 11 (if negative, enter &apos;0&apos;)</source>
+        <translation>Revenu imposable rajusté de votre époux ou conjoint de fait : ligne 7 moins ligne 11 (si le résultat est négatif, inscrivez « 0 »)</translation>
+    </message>
+    <message>
+        <source>Provincial amounts transferred from your spouse or common-law partner: line 6 minus line 12 (if negative, enter &apos;0&apos;)</source>
+        <translation>Montants provinciaux transférés de votre époux ou conjoint de fait : ligne 6 moins ligne 12 (si le résultat est négatif, inscrivez « 0 »)</translation>
+    </message>
+</context>
+<context>
+    <name>TaxData_SK_Tax</name>
+    <message>
+        <source>Add lines 6 and 7 (Tax on taxable income)</source>
+        <translation>Additionnez les lignes 6 et 7 (impôt sur le revenu imposable)</translation>
+    </message>
+    <message>
+        <source>CPP or QPP contributions (amount from line 30800 of return)</source>
+        <translation>Cotisations au RPC ou au RRQ (montant de la ligne 30800 de la déclaration)</translation>
+    </message>
+    <message>
+        <source>CPP or QPP contributions (amount from line 31000 of return)</source>
+        <translation>Cotisations au RPC ou au RRQ (montant de la ligne 31000 de la déclaration)</translation>
+    </message>
+    <message>
+        <source>Employment insurance premiums (amount from line 31200 of return)</source>
+        <translation>Cotisations à l&apos;assurance-emploi (montant de la ligne 31200 de la déclaration)</translation>
+    </message>
+    <message>
+        <source>Employment insurance premiums (amount from line 31217 of return)</source>
+        <translation>Cotisations à l&apos;assurance-emploi (montant de la ligne 31217 de la déclaration)</translation>
+    </message>
+    <message>
+        <source>Disability amount for self (Claim $9,464 or, if you were under 18 years of age, use the worksheet SK428.)</source>
+        <translation>Montant pour personnes handicapées pour vous-même (demandez 9 464 $ ou, si vous aviez moins de 18 ans, utilisez la feuille de travail SK428.)</translation>
+    </message>
+    <message>
+        <source>Medical expenses: Amount from line 33099 of your return</source>
+        <translation>Frais médicaux : montant de la ligne 33099 de votre déclaration</translation>
+    </message>
+    <message>
+        <source>Enter $2,268 or 3% of line 23600 of your return whichever is less</source>
+        <translation>Inscrivez 2 268 $ ou 3 % de la ligne 23600 de votre déclaration, selon le montant le moins élevé</translation>
+    </message>
+    <message>
+        <source>Allowable amount of medical expenses for other dependants from line 33199 of return</source>
+        <translation>Montant admissible des frais médicaux pour les autres personnes à charge de la ligne 33199 de la déclaration</translation>
+    </message>
+    <message>
+        <source>Donations: Amount from line 17 of your federal Schedule 9</source>
+        <translation>Dons : montant de la ligne 17 de votre annexe 9 fédérale</translation>
+    </message>
+    <message>
+        <source>Donations: Amount from line 18 of your federal Schedule 9</source>
+        <translation>Dons : montant de la ligne 18 de votre annexe 9 fédérale</translation>
+    </message>
+    <message>
+        <source>Add lines 49 and 52 (Saskatchewan non-refundable tax credits)</source>
+        <translation>Additionnez les lignes 49 et 52 (crédits d&apos;impôt non remboursables de la Saskatchewan)</translation>
+    </message>
+    <message>
+        <source>Dividend tax credit: Credit calculated for line 61520 on the worksheet SK428</source>
+        <translation>Crédit d&apos;impôt pour dividendes : crédit calculé pour la ligne 61520 sur la feuille de travail SK428</translation>
+    </message>
+    <message>
+        <source>Minimum tax carryover: Amount from line 40427 of your return</source>
+        <translation>Report de l&apos;impôt minimum : montant de la ligne 40427 de votre déclaration</translation>
+    </message>
+    <message>
+        <source>Additional tax for minimum tax purposes: Form T691: Line 111 minus line 114</source>
+        <translation>Impôt supplémentaire aux fins de l&apos;impôt minimum : formulaire T691 : ligne 111 moins ligne 114</translation>
+    </message>
+    <message>
+        <source>Labour-sponsored venture capital: Enter your tax credit from Slip T2C (Sask.)(max $875)</source>
+        <translation>Capital de risque de travailleurs : inscrivez votre crédit d&apos;impôt du feuillet T2C (Sask.) (maximum 875 $)</translation>
+    </message>
+    <message>
+        <source>Labour-sponsored venture capital, corporations registered federally</source>
+        <translation>Capital de risque de travailleurs, sociétés enregistrées au fédéral</translation>
+    </message>
+    <message>
+        <source>Unused mineral exploration tax credit from last year notice of assessment or notice of reassessment</source>
+        <translation>Crédit d&apos;impôt pour exploration minière inutilisé figurant sur votre avis de cotisation ou de nouvelle cotisation de l&apos;an dernier</translation>
+    </message>
+    <message>
+        <source>Line 78 minus line 79 (if negative, enter &apos;0&apos;) (Saskatchewan tax)</source>
+        <translation>Ligne 78 moins ligne 79 (si le résultat est négatif, inscrivez « 0 ») (impôt de la Saskatchewan)</translation>
+    </message>
+</context>
+<context>
     <name>TaxForm_SK_RC360_tab1</name>
     <message>
         <source>TaxForm_SK_RC360_tab1</source>
@@ -1975,633 +3044,6 @@
     <message>
         <source>line 10 of Section SK428MJ in Part 4 of your Form T2203.)</source>
         <translation>ligne 10 de la section SK428MJ de la partie 4 de votre formulaire T2203.)</translation>
-    </message>
-</context>
-<context>
-    <name>LineRules</name>
-    <message>
-        <source>%1 (if negative, 0)</source>
-        <translation>%1 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>%1 / %2 days × Schedule SK(S2) line 13 %3</source>
-        <translation>%1 / %2 jours × ligne 13 de l&apos;annexe SK(S2) %3</translation>
-    </message>
-    <message>
-        <source>%1 / %2 days × eligible dependant worksheet %3</source>
-        <translation>%1 / %2 jours × feuille de travail de la personne à charge admissible %3</translation>
-    </message>
-    <message>
-        <source>%1 / %2 days × senior supplementary amount %3</source>
-        <translation>%1 / %2 jours × montant supplémentaire pour personnes âgées %3</translation>
-    </message>
-    <message>
-        <source>%1 of contributions %2</source>
-        <translation>%1 des contributions %2</translation>
-    </message>
-    <message>
-        <source>%1 of net income %2, at most %3</source>
-        <translation>%1 du revenu net %2, au plus %3</translation>
-    </message>
-    <message>
-        <source>%1 plus %2 of contributions %3 above %4</source>
-        <translation>%1 plus %2 des contributions %3 au-delà de %4</translation>
-    </message>
-    <message>
-        <source>%1 plus the provincial foreign tax credit of Form T2036 %2</source>
-        <translation>%1 plus le crédit provincial pour impôt étranger du formulaire T2036 %2</translation>
-    </message>
-    <message>
-        <source>%1 × %2 children × %3 / %4 days</source>
-        <translation>%1 × %2 enfants × %3 / %4 jours</translation>
-    </message>
-    <message>
-        <source>%1, between 0 and %2</source>
-        <translation>%1, entre 0 et %2</translation>
-    </message>
-    <message>
-        <source>(disability amount %1 plus the worksheet&apos;s supplement %2) × %3 / %4 days</source>
-        <translation>(montant pour personnes handicapées %1 plus le supplément de la feuille de travail %2) × %3 / %4 jours</translation>
-    </message>
-    <message>
-        <source>Form T2017 lines C %1 + D %2</source>
-        <translation>formulaire T2017, lignes C %1 + D %2</translation>
-    </message>
-    <message>
-        <source>Form T691 line 111 %1 minus line 114 %2 (if negative, 0)</source>
-        <translation>formulaire T691, ligne 111 %1 moins ligne 114 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>SK428 line 78 %1</source>
-        <translation>ligne 78 du SK428 %1</translation>
-    </message>
-    <message>
-        <source>SK428 line 8 %1</source>
-        <translation>ligne 8 du SK428 %1</translation>
-    </message>
-    <message>
-        <source>SK428 line 9 %1 + line 10 %2 + line 13 %3 + line 16 %4 + line 17 %5 + line 18 %6 + line 19 %7 + line 21 %8 + CPP on Form RC269 %9 + line 22 %10 + line 23 %11 + line 24 %12 + line 32 %13 + line 33 %14 + line 35 %15 + line 36 %16</source>
-        <translation>ligne du SK428 9 %1 + ligne 10 %2 + ligne 13 %3 + ligne 16 %4 + ligne 17 %5 + ligne 18 %6 + ligne 19 %7 + ligne 21 %8 + RPC du formulaire RC269 %9 + ligne 22 %10 + ligne 23 %11 + ligne 24 %12 + ligne 32 %13 + ligne 33 %14 + ligne 35 %15 + ligne 36 %16</translation>
-    </message>
-    <message>
-        <source>Saskatchewan non-refundable tax credit rate %1</source>
-        <translation>taux des crédits d&apos;impôt non remboursables de la Saskatchewan %1</translation>
-    </message>
-    <message>
-        <source>Saskatchewan tax after the tax on split income, from Form T1206 %1</source>
-        <translation>impôt de la Saskatchewan après l&apos;impôt sur le revenu fractionné, du formulaire T1206 %1</translation>
-    </message>
-    <message>
-        <source>Saskatchewan tax on split income from Form T1206 %1</source>
-        <translation>impôt de la Saskatchewan sur le revenu fractionné du formulaire T1206 %1</translation>
-    </message>
-    <message>
-        <source>Saskatchewan tax on the spouse&apos;s taxable income %1 (%2 above %3, plus %4) divided by the lowest rate %5</source>
-        <translation>impôt de la Saskatchewan sur le revenu imposable de l&apos;époux %1 (%2 au-delà de %3, plus %4) divisé par le taux le plus bas %5</translation>
-    </message>
-    <message>
-        <source>Saskatchewan&apos;s part from Form T2203: %1 %</source>
-        <translation>part de la Saskatchewan selon le formulaire T2203 : %1 %</translation>
-    </message>
-    <message>
-        <source>additional tax for minimum tax purposes %1 × %2</source>
-        <translation>impôt supplémentaire aux fins de l&apos;impôt minimum %1 × %2</translation>
-    </message>
-    <message>
-        <source>age amount from the worksheet %1</source>
-        <translation>montant en raison de l&apos;âge de la feuille de travail %1</translation>
-    </message>
-    <message>
-        <source>amount from federal Schedule 2 %1</source>
-        <translation>montant de l&apos;annexe 2 fédérale %1</translation>
-    </message>
-    <message>
-        <source>amount from federal Schedule 9 %1</source>
-        <translation>montant de l&apos;annexe 9 fédérale %1</translation>
-    </message>
-    <message>
-        <source>amount from line 1 %1</source>
-        <translation>montant de la ligne 1 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 10 %1</source>
-        <translation>montant de la ligne 10 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 12 %1</source>
-        <translation>montant de la ligne 12 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 13 %1</source>
-        <translation>montant de la ligne 13 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 20 %1</source>
-        <translation>montant de la ligne 20 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 25 %1</source>
-        <translation>montant de la ligne 25 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 30 %1</source>
-        <translation>montant de la ligne 30 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 5 %1</source>
-        <translation>montant de la ligne 5 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 5 of Schedule SK(S11) %1</source>
-        <translation>montant de la ligne 5 de l&apos;annexe SK(S11) %1</translation>
-    </message>
-    <message>
-        <source>amount from line 74 %1</source>
-        <translation>montant de la ligne 74 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 77 %1</source>
-        <translation>montant de la ligne 77 %1</translation>
-    </message>
-    <message>
-        <source>amount from line 8 %1</source>
-        <translation>montant de la ligne 8 %1</translation>
-    </message>
-    <message>
-        <source>amount from the return %1</source>
-        <translation>montant de la déclaration %1</translation>
-    </message>
-    <message>
-        <source>base amount %1 × %2 / %3 days</source>
-        <translation>montant de base %1 × %2 / %3 jours</translation>
-    </message>
-    <message>
-        <source>basic personal amount %1 × %2 / %3 days resident</source>
-        <translation>montant personnel de base %1 × %2 / %3 jours de résidence</translation>
-    </message>
-    <message>
-        <source>box checked: %1</source>
-        <translation>case cochée : %1</translation>
-    </message>
-    <message>
-        <source>box not checked</source>
-        <translation>case non cochée</translation>
-    </message>
-    <message>
-        <source>children 18 or younger in the tax year among the dependants: %1</source>
-        <translation>enfants de 18 ans ou moins dans l&apos;année parmi les personnes à charge : %1</translation>
-    </message>
-    <message>
-        <source>contributions %1 above %2: the maximum %3</source>
-        <translation>contributions %1 au-delà de %2 : le maximum %3</translation>
-    </message>
-    <message>
-        <source>credit %1 is negative: 0</source>
-        <translation>crédit %1 négatif : 0</translation>
-    </message>
-    <message>
-        <source>credit from line 10 of Form RC360 %1</source>
-        <translation>crédit de la ligne 10 du formulaire RC360 %1</translation>
-    </message>
-    <message>
-        <source>credit from line 28 of Form T1237 %1</source>
-        <translation>crédit de la ligne 28 du formulaire T1237 %1</translation>
-    </message>
-    <message>
-        <source>disability amount not claimed</source>
-        <translation>montant pour personnes handicapées non demandé</translation>
-    </message>
-    <message>
-        <source>dividend tax credit from the worksheet %1</source>
-        <translation>crédit d&apos;impôt pour dividendes de la feuille de travail %1</translation>
-    </message>
-    <message>
-        <source>donations %1 × %2</source>
-        <translation>dons %1 × %2</translation>
-    </message>
-    <message>
-        <source>entered %1 (if negative, 0)</source>
-        <translation>inscrit %1 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>entered %1, at most %2</source>
-        <translation>inscrit %1, au plus %2</translation>
-    </message>
-    <message>
-        <source>entered %1, at most line 83 %2 (if negative, 0)</source>
-        <translation>inscrit %1, au plus la ligne 83 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>entered %1, at most line 83 %2 less line 84 %3 (if negative, 0)</source>
-        <translation>inscrit %1, au plus la ligne 83 %2 moins la ligne 84 %3 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>entered %1, at most line 83 %2 less lines 84 %3 and 85 %4 (if negative, 0)</source>
-        <translation>inscrit %1, au plus la ligne 83 %2 moins les lignes 84 %3 et 85 %4 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>federal Schedule 3 lines 10700 %1 + 11000 %2 + 12400 %3</source>
-        <translation>annexe 3 fédérale, lignes 10700 %1 + 11000 %2 + 12400 %3</translation>
-    </message>
-    <message>
-        <source>first-time home buyers&apos; amount: entered %1, at most %2</source>
-        <translation>montant pour l&apos;achat d&apos;une première habitation : inscrit %1, au plus %2</translation>
-    </message>
-    <message>
-        <source>from your spouse&apos;s or common-law partner&apos;s SK428: %1</source>
-        <translation>du SK428 de votre époux ou conjoint de fait : %1</translation>
-    </message>
-    <message>
-        <source>from your spouse&apos;s or common-law partner&apos;s SK428: %1, × %2 for the part of the year</source>
-        <translation>du SK428 de votre époux ou conjoint de fait : %1, × %2 pour la partie de l&apos;année</translation>
-    </message>
-    <message>
-        <source>from your spouse&apos;s or common-law partner&apos;s SK428: line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5</source>
-        <translation>du SK428 de votre époux ou conjoint de fait : ligne 21 %1 + RPC du formulaire RC269 %2 + ligne 22 %3 + ligne 23 %4 + ligne 24 %5</translation>
-    </message>
-    <message>
-        <source>inclusion rate %1</source>
-        <translation>taux d&apos;inclusion %1</translation>
-    </message>
-    <message>
-        <source>line 1 %1 + line 2 %2 + line 3 %3 + line 4 %4 + line 5 %5</source>
-        <translation>ligne 1 %1 + ligne 2 %2 + ligne 3 %3 + ligne 4 %4 + ligne 5 %5</translation>
-    </message>
-    <message>
-        <source>line 1 %1 minus line 12 %2</source>
-        <translation>ligne 1 %1 moins ligne 12 %2</translation>
-    </message>
-    <message>
-        <source>line 1 %1 plus line 7 %2</source>
-        <translation>ligne 1 %1 plus ligne 7 %2</translation>
-    </message>
-    <message>
-        <source>line 10 %1 minus line 11 %2 (if negative, 0)</source>
-        <translation>ligne 10 %1 moins ligne 11 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 11 %1 minus line 12 %2 (if negative, 0)</source>
-        <translation>ligne 11 %1 moins ligne 12 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 11 %1 minus line 12 %2 (if negative, 0), at most basic personal amount %3 × %4 / %5 days, then × %6 / %5 days resident</source>
-        <translation>ligne 11 %1 moins ligne 12 %2 (si négatif, 0), au plus le montant personnel de base %3 × %4 / %5 jours, puis × %6 / %5 jours de résidence</translation>
-    </message>
-    <message>
-        <source>line 14 %1 minus line 15 %2</source>
-        <translation>ligne 14 %1 moins ligne 15 %2</translation>
-    </message>
-    <message>
-        <source>line 16 %1 × line 17 %2</source>
-        <translation>ligne 16 %1 × ligne 17 %2</translation>
-    </message>
-    <message>
-        <source>line 18 %1 plus line 19 %2</source>
-        <translation>ligne 18 %1 plus ligne 19 %2</translation>
-    </message>
-    <message>
-        <source>line 2 %1 + line 3 %2 + line 4 %3</source>
-        <translation>ligne 2 %1 + ligne 3 %2 + ligne 4 %3</translation>
-    </message>
-    <message>
-        <source>line 2 %1 minus line 3 %2</source>
-        <translation>ligne 2 %1 moins ligne 3 %2</translation>
-    </message>
-    <message>
-        <source>line 2 %1 minus line 3 %2 (if negative, 0)</source>
-        <translation>ligne 2 %1 moins ligne 3 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 2 %1 plus line 3 %2</source>
-        <translation>ligne 2 %1 plus ligne 3 %2</translation>
-    </message>
-    <message>
-        <source>line 20 %1 plus line 29 %2</source>
-        <translation>ligne 20 %1 plus ligne 29 %2</translation>
-    </message>
-    <message>
-        <source>line 21 %1 + CPP on Form RC269 %2 + line 22 %3 + line 23 %4 + line 24 %5 + line 25 %6 + line 26 %7 + line 27 %8 + line 28 %9</source>
-        <translation>ligne 21 %1 + RPC du formulaire RC269 %2 + ligne 22 %3 + ligne 23 %4 + ligne 24 %5 + ligne 25 %6 + ligne 26 %7 + ligne 27 %8 + ligne 28 %9</translation>
-    </message>
-    <message>
-        <source>line 21 %1 plus line 24 %2</source>
-        <translation>ligne 21 %1 plus ligne 24 %2</translation>
-    </message>
-    <message>
-        <source>line 22 %1 × line 23 %2</source>
-        <translation>ligne 22 %1 × ligne 23 %2</translation>
-    </message>
-    <message>
-        <source>line 26 %1 minus line 27 %2</source>
-        <translation>ligne 26 %1 moins ligne 27 %2</translation>
-    </message>
-    <message>
-        <source>line 31 %1 + line 32 %2 + line 33 %3</source>
-        <translation>ligne 31 %1 + ligne 32 %2 + ligne 33 %3</translation>
-    </message>
-    <message>
-        <source>line 34 %1 + line 35 %2 + line 36 %3</source>
-        <translation>ligne 34 %1 + ligne 35 %2 + ligne 36 %3</translation>
-    </message>
-    <message>
-        <source>line 37 %1 + line 38 %2 + line 39 %3 + line 40 %4</source>
-        <translation>ligne 37 %1 + ligne 38 %2 + ligne 39 %3 + ligne 40 %4</translation>
-    </message>
-    <message>
-        <source>line 4 %1 × %2</source>
-        <translation>ligne 4 %1 × %2</translation>
-    </message>
-    <message>
-        <source>line 4 %1 × line 5 %2</source>
-        <translation>ligne 4 %1 × ligne 5 %2</translation>
-    </message>
-    <message>
-        <source>line 41 %1 plus line 46 %2</source>
-        <translation>ligne 41 %1 plus ligne 46 %2</translation>
-    </message>
-    <message>
-        <source>line 42 %1 minus line 43 %2 (if negative, 0)</source>
-        <translation>ligne 42 %1 moins ligne 43 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 44 %1 plus line 45 %2 (if negative, 0)</source>
-        <translation>ligne 44 %1 plus ligne 45 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 47 %1 × %2</source>
-        <translation>ligne 47 %1 × %2</translation>
-    </message>
-    <message>
-        <source>line 49 %1 plus line 52 %2</source>
-        <translation>ligne 49 %1 plus ligne 52 %2</translation>
-    </message>
-    <message>
-        <source>line 5 %1 × %2</source>
-        <translation>ligne 5 %1 × %2</translation>
-    </message>
-    <message>
-        <source>line 50 %1 plus line 51 %2</source>
-        <translation>ligne 50 %1 plus ligne 51 %2</translation>
-    </message>
-    <message>
-        <source>line 54 %1 minus line 55 %2 (if negative, 0)</source>
-        <translation>ligne 54 %1 moins ligne 55 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 56 %1 plus line 57 %2</source>
-        <translation>ligne 56 %1 plus ligne 57 %2</translation>
-    </message>
-    <message>
-        <source>line 58 %1 minus line 62 %2 (if negative, 0)</source>
-        <translation>ligne 58 %1 moins ligne 62 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 59 %1 + line 60 %2 + line 61 %3</source>
-        <translation>ligne 59 %1 + ligne 60 %2 + ligne 61 %3</translation>
-    </message>
-    <message>
-        <source>line 6 %1 minus line 12 %2 (if negative, 0)</source>
-        <translation>ligne 6 %1 moins ligne 12 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 6 %1 minus line 7 %2</source>
-        <translation>ligne 6 %1 moins ligne 7 %2</translation>
-    </message>
-    <message>
-        <source>line 6 %1 plus line 7 %2</source>
-        <translation>ligne 6 %1 plus ligne 7 %2</translation>
-    </message>
-    <message>
-        <source>line 63 %1 plus line 64 %2</source>
-        <translation>ligne 63 %1 plus ligne 64 %2</translation>
-    </message>
-    <message>
-        <source>line 65 %1 minus line 66 %2 (if negative, 0)</source>
-        <translation>ligne 65 %1 moins ligne 66 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 67 %1 minus line 69 %2 (if negative, 0)</source>
-        <translation>ligne 67 %1 moins ligne 69 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 7 %1 minus line 11 %2 (if negative, 0)</source>
-        <translation>ligne 7 %1 moins ligne 11 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 7 %1 minus line 8 %2</source>
-        <translation>ligne 7 %1 moins ligne 8 %2</translation>
-    </message>
-    <message>
-        <source>line 70 %1 minus line 73 %2 (if negative, 0)</source>
-        <translation>ligne 70 %1 moins ligne 73 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 71 %1 plus line 72 %2, at most %3</source>
-        <translation>ligne 71 %1 plus ligne 72 %2, au plus %3</translation>
-    </message>
-    <message>
-        <source>line 74 %1 minus line 77 %2 (if negative, 0)</source>
-        <translation>ligne 74 %1 moins ligne 77 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 75 %1 plus line 76 %2</source>
-        <translation>ligne 75 %1 plus ligne 76 %2</translation>
-    </message>
-    <message>
-        <source>line 78 %1 minus line 79 %2 (if negative, 0)</source>
-        <translation>ligne 78 %1 moins ligne 79 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 8 %1 + line 9 %2 + line 10 %3 (if negative, 0)</source>
-        <translation>ligne 8 %1 + ligne 9 %2 + ligne 10 %3 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 81 %1 minus line 82 %2 (if negative, 0)</source>
-        <translation>ligne 81 %1 moins ligne 82 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 9 %1 + line 10 %2 + line 13 %3 + line 16 %4 + line 17 %5 + line 18 %6 + line 19 %7</source>
-        <translation>ligne 9 %1 + ligne 10 %2 + ligne 13 %3 + ligne 16 %4 + ligne 17 %5 + ligne 18 %6 + ligne 19 %7</translation>
-    </message>
-    <message>
-        <source>lowest tax rate %1</source>
-        <translation>taux d&apos;imposition le plus bas %1</translation>
-    </message>
-    <message>
-        <source>maximum of program type %1: %2</source>
-        <translation>maximum du type de programme %1 : %2</translation>
-    </message>
-    <message>
-        <source>minimum tax carryover %1 × %2</source>
-        <translation>report de l&apos;impôt minimum %1 × %2</translation>
-    </message>
-    <message>
-        <source>no Form RC360</source>
-        <translation>aucun formulaire RC360</translation>
-    </message>
-    <message>
-        <source>no Form T1206</source>
-        <translation>aucun formulaire T1206</translation>
-    </message>
-    <message>
-        <source>no Form T1237</source>
-        <translation>aucun formulaire T1237</translation>
-    </message>
-    <message>
-        <source>no Form T2017 with federal Schedule 3</source>
-        <translation>aucun formulaire T2017 avec l&apos;annexe 3 fédérale</translation>
-    </message>
-    <message>
-        <source>no Form T2203: %1 %</source>
-        <translation>aucun formulaire T2203 : %1 %</translation>
-    </message>
-    <message>
-        <source>no Form T691</source>
-        <translation>aucun formulaire T691</translation>
-    </message>
-    <message>
-        <source>no Schedule SK(S11)</source>
-        <translation>aucune annexe SK(S11)</translation>
-    </message>
-    <message>
-        <source>no Schedule SK(S2)</source>
-        <translation>aucune annexe SK(S2)</translation>
-    </message>
-    <message>
-        <source>no eligible dependant claimed</source>
-        <translation>aucune personne à charge admissible demandée</translation>
-    </message>
-    <message>
-        <source>no eligible dividends on the return</source>
-        <translation>aucun dividende déterminé dans la déclaration</translation>
-    </message>
-    <message>
-        <source>no federal Schedule 2</source>
-        <translation>aucune annexe 2 fédérale</translation>
-    </message>
-    <message>
-        <source>no federal Schedule 3</source>
-        <translation>aucune annexe 3 fédérale</translation>
-    </message>
-    <message>
-        <source>no federal Schedule 9</source>
-        <translation>aucune annexe 9 fédérale</translation>
-    </message>
-    <message>
-        <source>no foreign tax credit claimed in Saskatchewan</source>
-        <translation>aucun crédit pour impôt étranger demandé en Saskatchewan</translation>
-    </message>
-    <message>
-        <source>no program type chosen</source>
-        <translation>aucun type de programme choisi</translation>
-    </message>
-    <message>
-        <source>no spouse or common-law partner amount claimed</source>
-        <translation>aucun montant pour époux ou conjoint de fait demandé</translation>
-    </message>
-    <message>
-        <source>non-refundable tax credits from line 53 %1</source>
-        <translation>crédits d&apos;impôt non remboursables de la ligne 53 %1</translation>
-    </message>
-    <message>
-        <source>not 65 or older in the tax year</source>
-        <translation>pas 65 ans ou plus dans l&apos;année</translation>
-    </message>
-    <message>
-        <source>not resident in Saskatchewan at the end of the year</source>
-        <translation>pas résident de la Saskatchewan à la fin de l&apos;année</translation>
-    </message>
-    <message>
-        <source>of the bracket that line 1 %1 falls in: %2</source>
-        <translation>de la tranche où tombe la ligne 1 %1 : %2</translation>
-    </message>
-    <message>
-        <source>of the bracket that line 14 %1 falls in: %2</source>
-        <translation>de la tranche où tombe la ligne 14 %1 : %2</translation>
-    </message>
-    <message>
-        <source>pension income amount %1, at most %2</source>
-        <translation>montant pour revenu de pension %1, au plus %2</translation>
-    </message>
-    <message>
-        <source>senior supplementary amount %1</source>
-        <translation>montant supplémentaire pour personnes âgées %1</translation>
-    </message>
-    <message>
-        <source>spouse&apos;s or common-law partner&apos;s net income %1</source>
-        <translation>revenu net de l&apos;époux ou conjoint de fait %1</translation>
-    </message>
-    <message>
-        <source>spouse&apos;s taxable income %1</source>
-        <translation>revenu imposable de l&apos;époux %1</translation>
-    </message>
-    <message>
-        <source>tax on taxable income from line 8 %1</source>
-        <translation>impôt sur le revenu imposable de la ligne 8 %1</translation>
-    </message>
-    <message>
-        <source>taxable income %1</source>
-        <translation>revenu imposable %1</translation>
-    </message>
-    <message>
-        <source>taxable income %1 plus %2 added</source>
-        <translation>revenu imposable %1 plus %2 ajouté</translation>
-    </message>
-    <message>
-        <source>taxable income above %1: SK428 line 8 %2 divided by %3</source>
-        <translation>revenu imposable supérieur à %1 : ligne 8 du SK428 %2 divisée par %3</translation>
-    </message>
-    <message>
-        <source>taxable income above %1: SK428 line 8 %2 divided by %3, plus %4 added</source>
-        <translation>revenu imposable supérieur à %1 : ligne 8 du SK428 %2 divisée par %3, plus %4 ajouté</translation>
-    </message>
-    <message>
-        <source>taxable income from line 26000 of your return %1</source>
-        <translation>revenu imposable de la ligne 26000 de votre déclaration %1</translation>
-    </message>
-    <message>
-        <source>the dependant&apos;s net income %1</source>
-        <translation>revenu net de la personne à charge %1</translation>
-    </message>
-    <message>
-        <source>the lesser of fees paid %1 and the maximum %2</source>
-        <translation>le moins élevé des frais payés %1 et du maximum %2</translation>
-    </message>
-    <message>
-        <source>the lesser of line 1 %1 and line 4 %2</source>
-        <translation>le moins élevé de la ligne 1 %1 et de la ligne 4 %2</translation>
-    </message>
-    <message>
-        <source>the lesser of line 6 %1 and line 9 %2</source>
-        <translation>le moins élevé de la ligne 6 %1 et de la ligne 9 %2</translation>
-    </message>
-    <message>
-        <source>the lesser of line 8 %1 and line 9 %2</source>
-        <translation>le moins élevé de la ligne 8 %1 et de la ligne 9 %2</translation>
-    </message>
-    <message>
-        <source>the spouse with the lower income claims the children: taxable income %1 is above the spouse&apos;s %2</source>
-        <translation>l&apos;époux au revenu le moins élevé demande les enfants : le revenu imposable %1 dépasse celui de l&apos;époux %2</translation>
-    </message>
-    <message>
-        <source>working amount of Form T2203, not used: 0</source>
-        <translation>montant de travail du formulaire T2203, inutilisé : 0</translation>
-    </message>
-    <message>
-        <source>worksheets %1 + %2 + %3, × %4 / %5 days</source>
-        <translation>feuilles de travail %1 + %2 + %3, × %4 / %5 jours</translation>
-    </message>
-    <message>
-        <source>your spouse or common-law partner is not 65 or older</source>
-        <translation>votre époux ou conjoint de fait n&apos;a pas 65 ans ou plus</translation>
-    </message>
-    <message>
-        <source>your spouse&apos;s or common-law partner&apos;s age amount %1</source>
-        <translation>montant en raison de l&apos;âge de votre époux ou conjoint de fait %1</translation>
-    </message>
-    <message>
-        <source>your spouse&apos;s or common-law partner&apos;s amounts cannot be transferred</source>
-        <translation>les montants de votre époux ou conjoint de fait ne peuvent pas être transférés</translation>
     </message>
 </context>
 </TS>

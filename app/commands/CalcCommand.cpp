@@ -1,14 +1,14 @@
 // sktax calc: calculates a return and shows, files or saves the result.
 
 #include "CommandLine.h"
-#include "FormPageBuilder.h"
+#include "LineTable.h"
 #include "OutputFiles.h"
 #include "TextReport.h"
 #include "ReturnExplanation.h"
 
 #include "ReturnDocument.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <clocale>
 #include <cstdio>
@@ -55,32 +55,45 @@ int runCalc(CommandLine& line)
         return usageError(line.name, QStringLiteral("--explain needs --json"));
 
     // The report's words come from the translation; the result document, the e-file and the saved
-    // return read the same in every language. The report reads SK428 line 11 through its page,
-    // so it needs widgets, offscreen.
-    std::unique_ptr<QCoreApplication> app;
-    if (o.json) {
-        app = std::make_unique<QCoreApplication>(line.argc, line.argv);
-    } else {
-        chooseOffscreenPlatformIfNeeded(true);
-        quietOffscreenNotices();
-        app = std::make_unique<QApplication>(line.argc, line.argv);
-    }
+    // return read the same in every language. Nothing here makes a widget.
+    QCoreApplication app(line.argc, line.argv);
     // Keep the C library's numbers (the e-file's printf) out of the user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    // An output on standard output takes the report's place.
+    const bool shown = !isStandardOutput(o.efile) && !isStandardOutput(o.save);
+    const bool report = shown && !o.json;
     if ((!o.json || o.explain) && !useLanguage(o.language))
         return kExitInput;
 
     ReturnDocument doc;
     if (!openReturn(o.file, modulePath(o.module), doc))
         return kExitInput;
-    // The explanations come from this calculation itself.
-    std::optional<ReturnExplanation> explanation;
-    if (o.explain) {
-        useRuleTranslations(modulePath(o.module));
-        explanation.emplace(doc);
-    } else {
-        doc.recalculate();
+    // The report's lines are those of the module that made the forms, their words in its
+    // catalogue.
+    std::shared_ptr<const LineTable> lines;
+    if (report || o.explain) {
+        QString error;
+        lines = LineTable::of(doc, &error);
+        if (!lines) {
+            printError(error);
+            return kExitInput;
+        }
+        if (!useRuleTranslations(modulePath(o.module), &error) && report) {
+            // As for the program's own catalogue: a fault when the language was asked for.
+            if (o.language.given) {
+                printError(error);
+                return kExitInput;
+            }
+            printError(QStringLiteral("%1; the lines' words stay in English").arg(error));
+        }
     }
+    // The report and the explanations come from this calculation itself: it names the field of
+    // SK428 line 11, which no list of the form holds.
+    std::optional<ReturnExplanation> calculation;
+    if (report || o.explain)
+        calculation.emplace(doc);
+    else
+        doc.recalculate();
     if (!withinFileLimit(doc, o.file))
         return kExitInput;
 
@@ -94,14 +107,13 @@ int runCalc(CommandLine& line)
     }
     if (!o.save.isEmpty())
         files.push_back({o.save, writeJson(savedReturnJson(doc))});
-    // An output on standard output takes the report's place.
-    if (!isStandardOutput(o.efile) && !isStandardOutput(o.save)) {
-        QByteArray shown;
-        if (explanation)
-            shown = writeJson(withExplanations(resultDocumentJson(doc), doc, *explanation));
+    if (shown) {
+        QByteArray text;
+        if (o.explain)
+            text = writeJson(withExplanations(resultDocumentJson(doc), doc, *calculation));
         else
-            shown = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(doc, o.file).toUtf8();
-        files.push_back({QStringLiteral("-"), shown});
+            text = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(*calculation, *lines, o.file).toUtf8();
+        files.push_back({QStringLiteral("-"), text});
     }
     return writeCommandOutputs(files, {o.file});
 }

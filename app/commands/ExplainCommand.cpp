@@ -1,8 +1,8 @@
 // sktax explain: why each amount of a return is what it is.
 
 #include "CommandLine.h"
+#include "LineTable.h"
 #include "ReturnExplanation.h"
-#include "TextReport.h"
 
 #include "ReturnDocument.h"
 
@@ -15,6 +15,8 @@
 namespace {
 
 const char* const kFormKeys[] = {"SK428", "SK_S2", "SK_S11", "RC360", "T1237", "T1284"};
+
+const std::vector<FormLine> kNoLines;
 
 bool isFormKey(const QString& key)
 {
@@ -40,20 +42,29 @@ struct Selection {
 };
 
 // The form's fields that `s` picks, as the page binds them.
-QStringList pickedFields(const Selection& s, const CTaxData_Form& form, const QString& formKey)
+QStringList pickedFields(const Selection& s, const LineTable& lines, const CTaxData_Form& form, const QString& formKey)
 {
+    const FormLines* printed = lines.form(formKey);
+    // A field of the form's lines that the form registers under no name (SK428 line 11's): its
+    // page binds it by the line's name.
+    auto unregisteredLine = [&](const QString& name) {
+        if (!printed || form.findField(name))
+            return false;
+        for (const FormLine& l : printed->lines) {
+            if (l.field == name)
+                return true;
+        }
+        return false;
+    };
     QStringList fields;
     if (!s.line.isEmpty()) {
         // The line's amounts, not its check boxes.
-        for (const auto& [line, name] : reportLines(formKey)) {
-            if (line != s.line)
+        for (const FormLine& l : printed ? printed->lines : kNoLines) {
+            if (l.line != s.line)
                 continue;
-            const CField* f = form.findField(name);
-            // Line 11's amount is registered under no name; its page binds it as fld_spouseamt_a.
-            if (name.isEmpty() || (!f && name == QLatin1String("fld_spouseamt_a")))
-                fields << QStringLiteral("fld_spouseamt_a");
-            else if (f && (f->kind() == CField::Kind::Float || f->kind() == CField::Kind::Percent))
-                fields << name;
+            const CField* f = form.findField(l.field);
+            if (f ? f->kind() == CField::Kind::Float || f->kind() == CField::Kind::Percent : unregisteredLine(l.field))
+                fields << l.field;
         }
     } else if (s.code != 0) {
         for (const CField* f : form.fieldList()) {
@@ -62,7 +73,7 @@ QStringList pickedFields(const Selection& s, const CTaxData_Form& form, const QS
         }
     } else if (s.field.contains(QLatin1Char('/'))) {
         fields << s.field;
-    } else if (form.findField(s.field) || s.field == QLatin1String("fld_spouseamt_a")) {
+    } else if (form.findField(s.field) || unregisteredLine(s.field)) {
         fields << s.field;
     }
     fields.removeDuplicates();
@@ -70,21 +81,23 @@ QStringList pickedFields(const Selection& s, const CTaxData_Form& form, const QS
 }
 
 // Whether `s` names anything a return can have.
-bool known(const Selection& s, const ReturnDocument& doc)
+bool known(const Selection& s, const LineTable& lines, const ReturnDocument& doc)
 {
     for (const auto& r : doc.returns()) {
         for (const ReturnDocument::TaxReturn::Form& f : r->forms) {
             if (!s.form.isEmpty() && s.form != f.key)
                 continue;
-            if (!pickedFields(s, *f.data, f.key).isEmpty())
+            if (!pickedFields(s, lines, *f.data, f.key).isEmpty())
                 return true;
         }
     }
     // A form the return lacks still has its lines.
     if (!s.form.isEmpty() && !s.line.isEmpty()) {
-        for (const auto& entry : reportLines(s.form)) {
-            if (entry.first == s.line)
-                return true;
+        if (const FormLines* printed = lines.form(s.form)) {
+            for (const FormLine& l : printed->lines) {
+                if (l.line == s.line)
+                    return true;
+            }
         }
     }
     return false;
@@ -112,7 +125,7 @@ bool parseSelection(const QString& text, Selection* s)
     return !text.isEmpty();
 }
 
-std::vector<ExplainedLine> selectedLines(const ReturnExplanation& explanation,
+std::vector<ExplainedLine> selectedLines(const ReturnExplanation& explanation, const LineTable& lines,
                                          const ReturnDocument::TaxReturn& r,
                                          const std::vector<Selection>& selections)
 {
@@ -123,7 +136,7 @@ std::vector<ExplainedLine> selectedLines(const ReturnExplanation& explanation,
         for (const ReturnDocument::TaxReturn::Form& f : r.forms) {
             if (!s.form.isEmpty() && s.form != f.key)
                 continue;
-            for (const QString& field : pickedFields(s, *f.data, f.key)) {
+            for (const QString& field : pickedFields(s, lines, *f.data, f.key)) {
                 ExplainedLine l;
                 if (explanation.line(r, f.key, field, &l))
                     out.push_back(l);
@@ -133,7 +146,7 @@ std::vector<ExplainedLine> selectedLines(const ReturnExplanation& explanation,
     return out;
 }
 
-QString explanationText(const ReturnDocument& doc, const ReturnExplanation& explanation,
+QString explanationText(const ReturnDocument& doc, const ReturnExplanation& explanation, const LineTable& lines,
                         const std::vector<Selection>& selections)
 {
     QString text;
@@ -144,7 +157,7 @@ QString explanationText(const ReturnDocument& doc, const ReturnExplanation& expl
                      : QCoreApplication::translate("Explain", "Taxpayer");
         text += who + QLatin1Char('\n');
         QString form;
-        for (const ExplainedLine& l : selectedLines(explanation, *r, selections)) {
+        for (const ExplainedLine& l : selectedLines(explanation, lines, *r, selections)) {
             if (l.form != form) {
                 form = l.form;
                 text += QStringLiteral("  ") + form + QLatin1Char('\n');
@@ -156,14 +169,14 @@ QString explanationText(const ReturnDocument& doc, const ReturnExplanation& expl
 }
 
 JsonValue explanationDocument(const ReturnDocument& doc, const ReturnExplanation& explanation,
-                              const std::vector<Selection>& selections)
+                              const LineTable& lines, const std::vector<Selection>& selections)
 {
     JsonValue out = JsonValue::object();
     out.insert(QStringLiteral("taxpayer"),
-               explanationJson(selectedLines(explanation, doc.taxpayer(), selections)));
+               explanationJson(selectedLines(explanation, lines, doc.taxpayer(), selections)));
     if (const ReturnDocument::TaxReturn* spouse = doc.spouse())
         out.insert(QStringLiteral("spouse"),
-                   explanationJson(selectedLines(explanation, *spouse, selections)));
+                   explanationJson(selectedLines(explanation, lines, *spouse, selections)));
     return out;
 }
 
@@ -202,14 +215,21 @@ int runExplain(CommandLine& line)
     ReturnDocument doc;
     if (!openReturn(file, modulePath, doc))
         return kExitInput;
+    // The lines are numbered by the module that made the forms.
+    QString error;
+    const std::shared_ptr<const LineTable> lines = LineTable::of(doc, &error);
+    if (!lines) {
+        printError(error);
+        return kExitInput;
+    }
     useRuleTranslations(modulePath);
     for (size_t i = 0; i < selections.size(); ++i) {
-        if (!known(selections[i], doc))
+        if (!known(selections[i], *lines, doc))
             return usageError(line.name, QStringLiteral("unknown line '%1'").arg(arguments[static_cast<int>(i)]));
     }
     const ReturnExplanation explanation(doc);
-    const QByteArray shown = json ? writeJson(explanationDocument(doc, explanation, selections))
-                                  : explanationText(doc, explanation, selections).toUtf8();
+    const QByteArray shown = json ? writeJson(explanationDocument(doc, explanation, *lines, selections))
+                                  : explanationText(doc, explanation, *lines, selections).toUtf8();
     std::fwrite(shown.constData(), 1, static_cast<size_t>(shown.size()), stdout);
     return std::fflush(stdout) == 0 ? kExitDone : kExitInput;
 }

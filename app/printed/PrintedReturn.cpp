@@ -209,8 +209,9 @@ void appendText(QString& to, const QString& text)
 }
 
 // One grid row as a printed block; false when the row prints nothing (rules, spacers, buttons).
+// The bindings of the widgets whose fields it prints go to `shown`.
 bool rowBlock(const BaseTaxPage& page, const std::vector<Cell>& cells, int outerColumn, const QLocale& locale,
-              Block& out)
+              Block& out, std::vector<const BaseTaxPage::BoundWidget*>& shown)
 {
     Block b{Block::Line, {}, {}, {}, {}, {}, {}, {}, false, {}, {}};
     struct Amount {
@@ -228,6 +229,8 @@ bool rowBlock(const BaseTaxPage& page, const std::vector<Cell>& cells, int outer
     for (size_t i = 0; i < cells.size(); ++i) {
         const Cell& c = cells[i];
         QWidget* w = c.widget;
+        if (const BaseTaxPage::BoundWidget* bound = bindingOf(page, w); bound && bound->field)
+            shown.push_back(bound);
         if (auto* edit = qobject_cast<DoubleLineEdit*>(w)) {
             const QString text = amountText(page, edit, locale);
             parts.emplace_back(QString(), static_cast<int>(amounts.size()));
@@ -401,9 +404,10 @@ void worksheetBlocks(const PpgWizardPage& ws, const QString& tabTitle, const QLo
     }
 }
 
-// Every block of one form: its pages' lines, then the worksheets of its lines in use.
+// Every block of one form: its pages' lines, then the worksheets of its lines in use. The fields
+// the form's lines print go to `printed`, when given.
 void formBlocks(CTaxData_Form& form, const QString& key, const QString& person, const QLocale& locale,
-                std::vector<Block>& out)
+                std::vector<Block>& out, std::vector<PrintedField>* printed = nullptr)
 {
     std::vector<std::unique_ptr<BaseTaxPage>> pages;
     for (BaseTaxPage* p : buildFormPages(form, nullptr))
@@ -419,8 +423,14 @@ void formBlocks(CTaxData_Form& form, const QString& key, const QString& person, 
             const int outerColumn = outerAmountColumn(grid);
             for (const auto& row : grid) {
                 Block b;
-                if (rowBlock(*page, row, outerColumn, locale, b))
+                std::vector<const BaseTaxPage::BoundWidget*> shown;
+                if (rowBlock(*page, row, outerColumn, locale, b, shown)) {
                     out.push_back(b);
+                    for (const BaseTaxPage::BoundWidget* s : shown) {
+                        if (printed)
+                            printed->push_back({key, s->field, s->name});
+                    }
+                }
                 for (const Cell& c : row) {
                     auto* edit = qobject_cast<DoubleLineEdit*>(c.widget);
                     if (!edit || edit->worksheetId() == 0)
@@ -676,6 +686,19 @@ bool printReturn(ReturnDocument& doc, QPagedPaintDevice& device, QString* error)
     sheets.run(blocks, true, total);
     painter.end();
     return true;
+}
+
+std::vector<PrintedField> printedFields(ReturnDocument& doc, bool spouse)
+{
+    std::vector<PrintedField> printed;
+    const ReturnDocument::TaxReturn* r = spouse ? doc.spouse() : &doc.taxpayer();
+    if (!r)
+        return printed;
+    const QLocale locale = printLocale();
+    std::vector<Block> blocks;
+    for (const ReturnDocument::TaxReturn::Form& f : r->forms)
+        formBlocks(*f.data, f.key, QString(), locale, blocks, &printed);
+    return printed;
 }
 
 QStringList printedReturnTexts()

@@ -2,6 +2,7 @@
 
 #include "Explanation.h"
 
+#include "LineTable.h"
 #include "TextReport.h"
 #include "Translations.h"
 #include "Worksheets.h"
@@ -18,12 +19,7 @@ using explain::Term;
 
 namespace {
 
-const char* const kContext = "Explain";
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+const std::vector<FormLine> kNoLines;
 
 QLocale shownLocale()
 {
@@ -81,28 +77,33 @@ Show valueShow(const Entry& e)
     return Show::Amount;
 }
 
-QString lineOf(const QString& formKey, const QString& field)
-{
-    for (const auto& [line, name] : reportLines(formKey)) {
-        if (name == field || (name.isEmpty() && field == QLatin1String("fld_spouseamt_a")))
-            return line;
-    }
-    return QString();
-}
-
 QString prefix(const ExplainedLine& l)
 {
     if (!l.line.isEmpty())
-        return tr(QT_TRANSLATE_NOOP("Explain", "Line %1: ")).arg(l.line);
-    return tr(QT_TRANSLATE_NOOP("Explain", "%1: ")).arg(l.field);
+        return QCoreApplication::translate("Explain", "Line %1: ").arg(l.line);
+    return QCoreApplication::translate("Explain", "%1: ").arg(l.field);
 }
 
 } // namespace
 
-ReturnExplanation::ReturnExplanation(ReturnDocument& doc) : m_doc(doc)
+ReturnExplanation::ReturnExplanation(ReturnDocument& doc) : m_doc(doc), m_lines(LineTable::of(doc, nullptr))
 {
     explain::Recording on(m_recorder);
     doc.recalculate();
+}
+
+QString ReturnExplanation::lineOf(const QString& formKey, const QString& field) const
+{
+    return m_lines ? m_lines->lineOf(formKey, field) : QString();
+}
+
+const CField* ReturnExplanation::unnamedField(const CTaxData_Form& form, const QString& name) const
+{
+    for (const Entry& e : m_recorder.entries()) {
+        if (e.form == &form && e.field && e.fieldName && name == QLatin1String(e.fieldName))
+            return e.field;
+    }
+    return nullptr;
 }
 
 ReturnExplanation::Place ReturnExplanation::placeOf(const void* source) const
@@ -148,7 +149,7 @@ ExplainedLine ReturnExplanation::explained(const Entry& e) const
     l.value = e.value;
     l.entry = &e;
     if (e.how == Entry::How::Kept) {
-        l.text = prefix(l) + tr(QT_TRANSLATE_NOOP("Explain", "entered %1, kept as it stands"))
+        l.text = prefix(l) + QCoreApplication::translate("Explain", "entered %1, kept as it stands")
                                  .arg(numberText(e.value, Show::Amount, locale));
     } else {
         l.text = prefix(l) + fillIn(QCoreApplication::translate(e.context, e.rule), e.terms, locale) + QStringLiteral(" → ")
@@ -221,14 +222,15 @@ std::vector<ExplainedLine> ReturnExplanation::lines(const ReturnDocument::TaxRet
             done[i] = true;
             out.push_back(explained(e));
         };
-        for (const auto& [line, name] : reportLines(f.key)) {
+        const FormLines* printed = m_lines ? m_lines->form(f.key) : nullptr;
+        for (const FormLine& l : printed ? printed->lines : kNoLines) {
             for (size_t i = 0; i < pending.size(); ++i) {
                 if (done[i] || pending[i]->worksheet)
                     continue;
                 const Entry& e = *pending[i];
                 const QString fieldName =
                     e.fieldName ? QLatin1String(e.fieldName) : e.field->name();
-                if (fieldName == name || (name.isEmpty() && e.fieldName))
+                if (fieldName == l.field)
                     emit(i);
             }
         }
@@ -272,13 +274,8 @@ bool ReturnExplanation::line(const ReturnDocument::TaxReturn& r, const QString& 
                 value = static_cast<const CIntField*>(f)->value;
             else if (f->kind() == CField::Kind::Bool)
                 value = static_cast<const CBoolField*>(f)->value;
-        } else if (field == QLatin1String("fld_spouseamt_a")) {
-            for (const Entry& e : m_recorder.entries()) {
-                if (e.form == form && e.fieldName && field == QLatin1String(e.fieldName))
-                    source = e.field;
-            }
-            if (!source)
-                return false;
+        } else if (const CField* unnamed = unnamedField(*form, field)) {
+            source = unnamed;
         }
     }
     if (!source)
@@ -292,7 +289,7 @@ bool ReturnExplanation::line(const ReturnDocument::TaxReturn& r, const QString& 
     l.field = field;
     l.line = slash < 0 ? lineOf(formKey, field) : QString();
     l.value = value;
-    l.text = prefix(l) + tr(QT_TRANSLATE_NOOP("Explain", "not changed by the calculation, holds %1"))
+    l.text = prefix(l) + QCoreApplication::translate("Explain", "not changed by the calculation, holds %1")
                              .arg(numberText(value, Show::Amount, shownLocale()));
     *out = l;
     return true;
@@ -305,10 +302,10 @@ QString explainField(const ReturnExplanation& explanation, const ReturnDocument:
     return explanation.line(r, formKey, field, &l) ? l.text : QString();
 }
 
-void useRuleTranslations(const QString& modulePath)
+bool useRuleTranslations(const QString& modulePath, QString* error)
 {
-    // Without it the rules stay in English; the rest follows the language.
-    addTranslationCatalogue(QStringLiteral("skprov"), {QFileInfo(modulePath).absolutePath()});
+    // Without it the rules and the lines' words stay in English; the rest follows the language.
+    return addTranslationCatalogue(QStringLiteral("skprov"), {QFileInfo(modulePath).absolutePath()}, error);
 }
 
 JsonValue explanationJson(const std::vector<ExplainedLine>& lines)

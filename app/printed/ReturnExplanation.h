@@ -9,7 +9,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class LineTable;
 
 struct ExplainedInput {
     enum class Kind { Amount, Federal, Figure };
@@ -33,10 +36,16 @@ class ReturnExplanation {
 public:
     // Calculates `doc` with recording on, as recalculate() does: the result is the same. A
     // calculation bounds some entered lines in place, so the one to explain is this one, not
-    // one run before it.
+    // one run before it. The lines are numbered by the line table of the module that made the
+    // forms (none without it).
     explicit ReturnExplanation(ReturnDocument& doc);
 
+    const ReturnDocument& document() const { return m_doc; }
     const explain::Recorder& recorder() const { return m_recorder; }
+
+    // The field of `form` that the calculation named `name`, for a field that no list of the
+    // form holds (SK428 line 11's); null when it named none so.
+    const CField* unnamedField(const CTaxData_Form& form, const QString& name) const;
 
     // Every amount of every form of `r` that the calculation set or kept, form by form in the
     // order of the printed forms; a worksheet's result just before the line that uses it.
@@ -54,9 +63,11 @@ private:
     };
     Place placeOf(const void* source) const;
     ExplainedLine explained(const explain::Entry& e) const;
+    QString lineOf(const QString& formKey, const QString& field) const;
 
     const ReturnDocument& m_doc;
     explain::Recorder m_recorder;
+    std::shared_ptr<const LineTable> m_lines;
 };
 
 // For the window: the explanation text of `field` (as the page binds it) of the form `formKey`
@@ -65,9 +76,10 @@ private:
 QString explainField(const ReturnExplanation& explanation, const ReturnDocument::TaxReturn& r,
                      const QString& formKey, const QString& field);
 
-// The module's rules come in the module's own catalogue, beside the module at `modulePath`; the
-// pages add it when they are built, an explanation without pages adds it here.
-void useRuleTranslations(const QString& modulePath);
+// The module's rules and its lines' words come in the module's own catalogue, beside the module
+// at `modulePath`; the pages add it when they are built, the report and the explanations
+// without pages add it here. False, with the reason, when a language in use cannot have it.
+bool useRuleTranslations(const QString& modulePath, QString* error = nullptr);
 
 // `[ENTRY, …]` of `sktax explain --json`.
 JsonValue explanationJson(const std::vector<ExplainedLine>& lines);

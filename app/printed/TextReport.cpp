@@ -1,18 +1,17 @@
 #include "TextReport.h"
 
-#include "FormPageBuilder.h"
+#include "LineTable.h"
+#include "ReturnExplanation.h"
 
-#include "BaseTaxPage.h"
 #include "ReturnDocument.h"
 #include "Translations.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <list>
 
 namespace {
 
@@ -84,62 +83,31 @@ NumberStyle numberStyle()
     return {false, QLocale(QLocale::English, QLocale::Canada)};
 }
 
-enum class Show { Value, Rate, Count };
+using Show = FormLine::Show;
 
-// One printed line of a form: the form's line number, the field, how it reads, the form's words.
-struct ReportLine {
-    const char* line;
-    const char* field;
-    Show show;
-    const char* words;
-};
-
-// The lines come from the rows beside each form's members, so a line is added, renumbered or
-// reworded in its form's field list and nowhere else.
-#define FORM_MEMBER(list, Class, name, args)
-#define FORM_LINE(line, name, show, words) {line, #name, Show::show, words},
-const ReportLine kSK428[] = {
-#include "../../forms/sk428/TaxData_SK_Tax.def"
-};
-const ReportLine kSch2[] = {
-#include "../../forms/schedules/TaxData_SK_Sch2.def"
-};
-const ReportLine kSch11[] = {
-#include "../../forms/schedules/TaxData_SK_Sch11.def"
-};
-const ReportLine kRC360[] = {
-#include "../../forms/schedules/TaxData_SK_RC360.def"
-};
-const ReportLine kT1237[] = {
-#include "../../forms/schedules/CTaxData_T1237.def"
-};
-const ReportLine kT1284[] = {
-#include "../../forms/schedules/CTaxData_T1284.def"
-};
-#undef FORM_LINE
-#undef FORM_MEMBER
-
-struct FormReport {
+// The forms' titles, in the report's words; each form's lines are the module's.
+struct FormTitle {
     const char* key;
     const char* title;
-    const ReportLine* lines;
-    int count;
 };
 
-template <int N>
-constexpr FormReport formReport(const char* key, const char* title, const ReportLine (&lines)[N])
+const FormTitle kTitles[] = {
+    {"SK428", QT_TRANSLATE_NOOP("Report", "Form SK428, Saskatchewan Tax")},
+    {"SK_S2", QT_TRANSLATE_NOOP("Report", "Schedule SK(S2), Provincial Amounts Transferred From Your Spouse or Common-Law Partner")},
+    {"SK_S11", QT_TRANSLATE_NOOP("Report", "Schedule SK(S11), Provincial Tuition and Education Amounts")},
+    {"RC360", QT_TRANSLATE_NOOP("Report", "Form RC360, Saskatchewan Graduate Tuition Tax Credit")},
+    {"T1237", QT_TRANSLATE_NOOP("Report", "Form T1237, Saskatchewan Farm and Small Business Capital Gains Tax Credit")},
+    {"T1284", QT_TRANSLATE_NOOP("Report", "Form T1284, Trade Occupation Credits")},
+};
+
+QString formTitle(const QString& key)
 {
-    return {key, title, lines, N};
+    for (const FormTitle& t : kTitles) {
+        if (key == QLatin1String(t.key))
+            return tr(t.title);
+    }
+    return key;
 }
-
-const FormReport kForms[] = {
-    formReport("SK428", QT_TRANSLATE_NOOP("Report", "Form SK428, Saskatchewan Tax"), kSK428),
-    formReport("SK_S2", QT_TRANSLATE_NOOP("Report", "Schedule SK(S2), Provincial Amounts Transferred From Your Spouse or Common-Law Partner"), kSch2),
-    formReport("SK_S11", QT_TRANSLATE_NOOP("Report", "Schedule SK(S11), Provincial Tuition and Education Amounts"), kSch11),
-    formReport("RC360", QT_TRANSLATE_NOOP("Report", "Form RC360, Saskatchewan Graduate Tuition Tax Credit"), kRC360),
-    formReport("T1237", QT_TRANSLATE_NOOP("Report", "Form T1237, Saskatchewan Farm and Small Business Capital Gains Tax Credit"), kT1237),
-    formReport("T1284", QT_TRANSLATE_NOOP("Report", "Form T1284, Trade Occupation Credits"), kT1284),
-};
 
 // Text taken from the return (names, answers, the module's messages) as the report shows it:
 // control characters become "\u001b" escapes, so that no text can start a report line of its
@@ -217,51 +185,27 @@ void printRows(QTextStream& out, const std::vector<Row>& rows)
 }
 
 // Where a line's amount is read: the form's registered field of that name or, for a line the
-// form keeps in no list (SK428 line 11), the field its page binds under the name. The pages
-// are built only when such a line comes up, and only where widgets can be made.
-class FieldSource {
-public:
-    explicit FieldSource(CTaxData_Form& form) : m_form(form) {}
-    FieldSource(const FieldSource&) = delete;
-    FieldSource& operator=(const FieldSource&) = delete;
-    ~FieldSource() { qDeleteAll(m_pages); }
-
-    const CField* find(const QString& name)
-    {
-        if (const CField* f = m_form.findField(name))
-            return f;
-        if (!m_pagesBuilt) {
-            m_pagesBuilt = true;
-            if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-                m_pages = buildFormPages(m_form, nullptr);
-        }
-        for (const BaseTaxPage* page : m_pages) {
-            if (const BaseTaxPage::BoundWidget* b = page->boundWidget(name))
-                return b->field;
-        }
-        return nullptr;
-    }
-
-private:
-    CTaxData_Form& m_form;
-    std::list<BaseTaxPage*> m_pages;
-    bool m_pagesBuilt = false;
-};
+// form keeps in no list (SK428 line 11), the field the recorded calculation named so.
+const CField* lineField(const ReturnExplanation& calculation, const CTaxData_Form& form, const QString& name)
+{
+    if (const CField* f = form.findField(name))
+        return f;
+    return calculation.unnamedField(form, name);
+}
 
 // The rows of one form as the report prints them.
-std::vector<Row> formRows(const FormReport& report, CTaxData_Form& form, const NumberStyle& style)
+std::vector<Row> formRows(const ReturnExplanation& calculation, const FormLines& lines, const CTaxData_Form& form,
+                          const NumberStyle& style)
 {
-    FieldSource source(form);
     std::vector<Row> rows;
-    for (int i = 0; i < report.count; ++i) {
-        const ReportLine& l = report.lines[i];
-        Row row{QLatin1String(l.line), tr(l.words), QString(), QString(), QLatin1String(l.field)};
-        if (const CField* f = source.find(row.field)) {
+    for (const FormLine& l : lines.lines) {
+        Row row{l.line, l.shownWords(), QString(), QString(), l.field};
+        if (const CField* f = lineField(calculation, form, l.field)) {
             row.value = valueText(*f, l.show, style);
             if (f->code() > 9999)
                 row.code = QString::number(f->code());
         } else {
-            // Only without widgets to read the page from: the line stays, its amount unknown.
+            // A line whose field neither the form nor its calculation names: its amount unknown.
             row.value = QStringLiteral("-");
         }
         rows.push_back(row);
@@ -269,11 +213,12 @@ std::vector<Row> formRows(const FormReport& report, CTaxData_Form& form, const N
     return rows;
 }
 
-void reportForm(QTextStream& out, const FormReport& report, CTaxData_Form& form, const NumberStyle& style)
+void reportForm(QTextStream& out, const ReturnExplanation& calculation, const FormLines& lines,
+                const CTaxData_Form& form, const NumberStyle& style)
 {
-    const QString title = tr(report.title);
+    const QString title = formTitle(lines.key);
     out << '\n' << title << '\n' << QString(title.size(), QLatin1Char('-')) << '\n';
-    printRows(out, formRows(report, form, style));
+    printRows(out, formRows(calculation, lines, form, style));
 }
 
 // The children chart of SK428, rows that hold anything.
@@ -302,14 +247,15 @@ void reportChildren(QTextStream& out, const CTaxData_Form& sk428, const NumberSt
             << '\n';
 }
 
-void reportReturn(QTextStream& out, const ReturnDocument::TaxReturn& r, const QString& who, const NumberStyle& style)
+void reportReturn(QTextStream& out, const ReturnExplanation& calculation, const LineTable& table,
+                  const ReturnDocument::TaxReturn& r, const QString& who, const NumberStyle& style)
 {
     out << '\n' << who << '\n' << QString(who.size(), QLatin1Char('=')) << '\n';
-    for (const FormReport& report : kForms) {
-        CTaxData_Form* form = r.form(QLatin1String(report.key));
+    for (const FormLines& lines : table.forms()) {
+        const CTaxData_Form* form = r.form(lines.key);
         if (!form)
             continue;
-        reportForm(out, report, *form, style);
+        reportForm(out, calculation, lines, *form, style);
         if (form->formType() == FORM_SK_TAX)
             reportChildren(out, *form, style);
     }
@@ -348,17 +294,15 @@ QStringList reportTexts()
     QStringList texts;
     for (const char* w : kWords)
         texts << QLatin1String(w);
-    for (const FormReport& report : kForms) {
-        texts << QLatin1String(report.title);
-        for (int i = 0; i < report.count; ++i)
-            texts << QLatin1String(report.lines[i].words);
-    }
+    for (const FormTitle& t : kTitles)
+        texts << QLatin1String(t.title);
     texts.removeDuplicates();
     return texts;
 }
 
-QString calcReport(const ReturnDocument& doc, const QString& file)
+QString calcReport(const ReturnExplanation& calculation, const LineTable& lines, const QString& file)
 {
+    const ReturnDocument& doc = calculation.document();
     const NumberStyle style = numberStyle();
     QString text;
     QTextStream out(&text);
@@ -366,43 +310,24 @@ QString calcReport(const ReturnDocument& doc, const QString& file)
     out << tr(kReturnFile).arg(shownText(file)) << '\n';
     if (doc.returns().empty())
         return text;
-    reportReturn(out, doc.taxpayer(), tr(kTaxpayer), style);
+    reportReturn(out, calculation, lines, doc.taxpayer(), tr(kTaxpayer), style);
     if (const ReturnDocument::TaxReturn* spouse = doc.spouse())
-        reportReturn(out, *spouse, tr(kCoupledSpouse), style);
+        reportReturn(out, calculation, lines, *spouse, tr(kCoupledSpouse), style);
     out.flush();
     return text;
 }
 
-std::vector<ReportedLine> reportedLines(const ReturnDocument::TaxReturn& r)
+std::vector<ReportedLine> reportedLines(const ReturnExplanation& calculation, const LineTable& lines,
+                                        const ReturnDocument::TaxReturn& r)
 {
     const NumberStyle style = numberStyle();
-    std::vector<ReportedLine> lines;
-    for (const FormReport& report : kForms) {
-        CTaxData_Form* form = r.form(QLatin1String(report.key));
-        if (!form)
+    std::vector<ReportedLine> out;
+    for (const FormLines& form : lines.forms()) {
+        const CTaxData_Form* data = r.form(form.key);
+        if (!data)
             continue;
-        for (const Row& row : formRows(report, *form, style))
-            lines.push_back({QLatin1String(report.key), row.line, row.field, row.value});
+        for (const Row& row : formRows(calculation, form, *data, style))
+            out.push_back({form.key, row.line, row.field, row.value});
     }
-    return lines;
-}
-
-std::vector<std::pair<QString, QString>> reportLines(const QString& formKey)
-{
-    std::vector<std::pair<QString, QString>> lines;
-    for (const FormReport& report : kForms) {
-        if (formKey != QLatin1String(report.key))
-            continue;
-        for (int i = 0; i < report.count; ++i)
-            lines.emplace_back(QLatin1String(report.lines[i].line), QLatin1String(report.lines[i].field));
-    }
-    return lines;
-}
-
-QStringList reportForms()
-{
-    QStringList keys;
-    for (const FormReport& report : kForms)
-        keys << QLatin1String(report.key);
-    return keys;
+    return out;
 }

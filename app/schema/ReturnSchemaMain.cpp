@@ -1,4 +1,6 @@
-// Writes the JSON Schema of the return file: `sktax_return_schema MODULE OUT`, run by the build.
+// Writes the published descriptions of the return file, run by the build:
+//   sktax_return_schema schema MODULE OUT   the JSON Schema, with the module's forms
+//   sktax_return_schema page PAGE OUT       the user page PAGE with its key tables written anew
 
 #include "ReturnDocument.h"
 #include "ReturnSchema.h"
@@ -8,17 +10,25 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <cstring>
 
-int main(int argc, char** argv)
+namespace {
+
+bool write(const char* path, const QByteArray& bytes)
 {
-    QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: sktax_return_schema MODULE OUT\n");
-        return 2;
+    QSaveFile out(QFile::decodeName(path));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.commit()) {
+        std::fprintf(stderr, "sktax_return_schema: cannot write %s\n", path);
+        return false;
     }
+    return true;
+}
+
+int schema(const char* module, const char* outPath)
+{
     ReturnDocument doc;
     QString why;
-    if (!doc.loadModule(QFile::decodeName(argv[1]), &why)) {
+    if (!doc.loadModule(QFile::decodeName(module), &why)) {
         std::fprintf(stderr, "sktax_return_schema: %s\n", qPrintable(why));
         return 1;
     }
@@ -31,10 +41,35 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sktax_return_schema: %s\n", qPrintable(error.describe()));
         return 1;
     }
-    QSaveFile out(QFile::decodeName(argv[2]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(writeJson(returnFileSchema(doc))) < 0 || !out.commit()) {
-        std::fprintf(stderr, "sktax_return_schema: cannot write %s\n", argv[2]);
+    return write(outPath, writeJson(returnFileSchema(doc))) ? 0 : 1;
+}
+
+int page(const char* pagePath, const char* outPath)
+{
+    QFile in(QFile::decodeName(pagePath));
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "sktax_return_schema: cannot read %s\n", pagePath);
         return 1;
     }
-    return 0;
+    QString written;
+    QString why;
+    if (!withKeyTables(QString::fromUtf8(in.readAll()), &written, &why)) {
+        std::fprintf(stderr, "sktax_return_schema: %s: %s\n", pagePath, qPrintable(why));
+        return 1;
+    }
+    in.close();
+    return write(outPath, written.toUtf8()) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "schema") == 0)
+        return schema(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "page") == 0)
+        return page(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: sktax_return_schema schema MODULE OUT | page PAGE OUT\n");
+    return 2;
 }

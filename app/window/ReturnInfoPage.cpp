@@ -4,6 +4,7 @@
 #include "HostWidgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,51 +17,72 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
+#include <limits>
+#include <variant>
 
 namespace {
 
-// A federal amount of the return: FederalInput's member.
-std::function<double*(ReturnInput&)> federal(double FederalInput::*member)
+// The shown text of a key's label.
+QString labelOf(const ReturnKey& k)
 {
-    return [member](ReturnInput& in) { return &(in.federal.*member); };
+    return QCoreApplication::translate(kReturnKeyContext, k.label);
 }
 
-// A line of a federal form that may be absent from the return.
-template <class Form>
-std::function<double*(ReturnInput&)> line(std::optional<Form> FederalInput::*form, double Form::*member)
+// A field's object name: the key's path in the file, less the `taxpayer.` or `federal.` it starts
+// with ("residenceDays", "taxableIncome", "schedule2.line355", "spouse.present").
+QString fieldName(const ReturnSection& s, const ReturnKey& k)
 {
-    return [form, member](ReturnInput& in) -> double* {
-        std::optional<Form>& f = in.federal.*form;
-        return f ? &((*f).*member) : nullptr;
-    };
+    QString path = *s.name ? QStringLiteral("%1.%2").arg(QLatin1String(s.name), QLatin1String(k.name))
+                           : QLatin1String(k.name);
+    for (const QLatin1String top : {QLatin1String("taxpayer."), QLatin1String("federal.")}) {
+        if (path.startsWith(top))
+            return path.mid(top.size());
+    }
+    return path;
 }
 
-template <class Form>
-std::function<bool(const ReturnInput&)> hasForm(std::optional<Form> FederalInput::*form)
+bool holdsKeys(const ReturnKey& k)
 {
-    return [form](const ReturnInput& in) { return (in.federal.*form).has_value(); };
+    return k.type == KeyType::Object || k.type == KeyType::List || k.type == KeyType::Forms || k.type == KeyType::Return;
 }
 
-template <class Form>
-std::function<void(ReturnInput&, bool)> setForm(std::optional<Form> FederalInput::*form)
+struct Field {
+    const ReturnSection* section;
+    const ReturnKey* key;
+};
+
+// The fields of a group, in their order on the page.
+std::vector<Field> fieldsOf(InfoGroup group, const ReturnSection* only = nullptr)
 {
-    return [form](ReturnInput& in, bool present) {
-        std::optional<Form>& f = in.federal.*form;
-        if (present && !f)
-            f.emplace();
-        else if (!present)
-            f.reset();
-    };
+    std::vector<Field> fields;
+    for (const ReturnSection& s : returnFileSections()) {
+        if (only && &s != only)
+            continue;
+        for (const ReturnKey& k : s.keys) {
+            if (k.label && k.group == group && !holdsKeys(k))
+                fields.push_back({&s, &k});
+        }
+    }
+    std::stable_sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.key->rank < b.key->rank; });
+    return fields;
 }
 
-// The dependants' table columns.
-enum DependantColumn { kFirstName, kLastName, kBirthDate, kRelationship, kInfirm, kDependantColumns };
-// The foreign tax credits' table columns, as FederalInput's T2036 entries hold them.
-constexpr double TaxData_T2209_2036::*kT2036Columns[] = {
-    &TaxData_T2209_2036::foreignIncome, &TaxData_T2209_2036::netIncome,
-    &TaxData_T2209_2036::foreignTaxPaid, &TaxData_T2209_2036::federalCredit};
-constexpr int kT2036ColumnCount = static_cast<int>(std::size(kT2036Columns));
+// The key of the file that holds the group or the table: its label titles it.
+const ReturnKey* holderOf(InfoGroup group, const char* name = nullptr)
+{
+    for (const ReturnSection& s : returnFileSections()) {
+        for (const ReturnKey& k : s.keys) {
+            if (k.label && k.group == group && holdsKeys(k) && (!name || qstrcmp(k.name, name) == 0))
+                return &k;
+        }
+    }
+    return nullptr;
+}
+
+// A dependant position is entered as a small number; the file takes any up to the list's end.
+constexpr int kHighestShownPosition = 99;
 
 // The relationship codes' texts as the page shows them (the host's list, translated here).
 const char* const kRelationships[] = {
@@ -91,165 +113,48 @@ ReturnInfoPage::ReturnInfoPage(QWidget* parent) : QWidget(parent)
     columns->addLayout(left);
     columns->addLayout(right);
 
-    auto group = [this](QVBoxLayout* column, const QString& name, const QString& title) {
-        auto* box = new QGroupBox(title, this);
+    auto group = [this](QVBoxLayout* column, const QString& name, InfoGroup g) {
+        const ReturnKey* holder = holderOf(g);
+        auto* box = new QGroupBox(holder ? labelOf(*holder) : QString(), this);
         box->setObjectName(name);
         auto* form = new QFormLayout(box);
         form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         column->addWidget(box);
-        return form;
+        for (const Field& f : fieldsOf(g))
+            addEntries(form, fieldName(*f.section, *f.key), *f.key);
     };
 
-    QFormLayout* taxpayer = group(left, QStringLiteral("taxpayer"), tr("Taxpayer"));
-    addNumber(taxpayer, QStringLiteral("residenceDays"), tr("Days resident in Canada in 2020"), 1, 366,
-              [](ReturnInput& in) { return &in.residenceDays; });
-    addNumber(taxpayer, QStringLiteral("province"), tr("Province of residence on December 31 (12 is Saskatchewan)"),
-              1, 13, [](ReturnInput& in) { return &in.province; });
-    addNumber(taxpayer, QStringLiteral("mainTaxProvince"), tr("Province of the return's main tax"), 1, 13,
-              [](ReturnInput& in) { return &in.mainTaxProvince; });
-    addFlag(taxpayer, QStringLiteral("age65OrOver"), tr("65 or older in 2020"),
-            [](ReturnInput& in) { return &in.age65OrOver; });
-    addFlag(taxpayer, QStringLiteral("under18"), tr("Under 18 in 2020"), [](ReturnInput& in) { return &in.under18; });
-    addFlag(taxpayer, QStringLiteral("prorateAsImmigrant"), tr("Immigrant or emigrant in 2020 (amounts prorated)"),
-            [](ReturnInput& in) { return &in.prorateAsImmigrant; });
-
-    QFormLayout* income = group(left, QStringLiteral("federalAmounts"), tr("Federal return"));
-    const struct {
-        const char* name;
-        const char* label;
-        double FederalInput::*member;
-    } amounts[] = {
-        {"taxableIncome", QT_TR_NOOP("Taxable income (line 26000)"), &FederalInput::taxableIncome},
-        {"netIncome", QT_TR_NOOP("Net income (line 23600)"), &FederalInput::netIncome},
-        {"taxableCapitalGains", QT_TR_NOOP("Taxable capital gains (line 12700)"), &FederalInput::taxableCapitalGains},
-        {"otherDividendsTaxable", QT_TR_NOOP("Taxable other than eligible dividends (line 12010)"),
-         &FederalInput::otherDividendsTaxable},
-        {"eligibleDividendsTaxable", QT_TR_NOOP("Taxable eligible dividends (line 12000 minus line 12010)"),
-         &FederalInput::eligibleDividendsTaxable},
-        {"netCapitalLosses", QT_TR_NOOP("Net capital losses of other years (line 25300)"), &FederalInput::netCapitalLosses},
-        {"capitalGainsDeduction", QT_TR_NOOP("Capital gains deduction (line 25400)"), &FederalInput::capitalGainsDeduction},
-        {"cppEmployment", QT_TR_NOOP("CPP or QPP contributions on employment income (line 30800)"),
-         &FederalInput::cppEmployment},
-        {"cppRc269", QT_TR_NOOP("CPP or QPP contributions, Form RC269 (line 30800)"), &FederalInput::cppRc269},
-        {"cppSelfEmployment", QT_TR_NOOP("CPP or QPP contributions on self-employment income (line 31000)"),
-         &FederalInput::cppSelfEmployment},
-        {"ei", QT_TR_NOOP("Employment insurance premiums (line 31200)"), &FederalInput::ei},
-        {"eiSelfEmployment", QT_TR_NOOP("Employment insurance premiums on self-employment (line 31217)"),
-         &FederalInput::eiSelfEmployment},
-        {"volunteerFirefighters", QT_TR_NOOP("Volunteer firefighters' amount (line 31220)"),
-         &FederalInput::volunteerFirefighters},
-        {"searchAndRescue", QT_TR_NOOP("Search and rescue volunteers' amount (line 31240)"), &FederalInput::searchAndRescue},
-        {"pensionIncomeAmount", QT_TR_NOOP("Pension income amount (line 31400)"), &FederalInput::pensionIncomeAmount},
-        {"disabilityAmount", QT_TR_NOOP("Disability amount for self (line 31600)"), &FederalInput::disabilityAmount},
-        {"studentLoanInterest", QT_TR_NOOP("Interest paid on student loans (line 31900)"), &FederalInput::studentLoanInterest},
-        {"medicalExpenses", QT_TR_NOOP("Medical expenses (line 33099)"), &FederalInput::medicalExpenses},
-        {"medicalOtherDependants", QT_TR_NOOP("Medical expenses for other dependants (line 33199)"),
-         &FederalInput::medicalOtherDependants},
-        {"minimumTaxCarryover", QT_TR_NOOP("Minimum tax carryover (line 40427)"), &FederalInput::minimumTaxCarryover},
-        {"provincialTaxBefore", QT_TR_NOOP("Provincial tax already on the federal return"),
-         &FederalInput::provincialTaxBefore},
-    };
-    for (const auto& a : amounts)
-        addAmount(income, QLatin1String(a.name), tr(a.label), federal(a.member));
-    addOptionalAmount(income, QStringLiteral("netIncomeForAgeAmount"), tr("Net income for the age amount (line 23600)"),
-                      tr("blank: the net income"), [](ReturnInput& in) { return &in.federal.netIncomeForAgeAmount; });
-    addOptionalAmount(income, QStringLiteral("tuitionAddition"),
-                      tr("Tuition amount added to Schedule SK(S11) line 2"), tr("blank: none"),
-                      [](ReturnInput& in) { return &in.federal.tuitionAddition; });
-    addFlag(income, QStringLiteral("disabilityClaimed"), tr("Disability amount claimed (line 31600)"),
-            [](ReturnInput& in) { return &in.federal.disabilityClaimed; });
-    for (int i = 0; i < 3; ++i) {
-        addNumber(income, QStringLiteral("disabilityTransferDependants%1").arg(i),
-                  tr("Disability amount transferred from dependant (line 31800), claim %1: dependant number (0 for none)")
-                      .arg(i + 1),
-                  0, 99, [i](ReturnInput& in) { return &in.federal.disabilityTransferDependants[i]; });
+    group(left, QStringLiteral("taxpayer"), InfoGroup::Taxpayer);
+    group(left, QStringLiteral("federalAmounts"), InfoGroup::Federal);
+    // A group per federal form, each with its form's lines.
+    for (const ReturnSection& s : returnFileSections()) {
+        for (const ReturnKey& k : s.keys) {
+            if (k.label && k.group == InfoGroup::Form && k.type == KeyType::Object) {
+                QFormLayout* form = addFederalForm(right, k);
+                for (const Field& f : fieldsOf(InfoGroup::Form, findReturnSection(QLatin1String(k.section))))
+                    addEntries(form, fieldName(*f.section, *f.key), *f.key);
+            }
+        }
     }
-    addFlag(income, QStringLiteral("multipleJurisdictions"), tr("Income in more than one jurisdiction (Form T2203)"),
-            [](ReturnInput& in) { return &in.federal.multipleJurisdictions; });
-    addFlag(income, QStringLiteral("schedule11"), tr("Federal Schedule 11 is in the return"),
-            [](ReturnInput& in) { return &in.federal.schedule11; });
+    group(right, QStringLiteral("spouse"), InfoGroup::Spouse);
 
-    QFormLayout* sch2 = addFederalForm(right, QStringLiteral("schedule2"), tr("Federal Schedule 2"),
-                                       hasForm(&FederalInput::schedule2), setForm(&FederalInput::schedule2));
-    addAmount(sch2, QStringLiteral("schedule2.line355"), tr("Pension income amount transferred (line 355)"),
-              line(&FederalInput::schedule2, &TaxData_Sch2::line355));
-    addAmount(sch2, QStringLiteral("schedule2.line357"), tr("Disability amount transferred (line 357)"),
-              line(&FederalInput::schedule2, &TaxData_Sch2::line357));
-    QFormLayout* sch3 = addFederalForm(right, QStringLiteral("schedule3"), tr("Federal Schedule 3"),
-                                       hasForm(&FederalInput::schedule3), setForm(&FederalInput::schedule3));
-    addAmount(sch3, QStringLiteral("schedule3.line10700"), tr("Line 10700"), line(&FederalInput::schedule3, &TaxData_Sch3::line10700));
-    addAmount(sch3, QStringLiteral("schedule3.line11000"), tr("Line 11000"), line(&FederalInput::schedule3, &TaxData_Sch3::line11000));
-    addAmount(sch3, QStringLiteral("schedule3.line12400"), tr("Line 12400"), line(&FederalInput::schedule3, &TaxData_Sch3::line12400));
-    QFormLayout* sch9 = addFederalForm(right, QStringLiteral("schedule9"), tr("Federal Schedule 9 (donations and gifts)"),
-                                       hasForm(&FederalInput::schedule9), setForm(&FederalInput::schedule9));
-    addAmount(sch9, QStringLiteral("schedule9.line17"), tr("Line 17"), line(&FederalInput::schedule9, &TaxData_Sch9::line17));
-    addAmount(sch9, QStringLiteral("schedule9.line18"), tr("Line 18"), line(&FederalInput::schedule9, &TaxData_Sch9::line18));
-    QFormLayout* t2203 = addFederalForm(right, QStringLiteral("t2203"), tr("Form T2203 (multiple jurisdictions)"),
-                                        hasForm(&FederalInput::t2203), setForm(&FederalInput::t2203));
-    addAmount(t2203, QStringLiteral("t2203.skPercent"), tr("Income allocated to Saskatchewan (%)"),
-              line(&FederalInput::t2203, &TaxData_T2203::skPercent));
-    QFormLayout* t691 = addFederalForm(right, QStringLiteral("t691"), tr("Form T691 (minimum tax)"),
-                                       hasForm(&FederalInput::t691), setForm(&FederalInput::t691));
-    addAmount(t691, QStringLiteral("t691.line111"), tr("Line 111"), line(&FederalInput::t691, &TaxData_T691::line111));
-    addAmount(t691, QStringLiteral("t691.line114"), tr("Line 114"), line(&FederalInput::t691, &TaxData_T691::line114));
-    QFormLayout* t2017 = addFederalForm(right, QStringLiteral("t2017"), tr("Form T2017 (reserves on dispositions)"),
-                                        hasForm(&FederalInput::t2017), setForm(&FederalInput::t2017));
-    addAmount(t2017, QStringLiteral("t2017.lineC"), tr("Line C"), line(&FederalInput::t2017, &TaxData_T2017::lineC));
-    addAmount(t2017, QStringLiteral("t2017.lineD"), tr("Line D"), line(&FederalInput::t2017, &TaxData_T2017::lineD));
-    QFormLayout* t1206 = addFederalForm(right, QStringLiteral("t1206"), tr("Form T1206 (tax on split income)"),
-                                        hasForm(&FederalInput::t1206), setForm(&FederalInput::t1206));
-    addAmount(t1206, QStringLiteral("t1206.skTaxOnSplitIncome"), tr("Saskatchewan tax on split income"),
-              line(&FederalInput::t1206, &TaxData_T1206New::skTaxOnSplitIncome));
-    QFormLayout* claims = addFederalForm(right, QStringLiteral("spouseAndDependants"),
-                                         tr("Spouse and eligible dependant claims (lines 30300 and 30400)"),
-                                         hasForm(&FederalInput::spouseAndDependants),
-                                         setForm(&FederalInput::spouseAndDependants));
-    addNumber(claims, QStringLiteral("spouseAndDependants.spouseAmountClaimed"),
-              tr("Spouse amount claimed (line 30300): 1 yes, 0 no"), 0, 1, [](ReturnInput& in) -> int* {
-                  auto& f = in.federal.spouseAndDependants;
-                  return f ? &f->spouseAmountClaimed : nullptr;
-              });
-    addNumber(claims, QStringLiteral("spouseAndDependants.eligibleDependant"),
-              tr("Eligible dependant (line 30400): dependant number (0 for none)"), 0, 99, [](ReturnInput& in) -> int* {
-                  auto& f = in.federal.spouseAndDependants;
-                  return f ? &f->eligibleDependant : nullptr;
-              });
-
-    QFormLayout* spouse = group(right, QStringLiteral("spouse"), tr("Spouse or common-law partner"));
-    addFlag(spouse, QStringLiteral("spouse.present"), tr("Has a spouse or common-law partner"),
-            [](ReturnInput& in) { return &in.spouse.present; });
-    addFlag(spouse, QStringLiteral("spouse.maritalChange"), tr("Marital status changed in 2020"),
-            [](ReturnInput& in) { return &in.spouse.maritalChange; });
-    addAmount(spouse, QStringLiteral("spouse.taxableIncome"), tr("Spouse's taxable income (line 26000)"),
-              [](ReturnInput& in) { return &in.spouse.taxableIncome; });
-    addAmount(spouse, QStringLiteral("spouse.netIncome"), tr("Spouse's net income (line 23600)"),
-              [](ReturnInput& in) { return &in.spouse.netIncome; });
-    addFlag(spouse, QStringLiteral("spouse.age65OrOver"), tr("Spouse 65 or older"),
-            [](ReturnInput& in) { return &in.spouse.age65OrOver; });
-    addFlag(spouse, QStringLiteral("spouse.age18OrOver"), tr("Spouse 18 or older"),
-            [](ReturnInput& in) { return &in.spouse.age18OrOver; });
-    addFlag(spouse, QStringLiteral("spouse.immigrant"), tr("Spouse immigrated in 2020"),
-            [](ReturnInput& in) { return &in.spouse.immigrant; });
-    // Unset, it follows "has a spouse"; ticked or cleared, it is the return's own.
-    addFlag(spouse, QStringLiteral("spouse.canClaimSch2"), tr("Spouse's amounts may be transferred (Schedule SK(S2))"),
-            [](ReturnInput& in) {
-                if (!in.spouse.canClaimSch2)
-                    in.spouse.canClaimSch2 = in.spouse.present;
-                return &*in.spouse.canClaimSch2;
-            });
-
-    // Dependants: a row each; the forms refer to them by number (the row's number).
-    auto* depBox = new QGroupBox(tr("Dependants"), this);
+    // Dependants: a row each; the forms refer to them by number (the row's number). The columns
+    // are a dependant's keys.
+    const ReturnKey* dependants = holderOf(InfoGroup::Table, "dependants");
+    m_dependantKeys = &findReturnSection(QLatin1String(dependants->section))->keys;
+    auto* depBox = new QGroupBox(labelOf(*dependants), this);
     depBox->setObjectName(QStringLiteral("dependantsBox"));
     auto* depLayout = new QVBoxLayout(depBox);
-    m_dependants = new QTableWidget(0, kDependantColumns, depBox);
+    m_dependants = new QTableWidget(0, static_cast<int>(m_dependantKeys->size()), depBox);
     m_dependants->setObjectName(QStringLiteral("dependants"));
-    m_dependants->setHorizontalHeaderLabels(
-        {tr("First name"), tr("Last name"), tr("Birth date (YYYY-MM-DD)"), tr("Relationship"), tr("Infirm")});
+    QStringList depHeaders;
+    for (const ReturnKey& k : *m_dependantKeys)
+        depHeaders << labelOf(k);
+    m_dependants->setHorizontalHeaderLabels(depHeaders);
     m_dependants->horizontalHeader()->setStretchLastSection(true);
     m_dependants->setMinimumHeight(120);
     m_dependants->setTabKeyNavigation(false);
-    m_dependants->setAccessibleName(tr("Dependants"));
+    m_dependants->setAccessibleName(labelOf(*dependants));
     depLayout->addWidget(m_dependants);
     auto* depButtons = new QHBoxLayout;
     auto* addDep = new QPushButton(tr("&Add a dependant"), depBox);
@@ -268,13 +173,18 @@ ReturnInfoPage::ReturnInfoPage(QWidget* parent) : QWidget(parent)
             readDependants();
     });
 
-    auto* fBox = new QGroupBox(tr("Form T2036 (provincial foreign tax credit)"), this);
+    // The foreign tax credits: a row per Form T2036, a column per amount of it.
+    const ReturnKey* t2036 = holderOf(InfoGroup::Table, "t2036");
+    m_t2036Keys = &findReturnSection(QLatin1String(t2036->section))->keys;
+    auto* fBox = new QGroupBox(labelOf(*t2036), this);
     fBox->setObjectName(QStringLiteral("t2036Box"));
     auto* fLayout = new QVBoxLayout(fBox);
-    m_t2036 = new QTableWidget(0, kT2036ColumnCount, fBox);
+    m_t2036 = new QTableWidget(0, static_cast<int>(m_t2036Keys->size()), fBox);
     m_t2036->setObjectName(QStringLiteral("t2036"));
-    m_t2036->setHorizontalHeaderLabels(
-        {tr("Foreign non-business income"), tr("Net income"), tr("Foreign tax paid"), tr("Federal foreign tax credit")});
+    QStringList fHeaders;
+    for (const ReturnKey& k : *m_t2036Keys)
+        fHeaders << labelOf(k);
+    m_t2036->setHorizontalHeaderLabels(fHeaders);
     m_t2036->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_t2036->setMinimumHeight(90);
     m_t2036->setTabKeyNavigation(false);
@@ -306,6 +216,36 @@ void ReturnInfoPage::setInput(const ReturnInput& input)
 {
     m_input = input;
     showAll();
+}
+
+void ReturnInfoPage::addEntries(QFormLayout* form, const QString& name, const ReturnKey& key)
+{
+    const auto entry = key.entry;
+    const QString label = labelOf(key);
+    ReturnInput probe;
+    const ReturnEntry kind = entry(probe, 0);
+    const int high = key.type == KeyType::Flag                       ? 1
+                     : key.high >= std::numeric_limits<int>::max() ? kHighestShownPosition
+                                                                   : static_cast<int>(key.high);
+    if (std::holds_alternative<double*>(kind)) {
+        addAmount(form, name, label, [entry](ReturnInput& in) { return std::get<double*>(entry(in, 0)); });
+    } else if (std::holds_alternative<std::optional<double>*>(kind)) {
+        addOptionalAmount(form, name, label, QCoreApplication::translate(kReturnKeyContext, key.blank),
+                          [entry](ReturnInput& in) { return std::get<std::optional<double>*>(entry(in, 0)); });
+    } else if (std::holds_alternative<bool*>(kind)) {
+        addFlag(form, name, label, [entry](ReturnInput& in) { return std::get<bool*>(entry(in, 0)); });
+    } else if (std::holds_alternative<int*>(kind)) {
+        addNumber(form, name, label, static_cast<int>(key.low), high,
+                  [entry](ReturnInput& in) { return std::get<int*>(entry(in, 0)); });
+    } else if (std::holds_alternative<int (*)[3]>(kind)) {
+        for (int i = 0; i < 3; ++i) {
+            addNumber(form, name + QString::number(i), label.arg(i + 1), static_cast<int>(key.low), high,
+                      [entry, i](ReturnInput& in) -> int* {
+                          int(*positions)[3] = std::get<int(*)[3]>(entry(in, 0));
+                          return positions ? &(*positions)[i] : nullptr;
+                      });
+        }
+    }
 }
 
 void ReturnInfoPage::addAmount(QFormLayout* form, const QString& name, const QString& label, AmountOf amount)
@@ -386,11 +326,16 @@ void ReturnInfoPage::addFlag(QFormLayout* form, const QString& name, const QStri
     auto* box = new QCheckBox(label, this);
     box->setObjectName(name);
     form->addRow(box);
-    m_show.push_back([this, box, flag] { box->setChecked(*flag(m_input)); });
+    m_show.push_back([this, box, flag] {
+        bool* v = flag(m_input);
+        box->setEnabled(v != nullptr);
+        box->setChecked(v && *v);
+    });
     connect(box, &QCheckBox::toggled, this, [this, flag](bool on) {
-        if (m_filling || *flag(m_input) == on)
+        bool* target = flag(m_input);
+        if (m_filling || !target || *target == on)
             return;
-        *flag(m_input) = on;
+        *target = on;
         changed();
     });
 }
@@ -418,26 +363,27 @@ void ReturnInfoPage::addNumber(QFormLayout* form, const QString& name, const QSt
     });
 }
 
-QFormLayout* ReturnInfoPage::addFederalForm(QVBoxLayout* column, const QString& name, const QString& title,
-                                            std::function<bool(const ReturnInput&)> present,
-                                            std::function<void(ReturnInput&, bool)> setPresent)
+QFormLayout* ReturnInfoPage::addFederalForm(QVBoxLayout* column, const ReturnKey& form)
 {
+    const QString title = labelOf(form);
     auto* box = new QGroupBox(title, this);
-    box->setObjectName(name);
+    box->setObjectName(QLatin1String(form.name));
     box->setCheckable(true);
     box->setAccessibleName(tr("%1 is in the return").arg(title));
-    auto* form = new QFormLayout(box);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    auto* layout = new QFormLayout(box);
+    layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     column->addWidget(box);
+    const auto entry = form.entry;
+    auto present = [entry](ReturnInput& in) { return std::get<OptionalForm>(entry(in, 0)).present(); };
     m_show.push_back([this, box, present] { box->setChecked(present(m_input)); });
-    connect(box, &QGroupBox::toggled, this, [this, present, setPresent](bool on) {
+    connect(box, &QGroupBox::toggled, this, [this, entry, present](bool on) {
         if (m_filling || present(m_input) == on)
             return;
-        setPresent(m_input, on);
+        std::get<OptionalForm>(entry(m_input, 0)).setPresent(on);
         showAll();
         changed();
     });
-    return form;
+    return layout;
 }
 
 void ReturnInfoPage::showAll()
@@ -447,32 +393,38 @@ void ReturnInfoPage::showAll()
         show();
 
     m_dependants->setRowCount(0);
-    for (const _OneDependantInfoStru& d : m_input.dependants) {
-        const int row = m_dependants->rowCount();
+    for (int row = 0; row < static_cast<int>(m_input.dependants.size()); ++row) {
         m_dependants->insertRow(row);
-        m_dependants->setItem(row, kFirstName, new QTableWidgetItem(d.firstName));
-        m_dependants->setItem(row, kLastName, new QTableWidgetItem(d.lastName));
-        m_dependants->setItem(row, kBirthDate, new QTableWidgetItem(d.birthDate.isNull()
-                                                                         ? QString()
-                                                                         : d.birthDate.toString(Qt::ISODate)));
-        auto* relationship = new QComboBox(m_dependants);
-        for (int code = 0; code < globalRelationshipCount; ++code)
-            relationship->addItem(tr(kRelationships[code]), code);
-        relationship->setCurrentIndex(relationship->findData(d.relationship));
-        relationship->setAccessibleName(tr("Relationship of dependant %1").arg(row + 1));
-        m_dependants->setCellWidget(row, kRelationship, relationship);
-        connect(relationship, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
-            if (!m_filling)
-                readDependants();
-        });
-        auto* infirm = new QCheckBox(m_dependants);
-        infirm->setChecked(d.infirm);
-        infirm->setAccessibleName(tr("Dependant %1 is infirm").arg(row + 1));
-        m_dependants->setCellWidget(row, kInfirm, infirm);
-        connect(infirm, &QCheckBox::toggled, this, [this] {
-            if (!m_filling)
-                readDependants();
-        });
+        for (int column = 0; column < static_cast<int>(m_dependantKeys->size()); ++column) {
+            const ReturnEntry value = (*m_dependantKeys)[static_cast<size_t>(column)].entry(m_input, row);
+            if (QString* const* text = std::get_if<QString*>(&value)) {
+                m_dependants->setItem(row, column, new QTableWidgetItem(**text));
+            } else if (QDate* const* date = std::get_if<QDate*>(&value)) {
+                m_dependants->setItem(row, column,
+                                      new QTableWidgetItem((*date)->isNull() ? QString() : (*date)->toString(Qt::ISODate)));
+            } else if (int* const* code = std::get_if<int*>(&value)) {
+                // A dependant's one whole number: the relationship code.
+                auto* relationship = new QComboBox(m_dependants);
+                for (int c = 0; c < globalRelationshipCount; ++c)
+                    relationship->addItem(tr(kRelationships[c]), c);
+                relationship->setCurrentIndex(relationship->findData(**code));
+                relationship->setAccessibleName(tr("Relationship of dependant %1").arg(row + 1));
+                m_dependants->setCellWidget(row, column, relationship);
+                connect(relationship, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+                    if (!m_filling)
+                        readDependants();
+                });
+            } else if (bool* const* flag = std::get_if<bool*>(&value)) {
+                auto* infirm = new QCheckBox(m_dependants);
+                infirm->setChecked(**flag);
+                infirm->setAccessibleName(tr("Dependant %1 is infirm").arg(row + 1));
+                m_dependants->setCellWidget(row, column, infirm);
+                connect(infirm, &QCheckBox::toggled, this, [this] {
+                    if (!m_filling)
+                        readDependants();
+                });
+            }
+        }
     }
     m_dependants->setVerticalHeaderLabels([this] {
         QStringList numbers;
@@ -482,11 +434,11 @@ void ReturnInfoPage::showAll()
     }());
 
     m_t2036->setRowCount(0);
-    for (const TaxData_T2209_2036& t : m_input.federal.t2036) {
-        const int row = m_t2036->rowCount();
+    for (int row = 0; row < static_cast<int>(m_input.federal.t2036.size()); ++row) {
         m_t2036->insertRow(row);
-        for (int c = 0; c < kT2036ColumnCount; ++c) {
-            auto* item = new QTableWidgetItem(amountText(t.*kT2036Columns[c]));
+        for (int c = 0; c < static_cast<int>(m_t2036Keys->size()); ++c) {
+            const double* v = std::get<double*>((*m_t2036Keys)[static_cast<size_t>(c)].entry(m_input, row));
+            auto* item = new QTableWidgetItem(amountText(*v));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_t2036->setItem(row, c, item);
         }
@@ -496,43 +448,50 @@ void ReturnInfoPage::showAll()
 
 void ReturnInfoPage::readDependants()
 {
-    std::vector<_OneDependantInfoStru> read = m_input.dependants;
-    for (int row = 0; row < m_dependants->rowCount() && row < static_cast<int>(read.size()); ++row) {
-        _OneDependantInfoStru& d = read[static_cast<size_t>(row)];
-        auto text = [this, row](int column) {
-            const QTableWidgetItem* item = m_dependants->item(row, column);
-            return item ? item->text().trimmed() : QString();
-        };
+    ReturnInput read = m_input;
+    for (int row = 0; row < m_dependants->rowCount() && row < static_cast<int>(read.dependants.size()); ++row) {
         const QString where = tr("Dependant %1").arg(row + 1);
-        const QString name = QStringLiteral("%1 %2").arg(text(kFirstName), text(kLastName)).trimmed();
+        QString notADate;
+        for (int column = 0; column < static_cast<int>(m_dependantKeys->size()); ++column) {
+            const ReturnEntry value = (*m_dependantKeys)[static_cast<size_t>(column)].entry(read, row);
+            const QTableWidgetItem* item = m_dependants->item(row, column);
+            const QString text = item ? item->text().trimmed() : QString();
+            if (QString* const* name = std::get_if<QString*>(&value)) {
+                **name = text;
+            } else if (QDate* const* date = std::get_if<QDate*>(&value)) {
+                const QDate parsed = QDate::fromString(text, Qt::ISODate);
+                if (!text.isEmpty() && !parsed.isValid())
+                    notADate = text;
+                **date = text.isEmpty() ? QDate() : parsed;
+            } else if (int* const* code = std::get_if<int*>(&value)) {
+                if (auto* relationship = qobject_cast<QComboBox*>(m_dependants->cellWidget(row, column)))
+                    **code = relationship->currentData().toInt();
+            } else if (bool* const* flag = std::get_if<bool*>(&value)) {
+                if (auto* box = qobject_cast<QCheckBox*>(m_dependants->cellWidget(row, column)))
+                    **flag = box->isChecked();
+            }
+        }
+        CString name;
+        read.dependants[static_cast<size_t>(row)].getName(name);
         if (name.size() > kMaxDependantNameLength) {
             showAll();
             Q_EMIT entryRefused(where, tr("the name is longer than %1 characters").arg(kMaxDependantNameLength));
             return;
         }
-        d.firstName = text(kFirstName);
-        d.lastName = text(kLastName);
-        const QString date = text(kBirthDate);
-        const QDate parsed = QDate::fromString(date, Qt::ISODate);
-        if (!date.isEmpty() && !parsed.isValid()) {
+        if (!notADate.isEmpty()) {
             showAll();
-            Q_EMIT entryRefused(where, tr("\"%1\" is not a date (YYYY-MM-DD)").arg(date));
+            Q_EMIT entryRefused(where, tr("\"%1\" is not a date (YYYY-MM-DD)").arg(notADate));
             return;
         }
-        d.birthDate = date.isEmpty() ? QDate() : parsed;
-        if (auto* relationship = qobject_cast<QComboBox*>(m_dependants->cellWidget(row, kRelationship)))
-            d.relationship = relationship->currentData().toInt();
-        if (auto* infirm = qobject_cast<QCheckBox*>(m_dependants->cellWidget(row, kInfirm)))
-            d.infirm = infirm->isChecked();
     }
-    m_input.dependants = read;
+    m_input.dependants = read.dependants;
     changed();
 }
 
 void ReturnInfoPage::readForeignTaxCredits()
 {
     for (int row = 0; row < m_t2036->rowCount() && row < static_cast<int>(m_input.federal.t2036.size()); ++row) {
-        for (int c = 0; c < kT2036ColumnCount; ++c) {
+        for (int c = 0; c < static_cast<int>(m_t2036Keys->size()); ++c) {
             const QTableWidgetItem* item = m_t2036->item(row, c);
             double v = 0;
             QString why;
@@ -541,7 +500,7 @@ void ReturnInfoPage::readForeignTaxCredits()
                 Q_EMIT entryRefused(tr("Form T2036, entry %1").arg(row + 1), why);
                 return;
             }
-            m_input.federal.t2036[static_cast<size_t>(row)].*kT2036Columns[c] = v;
+            *std::get<double*>((*m_t2036Keys)[static_cast<size_t>(c)].entry(m_input, row)) = v;
         }
     }
     showAll();
@@ -554,7 +513,7 @@ void ReturnInfoPage::addDependant()
     d.relationship = 0;
     m_input.dependants.push_back(d);
     showAll();
-    m_dependants->setCurrentCell(m_dependants->rowCount() - 1, kFirstName);
+    m_dependants->setCurrentCell(m_dependants->rowCount() - 1, 0);
     m_dependants->setFocus();
     changed();
 }

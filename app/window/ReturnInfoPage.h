@@ -1,8 +1,9 @@
 #pragma once
 // The return's own information, outside the provincial forms: the taxpayer and days of
 // residence, the federal amounts and federal forms the provincial forms read (each labelled
-// with its federal line or form), the spouse, and the dependants. It edits a copy of the
-// return file's information and tells when an edit is to be recalculated.
+// with its federal line or form), the spouse, and the dependants. Its groups, fields, labels and
+// limits are the return file's key tables' (ReturnFile.h). It edits a copy of the return file's
+// information and tells when an edit is to be recalculated.
 
 #include "ReturnFile.h"
 
@@ -55,9 +56,9 @@ private:
     void addNumber(QFormLayout* form, const QString& name, const QString& label, int low, int high,
                    NumberOf number);
     // A federal form that is in the return or not; its lines are enabled while it is.
-    QFormLayout* addFederalForm(QVBoxLayout* column, const QString& name, const QString& title,
-                                std::function<bool(const ReturnInput&)> present,
-                                std::function<void(ReturnInput&, bool)> setPresent);
+    QFormLayout* addFederalForm(QVBoxLayout* column, const ReturnKey& form);
+    // The entries of a key, as its member's type wants them.
+    void addEntries(QFormLayout* form, const QString& name, const ReturnKey& key);
     void showAll();
     void readDependants();
     void readForeignTaxCredits();
@@ -67,5 +68,8 @@ private:
     std::vector<std::function<void()>> m_show;
     QTableWidget* m_dependants = nullptr;
     QTableWidget* m_t2036 = nullptr;
+    // The keys of a dependant and of a Form T2036: the tables' columns.
+    const std::vector<ReturnKey>* m_dependantKeys = nullptr;
+    const std::vector<ReturnKey>* m_t2036Keys = nullptr;
     bool m_filling = false;
 };

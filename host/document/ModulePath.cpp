@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 QString modulePath(const QString& given)
@@ -17,4 +18,17 @@ QString modulePath(const QString& given)
     const QString program = n > 0 ? QFile::decodeName(QByteArray(self, static_cast<int>(n))) : QString();
     const QDir bin = QFileInfo(program).absoluteDir();
     return QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../lib/libskprov.so")));
+}
+
+QString loadedModuleFile(const void* address)
+{
+    Dl_info info{};
+    if (!address || dladdr(address, &info) == 0 || !info.dli_fname || !*info.dli_fname)
+        return QString();
+    return QFile::decodeName(info.dli_fname);
+}
+
+QString lineTablePath(const QString& modulePath)
+{
+    return QFileInfo(modulePath).absoluteDir().filePath(QStringLiteral("skprov_lines.json"));
 }

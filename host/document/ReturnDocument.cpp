@@ -111,6 +111,13 @@ JsonValue fromQt(const QJsonValue& v)
     }
 }
 
+// A federal object as the module takes it: null when the return has none.
+template <class T>
+T* ptr(std::optional<T>& o)
+{
+    return o ? &*o : nullptr;
+}
+
 // "fld_x" or "worksheet/field" of a FieldError, as a path in the return file.
 QString fieldPath(const QString& formPath, const QString& fieldError)
 {
@@ -150,29 +157,11 @@ bool ReturnDocument::build(const ReturnInput& input, InputError* error)
 
 void ReturnDocument::resetFederal(TaxReturn& r)
 {
-    const FederalInput& f = r.input.federal;
-    copyIntoFederalReturn(r.input, *r.t1);
+    copyIntoFederalReturn(r.input, *r.t1, r.federal);
     r.t1->setCoupledReturn(isCoupled());
-
-    r.sch2 = f.schedule2;
-    r.sch3 = f.schedule3;
-    r.sch9 = f.schedule9;
-    r.sch11.reset();
-    if (f.schedule11)
-        r.sch11.emplace();
-    r.t2203 = f.t2203;
-    r.t691 = f.t691;
-    r.t2017 = f.t2017;
-    r.t1206 = f.t1206;
-    r.t2036 = f.t2036;
     r.t2036List.clear();
-    for (TaxData_T2209_2036& t : r.t2036)
+    for (TaxData_T2209_2036& t : r.federal.t2036)
         r.t2036List.push_back(&t);
-    r.spouseDependant = f.spouseAndDependants;
-    r.dividends.eligibleDividendsTaxable = f.eligibleDividendsTaxable;
-    r.tuitionAddition.reset();
-    if (f.tuitionAddition)
-        r.tuitionAddition = TaxData_TuitionAddition{*f.tuitionAddition};
 }
 
 bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* error)
@@ -234,7 +223,7 @@ bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* 
             return false;
         }
     }
-    r.manager->setSpouseAmountClaim(0, r.spouseDependant ? &*r.spouseDependant : nullptr);
+    r.manager->setSpouseAmountClaim(0, ptr(r.federal.spouseAndDependants));
     r.manager->syncDisabilityClaim(false, FORM_T1, r.t1.get());
     r.manager->applyDependantInfo(FORM_SK_TAX, &r.dependants);
     return true;
@@ -264,12 +253,6 @@ ssize_t appendToText(void* cookie, const char* data, size_t size)
     return static_cast<ssize_t>(size);
 }
 
-template <class T>
-T* ptr(std::optional<T>& o)
-{
-    return o ? &*o : nullptr;
-}
-
 } // namespace
 
 void ReturnDocument::recalculate()
@@ -288,17 +271,18 @@ void ReturnDocument::calculatePasses()
     for (auto& r : m_returns)
         r->t1->provincialTax = r->input.federal.provincialTaxBefore;
     for (auto& r : m_returns) {
-        r->manager->CalcProvCredits(r->t1.get(), ptr(r->sch2), nullptr, &r->dividends,
-                                    ptr(r->spouseDependant), ptr(r->sch9), nullptr,
-                                    ptr(r->tuitionAddition), nullptr, nullptr, nullptr);
+        FederalObjects& f = r->federal;
+        r->manager->CalcProvCredits(r->t1.get(), ptr(f.schedule2), nullptr, &f.dividends, ptr(f.spouseAndDependants),
+                                    ptr(f.schedule9), nullptr, ptr(f.tuitionAddition), nullptr, nullptr, nullptr);
     }
     if (isCoupled()) {
         m_returns[0]->manager->ExchangeCoupledInfoForSch2(m_returns[1]->manager);
         m_returns[1]->manager->ExchangeCoupledInfoForSch2(m_returns[0]->manager);
     }
     for (auto& r : m_returns) {
-        r->manager->CalcProvTax(r->t1.get(), ptr(r->t2203), nullptr, ptr(r->sch3), nullptr,
-                                ptr(r->t1206), &r->t2036List, ptr(r->t691), nullptr, ptr(r->t2017));
+        FederalObjects& f = r->federal;
+        r->manager->CalcProvTax(r->t1.get(), ptr(f.t2203), nullptr, ptr(f.schedule3), nullptr, ptr(f.t1206),
+                                &r->t2036List, ptr(f.t691), nullptr, ptr(f.t2017));
     }
 }
 
@@ -327,8 +311,8 @@ void ReturnDocument::calculateChecksAndEfile()
         }
         if (CTaxData_Form* s2 = formOfType(r, FORM_SK_SCH2))
             s2->Warning(r.messages);
-        r.manager->CheckFedProvClaims(r.messages, r.t1.get(), ptr(r.sch2), nullptr, nullptr,
-                                      ptr(r.sch11), nullptr, nullptr);
+        r.manager->CheckFedProvClaims(r.messages, r.t1.get(), ptr(r.federal.schedule2), nullptr, nullptr,
+                                      ptr(r.federal.schedule11), nullptr, nullptr);
         if (isCoupled())
             r.manager->CheckCoupledClaims(r.messages, m_returns[1 - i]->manager);
     }

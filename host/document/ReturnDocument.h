@@ -21,20 +21,9 @@ public:
         CProvincialTaxManager* manager = nullptr;
         std::unique_ptr<TaxData_T1New> t1;
         DependantInfoStruct dependants;
-        // The federal objects handed to the module, set again from `input` before each run.
-        std::optional<TaxData_Sch2> sch2;
-        std::optional<TaxData_Sch3> sch3;
-        std::optional<TaxData_Sch9> sch9;
-        std::optional<TaxData_Sch11> sch11;
-        std::optional<TaxData_T2203> t2203;
-        std::optional<TaxData_T691> t691;
-        std::optional<TaxData_T2017> t2017;
-        std::optional<TaxData_T1206New> t1206;
-        std::vector<TaxData_T2209_2036> t2036;
-        std::list<TaxData_T2209_2036*> t2036List;
-        std::optional<TaxData_SpouseDependant> spouseDependant;
-        TaxData_DividendAmounts dividends;
-        std::optional<TaxData_TuitionAddition> tuitionAddition;
+        // The federal objects handed to the module, set from `input` when the return is built.
+        FederalObjects federal;
+        std::list<TaxData_T2209_2036*> t2036List; // the T2036 forms of `federal`, as the module takes them
 
         struct Form {
             QString key;

@@ -72,19 +72,70 @@ struct ReadContext {
     bool nested = false; // reading a coupled return
 };
 
-// One key of one section with what reads it, what writes it and what it gives the federal
-// return. Readers are called in the order the file gives the keys, so the first fault in the
-// file is the one reported.
+// What a return gives the module of its federal side before each run.
+struct FederalSide {
+    TaxData_T1New& t1;
+    FederalObjects& objects;
+};
+
+// Where a section's object is in a return: null while the federal form or the list entry that
+// holds it is absent; `item` counts the entries of a list.
+template <class Target>
+using Locator = std::function<Target*(ReturnInput&, int item)>;
+
+// One key of one section with what reads it, what writes it, what it gives the federal side,
+// where an editor finds its value and, for an Object or a List, the sections below it. Readers
+// are called in the order the file gives the keys, so the first fault in the file is the one
+// reported.
 template <class Target>
 struct Row {
     ReturnKey key;
     std::function<bool(const JsonValue&, const JsonPath& path, Target&, ReadContext&, InputError*)> read;
     std::function<JsonValue(const Target&)> write; // empty: written by the caller
-    std::function<void(const Target&, TaxData_T1New&)> toT1;
+    std::function<void(const Target&, FederalSide&)> toFederal;
+    std::function<ReturnEntry(Target*)> entry;
+    // Appends the sections below the key, found from `parent`, the way to this row's object.
+    std::function<void(const Locator<Target>& parent, std::vector<ReturnSection>&)> sections;
+
+    // What a row adds as it is made: its federal line, its place on the information page.
+    Row line(const char* federalLine) &&
+    {
+        key.line = federalLine;
+        return std::move(*this);
+    }
+    Row shown(int rank, const char* label) &&
+    {
+        key.rank = rank;
+        key.label = label;
+        return std::move(*this);
+    }
+    Row shown(const char* label) && { return std::move(*this).shown(0, label); }
+    Row in(InfoGroup group) &&
+    {
+        key.group = group;
+        return std::move(*this);
+    }
+    Row blank(const char* meaning) &&
+    {
+        key.blank = meaning;
+        return std::move(*this);
+    }
+    Row to(std::function<void(const Target&, FederalSide&)> copy) &&
+    {
+        toFederal = std::move(copy);
+        return std::move(*this);
+    }
 };
 
 template <class Target>
 using Rows = std::vector<Row<Target>>;
+
+// The member that an editor of the key changes.
+template <class Target, class Member>
+std::function<ReturnEntry(Target*)> memberEntry(Member Target::*member)
+{
+    return [member](Target* t) -> ReturnEntry { return t ? &(t->*member) : static_cast<Member*>(nullptr); };
+}
 
 template <class Target>
 bool readSection(const JsonValue& v, const JsonPath& path, const Rows<Target>& rows, Target& target,
@@ -121,12 +172,56 @@ JsonValue writeSection(const Rows<Target>& rows, const Target& target)
 }
 
 template <class Target>
-void copySection(const Rows<Target>& rows, const Target& target, TaxData_T1New& t1)
+void copySection(const Rows<Target>& rows, const Target& target, FederalSide& out)
 {
     for (const Row<Target>& r : rows) {
-        if (r.toT1)
-            r.toT1(target, t1);
+        if (r.toFederal)
+            r.toFederal(target, out);
     }
+}
+
+// The section of `rows`, found in a return by `locate`, with the sections below its keys after it.
+template <class Target>
+void addSection(const char* name, const char* meaning, InfoGroup group, const Rows<Target>& rows,
+                const Locator<Target>& locate, std::vector<ReturnSection>& out)
+{
+    ReturnSection s{name, meaning, {}};
+    for (const Row<Target>& r : rows) {
+        ReturnKey k = r.key;
+        if (k.label && k.group == InfoGroup::None)
+            k.group = group;
+        if (r.entry) {
+            k.entry = [locate, entry = r.entry](ReturnInput& input, int item) { return entry(locate(input, item)); };
+        } else {
+            k.entry = [](ReturnInput&, int) { return ReturnEntry(); };
+        }
+        s.keys.push_back(std::move(k));
+    }
+    out.push_back(std::move(s));
+    for (const Row<Target>& r : rows) {
+        if (r.sections)
+            r.sections(locate, out);
+    }
+}
+
+// The section below a key, reached from its parent's object by `step`.
+template <class Target, class Child>
+std::function<void(const Locator<Target>&, std::vector<ReturnSection>&)>
+below(const char* name, const char* meaning, InfoGroup group, const Rows<Child>& rows,
+      std::function<Child*(Target*, int item)> step)
+{
+    return [name, meaning, group, &rows, step](const Locator<Target>& parent, std::vector<ReturnSection>& out) {
+        addSection<Child>(name, meaning, group, rows,
+                          [parent, step](ReturnInput& input, int item) { return step(parent(input, item), item); },
+                          out);
+    };
+}
+
+// A list's entry `item`, or null beyond its end.
+template <class T>
+T* entryOf(std::vector<T>* list, int item)
+{
+    return list && item >= 0 && item < static_cast<int>(list->size()) ? &(*list)[static_cast<size_t>(item)] : nullptr;
 }
 
 bool readAmount(const JsonValue& v, const JsonPath& path, double* out, InputError* error)
@@ -205,7 +300,16 @@ ReturnKey key(const char* name, KeyType type, const char* defaultValue, const ch
         low = -kMaxAmount;
         high = kMaxAmount;
     }
-    return {name, type, low, high, defaultValue, meaning, section, nullable};
+    ReturnKey k{};
+    k.name = name;
+    k.type = type;
+    k.low = low;
+    k.high = high;
+    k.defaultValue = defaultValue;
+    k.meaning = meaning;
+    k.section = section;
+    k.nullable = nullable;
+    return k;
 }
 
 ReturnKey limited(ReturnKey k, double low, double high)
@@ -229,9 +333,11 @@ Row<Target> amount(const char* name, double Target::*member, const char* meaning
                         return readAmount(v, p, &(t.*member), e);
                     },
                     [member](const Target& t) { return JsonValue::number(t.*member); },
+                    {},
+                    memberEntry(member),
                     {}};
     if constexpr (!std::is_same_v<T1Member, std::nullptr_t>)
-        row.toT1 = [member, t1](const Target& t, TaxData_T1New& f) { f.*t1 = t.*member; };
+        row.toFederal = [member, t1](const Target& t, FederalSide& f) { f.t1.*t1 = t.*member; };
     return row;
 }
 
@@ -244,9 +350,11 @@ Row<Target> flag(const char* name, bool Target::*member, const char* meaning, T1
                         return readFlag(v, p, &(t.*member), e);
                     },
                     [member](const Target& t) { return JsonValue::boolean(t.*member); },
+                    {},
+                    memberEntry(member),
                     {}};
     if constexpr (!std::is_same_v<T1Member, std::nullptr_t>)
-        row.toT1 = [member, t1](const Target& t, TaxData_T1New& f) { f.*t1 = t.*member; };
+        row.toFederal = [member, t1](const Target& t, FederalSide& f) { f.t1.*t1 = t.*member; };
     return row;
 }
 
@@ -260,44 +368,59 @@ Row<Target> whole(const char* name, int Target::*member, int low, int high, cons
                         return readWhole(v, p, low, high, QLatin1String(what), &(t.*member), e);
                     },
                     [member](const Target& t) { return JsonValue::number(t.*member); },
+                    {},
+                    memberEntry(member),
                     {}};
     row.key.low = low;
     row.key.high = high;
     return row;
 }
 
-// A federal form: an object of its section, or null when the return has no such form.
+// A federal form: an object of its section, or null when the return has no such form. The form
+// goes to the module as the file gives it.
 template <class Form>
-Row<FederalInput> federalForm(const char* name, std::optional<Form> FederalInput::*member, const char* section,
-                              const Rows<Form>& rows, const char* meaning)
+Row<FederalInput> federalForm(const char* name, std::optional<Form> FederalForms::*member, const char* section,
+                              const char* sectionMeaning, const Rows<Form>& rows, const char* meaning)
 {
-    return {key(name, KeyType::Object, nullptr, meaning, section, true),
-            [member, &rows](const JsonValue& v, const JsonPath& p, FederalInput& f, ReadContext& c, InputError* e) {
-                if (v.isNull()) {
-                    (f.*member).reset();
-                    return true;
-                }
-                if (!v.isObject())
-                    return refuse(e, p, QStringLiteral("expected an object or null"));
-                Form form;
-                if (!readSection(v, p, rows, form, c, e))
-                    return false;
-                f.*member = form;
-                return true;
-            },
-            [member, &rows](const FederalInput& f) {
-                return f.*member ? writeSection(rows, *(f.*member)) : JsonValue::null();
-            },
-            {}};
+    using F = FederalInput;
+    Row<F> row{key(name, KeyType::Object, nullptr, meaning, section, true),
+               [member, &rows](const JsonValue& v, const JsonPath& p, F& f, ReadContext& c, InputError* e) {
+                   if (v.isNull()) {
+                       (f.*member).reset();
+                       return true;
+                   }
+                   if (!v.isObject())
+                       return refuse(e, p, QStringLiteral("expected an object or null"));
+                   Form form;
+                   if (!readSection(v, p, rows, form, c, e))
+                       return false;
+                   f.*member = form;
+                   return true;
+               },
+               [member, &rows](const F& f) { return f.*member ? writeSection(rows, *(f.*member)) : JsonValue::null(); },
+               [member](const F& f, FederalSide& out) { out.objects.*member = f.*member; },
+               [member](F* f) -> ReturnEntry {
+                   if (!f)
+                       return {};
+                   return OptionalForm(&(f->*member));
+               },
+               below<F, Form>(section, sectionMeaning, InfoGroup::Form, rows, [member](F* f, int) -> Form* {
+                   return f && f->*member ? &*(f->*member) : nullptr;
+               })};
+    row.key.group = InfoGroup::Form;
+    return row;
 }
 
+// Labels, in the context that the information page translates them in.
 // clang-format off
 const Rows<TaxData_Sch2>& schedule2Rows()
 {
     using T = TaxData_Sch2;
     static const Rows<T> rows = {
-        amount<T>("line355", &T::line355, "Pension income amount transferred from the spouse (federal Schedule 2, line 355)"),
-        amount<T>("line357", &T::line357, "Disability amount transferred from the spouse (federal Schedule 2, line 357)"),
+        amount<T>("line355", &T::line355, "Pension income amount transferred from the spouse (federal Schedule 2, line 355)")
+            .line("355").shown(QT_TRANSLATE_NOOP("ReturnFile", "Pension income amount transferred (line 355)")),
+        amount<T>("line357", &T::line357, "Disability amount transferred from the spouse (federal Schedule 2, line 357)")
+            .line("357").shown(QT_TRANSLATE_NOOP("ReturnFile", "Disability amount transferred (line 357)")),
     };
     return rows;
 }
@@ -306,9 +429,12 @@ const Rows<TaxData_Sch3>& schedule3Rows()
 {
     using T = TaxData_Sch3;
     static const Rows<T> rows = {
-        amount<T>("line10700", &T::line10700, "Federal Schedule 3, line 10700"),
-        amount<T>("line11000", &T::line11000, "Federal Schedule 3, line 11000"),
-        amount<T>("line12400", &T::line12400, "Federal Schedule 3, line 12400"),
+        amount<T>("line10700", &T::line10700, "Federal Schedule 3, line 10700")
+            .line("10700").shown(QT_TRANSLATE_NOOP("ReturnFile", "Line 10700")),
+        amount<T>("line11000", &T::line11000, "Federal Schedule 3, line 11000")
+            .line("11000").shown(QT_TRANSLATE_NOOP("ReturnFile", "Line 11000")),
+        amount<T>("line12400", &T::line12400, "Federal Schedule 3, line 12400")
+            .line("12400").shown(QT_TRANSLATE_NOOP("ReturnFile", "Line 12400")),
     };
     return rows;
 }
@@ -317,8 +443,10 @@ const Rows<TaxData_Sch9>& schedule9Rows()
 {
     using T = TaxData_Sch9;
     static const Rows<T> rows = {
-        amount<T>("line17", &T::line17, "Donations and gifts, first $200 (federal Schedule 9, line 17); SK428 line 50"),
-        amount<T>("line18", &T::line18, "Donations and gifts over $200 (federal Schedule 9, line 18); SK428 line 51"),
+        amount<T>("line17", &T::line17, "Donations and gifts, first $200 (federal Schedule 9, line 17); SK428 line 50")
+            .line("17").shown(QT_TRANSLATE_NOOP("ReturnFile", "Line 17")),
+        amount<T>("line18", &T::line18, "Donations and gifts over $200 (federal Schedule 9, line 18); SK428 line 51")
+            .line("18").shown(QT_TRANSLATE_NOOP("ReturnFile", "Line 18")),
     };
     return rows;
 }
@@ -327,16 +455,19 @@ const Rows<TaxData_T2203>& t2203Rows()
 {
     using T = TaxData_T2203;
     static const Rows<T> rows = {
-        {limited(key("skPercent", KeyType::Amount, "100", "Percentage of income allocated to Saskatchewan (Form T2203)"), 0, 100),
-         [](const JsonValue& v, const JsonPath& p, T& t, ReadContext&, InputError* e) {
-             if (!readAmount(v, p, &t.skPercent, e))
-                 return false;
-             if (t.skPercent < 0 || t.skPercent > 100)
-                 return refuse(e, p, QStringLiteral("a percentage must be from 0 to 100"));
-             return true;
-         },
-         [](const T& t) { return JsonValue::number(t.skPercent); },
-         {}},
+        Row<T>{limited(key("skPercent", KeyType::Amount, "100", "Percentage of income allocated to Saskatchewan (Form T2203)"), 0, 100),
+               [](const JsonValue& v, const JsonPath& p, T& t, ReadContext&, InputError* e) {
+                   if (!readAmount(v, p, &t.skPercent, e))
+                       return false;
+                   if (t.skPercent < 0 || t.skPercent > 100)
+                       return refuse(e, p, QStringLiteral("a percentage must be from 0 to 100"));
+                   return true;
+               },
+               [](const T& t) { return JsonValue::number(t.skPercent); },
+               {},
+               memberEntry(&T::skPercent),
+               {}}
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Income allocated to Saskatchewan (%)")),
     };
     return rows;
 }
@@ -345,8 +476,10 @@ const Rows<TaxData_T691>& t691Rows()
 {
     using T = TaxData_T691;
     static const Rows<T> rows = {
-        amount<T>("line111", &T::line111, "Form T691, line 111 (SK428 line 64)"),
-        amount<T>("line114", &T::line114, "Form T691, line 114 (SK428 line 64)"),
+        amount<T>("line111", &T::line111, "Form T691, line 111 (SK428 line 64)")
+            .line("111").shown(QT_TRANSLATE_NOOP("ReturnFile", "Line 111")),
+        amount<T>("line114", &T::line114, "Form T691, line 114 (SK428 line 64)")
+            .line("114").shown(QT_TRANSLATE_NOOP("ReturnFile", "Line 114")),
     };
     return rows;
 }
@@ -355,8 +488,8 @@ const Rows<TaxData_T2017>& t2017Rows()
 {
     using T = TaxData_T2017;
     static const Rows<T> rows = {
-        amount<T>("lineC", &T::lineC, "Form T2017, line C"),
-        amount<T>("lineD", &T::lineD, "Form T2017, line D"),
+        amount<T>("lineC", &T::lineC, "Form T2017, line C").line("C").shown(QT_TRANSLATE_NOOP("ReturnFile", "Line C")),
+        amount<T>("lineD", &T::lineD, "Form T2017, line D").line("D").shown(QT_TRANSLATE_NOOP("ReturnFile", "Line D")),
     };
     return rows;
 }
@@ -365,7 +498,8 @@ const Rows<TaxData_T1206New>& t1206Rows()
 {
     using T = TaxData_T1206New;
     static const Rows<T> rows = {
-        amount<T>("skTaxOnSplitIncome", &T::skTaxOnSplitIncome, "Saskatchewan tax on split income (Form T1206); SK428 line 57"),
+        amount<T>("skTaxOnSplitIncome", &T::skTaxOnSplitIncome, "Saskatchewan tax on split income (Form T1206); SK428 line 57")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Saskatchewan tax on split income")),
     };
     return rows;
 }
@@ -374,10 +508,14 @@ const Rows<TaxData_T2209_2036>& t2036Rows()
 {
     using T = TaxData_T2209_2036;
     static const Rows<T> rows = {
-        amount<T>("foreignIncome", &T::foreignIncome, "Net foreign non-business income (Form T2036)"),
-        amount<T>("netIncome", &T::netIncome, "Net income for the foreign tax credit (Form T2036)"),
-        amount<T>("foreignTaxPaid", &T::foreignTaxPaid, "Foreign non-business income tax paid (Form T2036)"),
-        amount<T>("federalCredit", &T::federalCredit, "Federal foreign tax credit claimed on it (Form T2209)"),
+        amount<T>("foreignIncome", &T::foreignIncome, "Net foreign non-business income (Form T2036)")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Foreign non-business income")),
+        amount<T>("netIncome", &T::netIncome, "Net income for the foreign tax credit (Form T2036)")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Net income")),
+        amount<T>("foreignTaxPaid", &T::foreignTaxPaid, "Foreign non-business income tax paid (Form T2036)")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Foreign tax paid")),
+        amount<T>("federalCredit", &T::federalCredit, "Federal foreign tax credit claimed on it (Form T2209)")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Federal foreign tax credit")),
     };
     return rows;
 }
@@ -386,22 +524,29 @@ const Rows<TaxData_SpouseDependant>& spouseAndDependantsRows()
 {
     using T = TaxData_SpouseDependant;
     static const Rows<T> rows = {
-        {key("spouseAmountClaimed", KeyType::Flag, "false", "The federal spouse or common-law partner amount is claimed (line 30300)"),
-         [](const JsonValue& v, const JsonPath& p, T& t, ReadContext&, InputError* e) {
-             bool claimed = false;
-             if (!readFlag(v, p, &claimed, e))
-                 return false;
-             t.spouseAmountClaimed = claimed ? 1 : 0;
-             return true;
-         },
-         [](const T& t) { return JsonValue::boolean(t.spouseAmountClaimed != 0); },
-         {}},
-        {position("eligibleDependant", "0", "Position in `dependants` (from 1) of the eligible dependant claimed on line 30400; 0 for none"),
-         [](const JsonValue& v, const JsonPath& p, T& t, ReadContext& c, InputError* e) {
-             return readPosition(v, p, &t.eligibleDependant, c, e);
-         },
-         [](const T& t) { return JsonValue::number(t.eligibleDependant); },
-         {}},
+        // Held as 0 or 1, as the federal side has it; the page shows it so.
+        Row<T>{key("spouseAmountClaimed", KeyType::Flag, "false", "The federal spouse or common-law partner amount is claimed (line 30300)"),
+               [](const JsonValue& v, const JsonPath& p, T& t, ReadContext&, InputError* e) {
+                   bool claimed = false;
+                   if (!readFlag(v, p, &claimed, e))
+                       return false;
+                   t.spouseAmountClaimed = claimed ? 1 : 0;
+                   return true;
+               },
+               [](const T& t) { return JsonValue::boolean(t.spouseAmountClaimed != 0); },
+               {},
+               memberEntry(&T::spouseAmountClaimed),
+               {}}
+            .line("30300").shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse amount claimed (line 30300): 1 yes, 0 no")),
+        Row<T>{position("eligibleDependant", "0", "Position in `dependants` (from 1) of the eligible dependant claimed on line 30400; 0 for none"),
+               [](const JsonValue& v, const JsonPath& p, T& t, ReadContext& c, InputError* e) {
+                   return readPosition(v, p, &t.eligibleDependant, c, e);
+               },
+               [](const T& t) { return JsonValue::number(t.eligibleDependant); },
+               {},
+               memberEntry(&T::eligibleDependant),
+               {}}
+            .line("30400").shown(QT_TRANSLATE_NOOP("ReturnFile", "Eligible dependant (line 30400): dependant number (0 for none)")),
     };
     return rows;
 }
@@ -411,113 +556,168 @@ const Rows<FederalInput>& federalRows()
     using F = FederalInput;
     using T1 = TaxData_T1New;
     static const Rows<F> rows = {
-        amount<F>("taxableIncome", &F::taxableIncome, "Taxable income (line 26000); SK428 line 1", &T1::taxableIncome),
-        amount<F>("netIncome", &F::netIncome, "Net income (line 23600)", &T1::netIncome),
-        {key("netIncomeForAgeAmount", KeyType::Amount, nullptr, "Net income for the age amount (line 23600 as the age amount uses it); the return's `netIncome` when absent"),
-         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext&, InputError* e) {
-             double d = 0;
-             if (!readAmount(v, p, &d, e))
-                 return false;
-             f.netIncomeForAgeAmount = d;
-             return true;
-         },
-         [](const F& f) { return JsonValue::number(f.netIncomeForAgeAmount.value_or(f.netIncome)); },
-         [](const F& f, T1& t1) { t1.netIncomeForAgeAmount = f.netIncomeForAgeAmount.value_or(f.netIncome); }},
-        amount<F>("cppEmployment", &F::cppEmployment, "CPP or QPP contributions through employment (line 30800); SK428 line 21", &T1::cppEmployment),
-        amount<F>("cppRc269", &F::cppRc269, "CPP or QPP contributions under Form RC269, counted with line 30800", &T1::cppRc269),
-        amount<F>("cppSelfEmployment", &F::cppSelfEmployment, "CPP or QPP contributions on self-employment (line 31000); SK428 line 22", &T1::cppSelfEmployment),
-        amount<F>("ei", &F::ei, "Employment insurance premiums (line 31200); SK428 line 23", &T1::ei),
-        amount<F>("eiSelfEmployment", &F::eiSelfEmployment, "Employment insurance premiums on self-employment (line 31217); SK428 line 24", &T1::eiSelfEmployment),
-        amount<F>("volunteerFirefighters", &F::volunteerFirefighters, "Volunteer firefighters' amount (line 31220); SK428 line 25", &T1::volunteerFirefighters),
-        amount<F>("searchAndRescue", &F::searchAndRescue, "Search and rescue volunteers' amount (line 31240); SK428 line 26", &T1::searchAndRescue),
-        amount<F>("pensionIncomeAmount", &F::pensionIncomeAmount, "Pension income amount (line 31400); SK428 line 32", &T1::pensionIncomeAmount),
-        amount<F>("studentLoanInterest", &F::studentLoanInterest, "Interest paid on student loans (line 31900); SK428 line 38", &T1::studentLoanInterest),
-        amount<F>("minimumTaxCarryover", &F::minimumTaxCarryover, "Minimum tax carryover (line 40427); SK428 line 61", &T1::minimumTaxCarryover),
-        amount<F>("medicalExpenses", &F::medicalExpenses, "Medical expenses (line 33099); SK428 line 42", &T1::medicalExpenses),
-        amount<F>("medicalOtherDependants", &F::medicalOtherDependants, "Medical expenses for other dependants (line 33199); SK428 line 45", &T1::medicalOtherDependants),
-        amount<F>("taxableCapitalGains", &F::taxableCapitalGains, "Taxable capital gains (line 12700); Form T1237", &T1::taxableCapitalGains),
-        amount<F>("netCapitalLosses", &F::netCapitalLosses, "Net capital losses of other years (line 25300); Form T1237", &T1::netCapitalLosses),
-        amount<F>("capitalGainsDeduction", &F::capitalGainsDeduction, "Capital gains deduction (line 25400); Form T1237", &T1::capitalGainsDeduction),
-        amount<F>("disabilityAmount", &F::disabilityAmount, "Disability amount for self (line 31600)", &T1::disabilityAmount),
-        {key("disabilityClaimed", KeyType::Flag, "false", "The federal disability amount for self is claimed (line 31600's worksheet)"),
-         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext&, InputError* e) {
-             return readFlag(v, p, &f.disabilityClaimed, e);
-         },
-         [](const F& f) { return JsonValue::boolean(f.disabilityClaimed); },
-         [](const F& f, T1& t1) { t1.disabilityClaimed = f.disabilityClaimed ? 1 : 0; }},
-        amount<F>("otherDividendsTaxable", &F::otherDividendsTaxable, "Taxable amount of dividends other than eligible dividends (line 12010); SK428 line 60's worksheet", &T1::otherDividendsTaxable),
-        amount<F>("eligibleDividendsTaxable", &F::eligibleDividendsTaxable, "Taxable amount of eligible dividends (line 12000); SK428 line 60's worksheet"),
-        {key("tuitionAddition", KeyType::Amount, "null", "Amount added to SK(S11) line 2; null for none", nullptr, true),
-         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext&, InputError* e) {
-             if (v.isNull()) {
-                 f.tuitionAddition.reset();
-                 return true;
-             }
-             if (!v.isNumber())
-                 return refuse(e, p, QStringLiteral("expected a number or null"));
-             double d = 0;
-             if (!readAmount(v, p, &d, e))
-                 return false;
-             f.tuitionAddition = d;
-             return true;
-         },
-         [](const F& f) { return f.tuitionAddition ? JsonValue::number(*f.tuitionAddition) : JsonValue::null(); },
-         {}},
-        {limited(key("disabilityTransferDependants", KeyType::Positions, "[0, 0, 0]", "Positions in `dependants` (from 1, 0 for none) of the three dependants whose disability amount is transferred (line 31800); SK428 line 36"), 0, std::numeric_limits<int>::max()),
-         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext& c, InputError* e) {
-             if (!v.isArray() || v.items().size() != 3)
-                 return refuse(e, p, QStringLiteral("expected a list of three dependant positions"));
-             for (int i = 0; i < 3; ++i) {
-                 if (!readPosition(v.items()[i], p.item(i), &f.disabilityTransferDependants[i], c, e))
-                     return false;
-             }
-             return true;
-         },
-         [](const F& f) {
-             JsonValue list = JsonValue::array();
-             for (const int d : f.disabilityTransferDependants)
-                 list.append(JsonValue::number(d));
-             return list;
-         },
-         [](const F& f, T1& t1) {
-             for (int i = 0; i < 3; ++i)
-                 t1.disabilityTransferDependants[i] = f.disabilityTransferDependants[i];
-         }},
+        amount<F>("taxableIncome", &F::taxableIncome, "Taxable income (line 26000); SK428 line 1", &T1::taxableIncome)
+            .line("26000").shown(10, QT_TRANSLATE_NOOP("ReturnFile", "Taxable income (line 26000)")),
+        amount<F>("netIncome", &F::netIncome, "Net income (line 23600)", &T1::netIncome)
+            .line("23600").shown(20, QT_TRANSLATE_NOOP("ReturnFile", "Net income (line 23600)")),
+        Row<F>{key("netIncomeForAgeAmount", KeyType::Amount, nullptr, "Net income for the age amount (line 23600 as the age amount uses it); the return's `netIncome` when absent"),
+               [](const JsonValue& v, const JsonPath& p, F& f, ReadContext&, InputError* e) {
+                   double d = 0;
+                   if (!readAmount(v, p, &d, e))
+                       return false;
+                   f.netIncomeForAgeAmount = d;
+                   return true;
+               },
+               [](const F& f) { return JsonValue::number(f.netIncomeForAgeAmount.value_or(f.netIncome)); },
+               [](const F& f, FederalSide& out) { out.t1.netIncomeForAgeAmount = f.netIncomeForAgeAmount.value_or(f.netIncome); },
+               memberEntry(&F::netIncomeForAgeAmount),
+               {}}
+            .line("23600").shown(220, QT_TRANSLATE_NOOP("ReturnFile", "Net income for the age amount (line 23600)"))
+            .blank(QT_TRANSLATE_NOOP("ReturnFile", "blank: the net income")),
+        amount<F>("cppEmployment", &F::cppEmployment, "CPP or QPP contributions through employment (line 30800); SK428 line 21", &T1::cppEmployment)
+            .line("30800").shown(80, QT_TRANSLATE_NOOP("ReturnFile", "CPP or QPP contributions on employment income (line 30800)")),
+        amount<F>("cppRc269", &F::cppRc269, "CPP or QPP contributions under Form RC269, counted with line 30800", &T1::cppRc269)
+            .line("30800").shown(90, QT_TRANSLATE_NOOP("ReturnFile", "CPP or QPP contributions, Form RC269 (line 30800)")),
+        amount<F>("cppSelfEmployment", &F::cppSelfEmployment, "CPP or QPP contributions on self-employment (line 31000); SK428 line 22", &T1::cppSelfEmployment)
+            .line("31000").shown(100, QT_TRANSLATE_NOOP("ReturnFile", "CPP or QPP contributions on self-employment income (line 31000)")),
+        amount<F>("ei", &F::ei, "Employment insurance premiums (line 31200); SK428 line 23", &T1::ei)
+            .line("31200").shown(110, QT_TRANSLATE_NOOP("ReturnFile", "Employment insurance premiums (line 31200)")),
+        amount<F>("eiSelfEmployment", &F::eiSelfEmployment, "Employment insurance premiums on self-employment (line 31217); SK428 line 24", &T1::eiSelfEmployment)
+            .line("31217").shown(120, QT_TRANSLATE_NOOP("ReturnFile", "Employment insurance premiums on self-employment (line 31217)")),
+        amount<F>("volunteerFirefighters", &F::volunteerFirefighters, "Volunteer firefighters' amount (line 31220); SK428 line 25", &T1::volunteerFirefighters)
+            .line("31220").shown(130, QT_TRANSLATE_NOOP("ReturnFile", "Volunteer firefighters' amount (line 31220)")),
+        amount<F>("searchAndRescue", &F::searchAndRescue, "Search and rescue volunteers' amount (line 31240); SK428 line 26", &T1::searchAndRescue)
+            .line("31240").shown(140, QT_TRANSLATE_NOOP("ReturnFile", "Search and rescue volunteers' amount (line 31240)")),
+        amount<F>("pensionIncomeAmount", &F::pensionIncomeAmount, "Pension income amount (line 31400); SK428 line 32", &T1::pensionIncomeAmount)
+            .line("31400").shown(150, QT_TRANSLATE_NOOP("ReturnFile", "Pension income amount (line 31400)")),
+        amount<F>("studentLoanInterest", &F::studentLoanInterest, "Interest paid on student loans (line 31900); SK428 line 38", &T1::studentLoanInterest)
+            .line("31900").shown(170, QT_TRANSLATE_NOOP("ReturnFile", "Interest paid on student loans (line 31900)")),
+        amount<F>("minimumTaxCarryover", &F::minimumTaxCarryover, "Minimum tax carryover (line 40427); SK428 line 61", &T1::minimumTaxCarryover)
+            .line("40427").shown(200, QT_TRANSLATE_NOOP("ReturnFile", "Minimum tax carryover (line 40427)")),
+        amount<F>("medicalExpenses", &F::medicalExpenses, "Medical expenses (line 33099); SK428 line 42", &T1::medicalExpenses)
+            .line("33099").shown(180, QT_TRANSLATE_NOOP("ReturnFile", "Medical expenses (line 33099)")),
+        amount<F>("medicalOtherDependants", &F::medicalOtherDependants, "Medical expenses for other dependants (line 33199); SK428 line 45", &T1::medicalOtherDependants)
+            .line("33199").shown(190, QT_TRANSLATE_NOOP("ReturnFile", "Medical expenses for other dependants (line 33199)")),
+        amount<F>("taxableCapitalGains", &F::taxableCapitalGains, "Taxable capital gains (line 12700); Form T1237", &T1::taxableCapitalGains)
+            .line("12700").shown(30, QT_TRANSLATE_NOOP("ReturnFile", "Taxable capital gains (line 12700)")),
+        amount<F>("netCapitalLosses", &F::netCapitalLosses, "Net capital losses of other years (line 25300); Form T1237", &T1::netCapitalLosses)
+            .line("25300").shown(60, QT_TRANSLATE_NOOP("ReturnFile", "Net capital losses of other years (line 25300)")),
+        amount<F>("capitalGainsDeduction", &F::capitalGainsDeduction, "Capital gains deduction (line 25400); Form T1237", &T1::capitalGainsDeduction)
+            .line("25400").shown(70, QT_TRANSLATE_NOOP("ReturnFile", "Capital gains deduction (line 25400)")),
+        amount<F>("disabilityAmount", &F::disabilityAmount, "Disability amount for self (line 31600)", &T1::disabilityAmount)
+            .line("31600").shown(160, QT_TRANSLATE_NOOP("ReturnFile", "Disability amount for self (line 31600)")),
+        flag<F>("disabilityClaimed", &F::disabilityClaimed, "The federal disability amount for self is claimed (line 31600's worksheet)")
+            .to([](const F& f, FederalSide& out) { out.t1.disabilityClaimed = f.disabilityClaimed ? 1 : 0; })
+            .line("31600").shown(240, QT_TRANSLATE_NOOP("ReturnFile", "Disability amount claimed (line 31600)")),
+        amount<F>("otherDividendsTaxable", &F::otherDividendsTaxable, "Taxable amount of dividends other than eligible dividends (line 12010); SK428 line 60's worksheet", &T1::otherDividendsTaxable)
+            .line("12010").shown(40, QT_TRANSLATE_NOOP("ReturnFile", "Taxable other than eligible dividends (line 12010)")),
+        // The module takes it in an object of its own, the second amount of the dividend worksheet.
+        amount<F>("eligibleDividendsTaxable", &F::eligibleDividendsTaxable, "Taxable amount of eligible dividends (line 12000); SK428 line 60's worksheet")
+            .to([](const F& f, FederalSide& out) { out.objects.dividends.eligibleDividendsTaxable = f.eligibleDividendsTaxable; })
+            .line("12000").shown(50, QT_TRANSLATE_NOOP("ReturnFile", "Taxable eligible dividends (line 12000 minus line 12010)")),
+        Row<F>{key("tuitionAddition", KeyType::Amount, "null", "Amount added to SK(S11) line 2; null for none", nullptr, true),
+               [](const JsonValue& v, const JsonPath& p, F& f, ReadContext&, InputError* e) {
+                   if (v.isNull()) {
+                       f.tuitionAddition.reset();
+                       return true;
+                   }
+                   if (!v.isNumber())
+                       return refuse(e, p, QStringLiteral("expected a number or null"));
+                   double d = 0;
+                   if (!readAmount(v, p, &d, e))
+                       return false;
+                   f.tuitionAddition = d;
+                   return true;
+               },
+               [](const F& f) { return f.tuitionAddition ? JsonValue::number(*f.tuitionAddition) : JsonValue::null(); },
+               [](const F& f, FederalSide& out) {
+                   out.objects.tuitionAddition.reset();
+                   if (f.tuitionAddition)
+                       out.objects.tuitionAddition = TaxData_TuitionAddition{*f.tuitionAddition};
+               },
+               memberEntry(&F::tuitionAddition),
+               {}}
+            .shown(230, QT_TRANSLATE_NOOP("ReturnFile", "Tuition amount added to Schedule SK(S11) line 2"))
+            .blank(QT_TRANSLATE_NOOP("ReturnFile", "blank: none")),
+        Row<F>{limited(key("disabilityTransferDependants", KeyType::Positions, "[0, 0, 0]", "Positions in `dependants` (from 1, 0 for none) of the three dependants whose disability amount is transferred (line 31800); SK428 line 36"), 0, std::numeric_limits<int>::max()),
+               [](const JsonValue& v, const JsonPath& p, F& f, ReadContext& c, InputError* e) {
+                   if (!v.isArray() || v.items().size() != 3)
+                       return refuse(e, p, QStringLiteral("expected a list of three dependant positions"));
+                   for (int i = 0; i < 3; ++i) {
+                       if (!readPosition(v.items()[i], p.item(i), &f.disabilityTransferDependants[i], c, e))
+                           return false;
+                   }
+                   return true;
+               },
+               [](const F& f) {
+                   JsonValue list = JsonValue::array();
+                   for (const int d : f.disabilityTransferDependants)
+                       list.append(JsonValue::number(d));
+                   return list;
+               },
+               [](const F& f, FederalSide& out) {
+                   for (int i = 0; i < 3; ++i)
+                       out.t1.disabilityTransferDependants[i] = f.disabilityTransferDependants[i];
+               },
+               memberEntry(&F::disabilityTransferDependants),
+               {}}
+            .line("31800").shown(250, QT_TRANSLATE_NOOP("ReturnFile", "Disability amount transferred from dependant (line 31800), claim %1: dependant number (0 for none)")),
         // Each run starts again from the tax before the provincial calculation, so that running
         // the return twice gives the same result.
-        amount<F>("provincialTaxBefore", &F::provincialTaxBefore, "Provincial tax on the federal return before the Saskatchewan calculation adds to it", &T1::provincialTax),
-        flag<F>("multipleJurisdictions", &F::multipleJurisdictions, "Income earned in more than one province or territory (Form T2203 is filed)", &T1::multipleJurisdictions),
-        federalForm<TaxData_Sch2>("schedule2", &F::schedule2, "federal.schedule2", schedule2Rows(), "Federal Schedule 2, amounts transferred from the spouse; null or absent when the return has none"),
-        federalForm<TaxData_Sch3>("schedule3", &F::schedule3, "federal.schedule3", schedule3Rows(), "Federal Schedule 3, capital gains; null or absent when the return has none"),
-        federalForm<TaxData_Sch9>("schedule9", &F::schedule9, "federal.schedule9", schedule9Rows(), "Federal Schedule 9, donations and gifts; null or absent when the return has none"),
-        flag<F>("schedule11", &F::schedule11, "The return has a federal Schedule 11 (tuition and education amounts)"),
-        federalForm<TaxData_T2203>("t2203", &F::t2203, "federal.t2203", t2203Rows(), "Form T2203, multiple jurisdictions; null or absent when the return has none"),
-        federalForm<TaxData_T691>("t691", &F::t691, "federal.t691", t691Rows(), "Form T691, alternative minimum tax; null or absent when the return has none"),
-        federalForm<TaxData_T2017>("t2017", &F::t2017, "federal.t2017", t2017Rows(), "Form T2017, reserves on dispositions; null or absent when the return has none"),
-        federalForm<TaxData_T1206New>("t1206", &F::t1206, "federal.t1206", t1206Rows(), "Form T1206, tax on split income; null or absent when the return has none"),
-        {key("t2036", KeyType::List, "[]", "Forms T2036, provincial foreign tax credit, one per country; null or absent for none", "federal.t2036", true),
-         [](const JsonValue& v, const JsonPath& p, F& f, ReadContext& c, InputError* e) {
-             f.t2036.clear();
-             if (v.isNull())
-                 return true;
-             if (!v.isArray())
-                 return refuse(e, p, QStringLiteral("expected a list or null"));
-             for (size_t i = 0; i < v.items().size(); ++i) {
-                 TaxData_T2209_2036 form;
-                 if (!readSection(v.items()[i], p.item(static_cast<int>(i)), t2036Rows(), form, c, e))
-                     return false;
-                 f.t2036.push_back(form);
-             }
-             return true;
-         },
-         [](const F& f) {
-             JsonValue list = JsonValue::array();
-             for (const TaxData_T2209_2036& t : f.t2036)
-                 list.append(writeSection(t2036Rows(), t));
-             return list;
-         },
-         {}},
-        federalForm<TaxData_SpouseDependant>("spouseAndDependants", &F::spouseAndDependants, "federal.spouseAndDependants", spouseAndDependantsRows(), "The federal claims for the spouse and an eligible dependant (lines 30300 and 30400); null or absent when the return has none"),
+        amount<F>("provincialTaxBefore", &F::provincialTaxBefore, "Provincial tax on the federal return before the Saskatchewan calculation adds to it", &T1::provincialTax)
+            .shown(210, QT_TRANSLATE_NOOP("ReturnFile", "Provincial tax already on the federal return")),
+        flag<F>("multipleJurisdictions", &F::multipleJurisdictions, "Income earned in more than one province or territory (Form T2203 is filed)", &T1::multipleJurisdictions)
+            .shown(260, QT_TRANSLATE_NOOP("ReturnFile", "Income in more than one jurisdiction (Form T2203)")),
+        federalForm<TaxData_Sch2>("schedule2", &F::schedule2, "federal.schedule2", "Federal Schedule 2", schedule2Rows(), "Federal Schedule 2, amounts transferred from the spouse; null or absent when the return has none")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Federal Schedule 2")),
+        federalForm<TaxData_Sch3>("schedule3", &F::schedule3, "federal.schedule3", "Federal Schedule 3", schedule3Rows(), "Federal Schedule 3, capital gains; null or absent when the return has none")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Federal Schedule 3")),
+        federalForm<TaxData_Sch9>("schedule9", &F::schedule9, "federal.schedule9", "Federal Schedule 9", schedule9Rows(), "Federal Schedule 9, donations and gifts; null or absent when the return has none")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Federal Schedule 9 (donations and gifts)")),
+        // Only the schedule's presence matters to the module.
+        flag<F>("schedule11", &F::schedule11, "The return has a federal Schedule 11 (tuition and education amounts)")
+            .to([](const F& f, FederalSide& out) {
+                out.objects.schedule11.reset();
+                if (f.schedule11)
+                    out.objects.schedule11.emplace();
+            })
+            .shown(270, QT_TRANSLATE_NOOP("ReturnFile", "Federal Schedule 11 is in the return")),
+        federalForm<TaxData_T2203>("t2203", &F::t2203, "federal.t2203", "Form T2203", t2203Rows(), "Form T2203, multiple jurisdictions; null or absent when the return has none")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Form T2203 (multiple jurisdictions)")),
+        federalForm<TaxData_T691>("t691", &F::t691, "federal.t691", "Form T691", t691Rows(), "Form T691, alternative minimum tax; null or absent when the return has none")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Form T691 (minimum tax)")),
+        federalForm<TaxData_T2017>("t2017", &F::t2017, "federal.t2017", "Form T2017", t2017Rows(), "Form T2017, reserves on dispositions; null or absent when the return has none")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Form T2017 (reserves on dispositions)")),
+        federalForm<TaxData_T1206New>("t1206", &F::t1206, "federal.t1206", "Form T1206", t1206Rows(), "Form T1206, tax on split income; null or absent when the return has none")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Form T1206 (tax on split income)")),
+        Row<F>{key("t2036", KeyType::List, "[]", "Forms T2036, provincial foreign tax credit, one per country; null or absent for none", "federal.t2036", true),
+               [](const JsonValue& v, const JsonPath& p, F& f, ReadContext& c, InputError* e) {
+                   f.t2036.clear();
+                   if (v.isNull())
+                       return true;
+                   if (!v.isArray())
+                       return refuse(e, p, QStringLiteral("expected a list or null"));
+                   for (size_t i = 0; i < v.items().size(); ++i) {
+                       TaxData_T2209_2036 form;
+                       if (!readSection(v.items()[i], p.item(static_cast<int>(i)), t2036Rows(), form, c, e))
+                           return false;
+                       f.t2036.push_back(form);
+                   }
+                   return true;
+               },
+               [](const F& f) {
+                   JsonValue list = JsonValue::array();
+                   for (const TaxData_T2209_2036& t : f.t2036)
+                       list.append(writeSection(t2036Rows(), t));
+                   return list;
+               },
+               [](const F& f, FederalSide& out) { out.objects.t2036 = f.t2036; },
+               {},
+               below<F, TaxData_T2209_2036>("federal.t2036", "One Form T2036", InfoGroup::Table, t2036Rows(),
+                                            [](F* f, int item) { return entryOf(f ? &f->t2036 : nullptr, item); })}
+            .in(InfoGroup::Table).shown(QT_TRANSLATE_NOOP("ReturnFile", "Form T2036 (provincial foreign tax credit)")),
+        federalForm<TaxData_SpouseDependant>("spouseAndDependants", &F::spouseAndDependants, "federal.spouseAndDependants", "The federal claims for the spouse and an eligible dependant", spouseAndDependantsRows(), "The federal claims for the spouse and an eligible dependant (lines 30300 and 30400); null or absent when the return has none")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse and eligible dependant claims (lines 30300 and 30400)")),
     };
     return rows;
 }
@@ -527,9 +727,12 @@ const Rows<ReturnInput>& taxpayerRows()
     using R = ReturnInput;
     using T1 = TaxData_T1New;
     static const Rows<R> rows = {
-        flag<R>("age65OrOver", &R::age65OrOver, "The taxpayer was 65 or older at the end of the year", &T1::age65OrOver),
-        flag<R>("under18", &R::under18, "The taxpayer was under 18 at the end of the year", &T1::under18),
-        flag<R>("prorateAsImmigrant", &R::prorateAsImmigrant, "The amounts are prorated as for a newcomer or emigrant (days of residence)", &T1::prorateAsImmigrant),
+        flag<R>("age65OrOver", &R::age65OrOver, "The taxpayer was 65 or older at the end of the year", &T1::age65OrOver)
+            .shown(40, QT_TRANSLATE_NOOP("ReturnFile", "65 or older in 2020")),
+        flag<R>("under18", &R::under18, "The taxpayer was under 18 at the end of the year", &T1::under18)
+            .shown(50, QT_TRANSLATE_NOOP("ReturnFile", "Under 18 in 2020")),
+        flag<R>("prorateAsImmigrant", &R::prorateAsImmigrant, "The amounts are prorated as for a newcomer or emigrant (days of residence)", &T1::prorateAsImmigrant)
+            .shown(60, QT_TRANSLATE_NOOP("ReturnFile", "Immigrant or emigrant in 2020 (amounts prorated)")),
     };
     return rows;
 }
@@ -539,23 +742,40 @@ const Rows<SpouseInput>& spouseRows()
     using S = SpouseInput;
     using T1 = TaxData_T1New;
     static const Rows<S> rows = {
-        flag<S>("present", &S::present, "The taxpayer has a spouse or common-law partner", &T1::spousePresent),
-        flag<S>("maritalChange", &S::maritalChange, "The marital status changed in the year", &T1::maritalChange),
-        amount<S>("taxableIncome", &S::taxableIncome, "The spouse's taxable income (line 26000 of their return); SK(S2) line 7", &T1::spouseTaxableIncome),
-        amount<S>("netIncome", &S::netIncome, "The spouse's net income (line 23600 of their return); SK428 line 12", &T1::spouseNetIncome),
-        flag<S>("age65OrOver", &S::age65OrOver, "The spouse was 65 or older at the end of the year", &T1::spouse65OrOver),
-        flag<S>("age18OrOver", &S::age18OrOver, "The spouse was 18 or older at the end of the year", &T1::spouse18OrOver, "true"),
-        flag<S>("immigrant", &S::immigrant, "The spouse is a newcomer to Canada in the year", &T1::spouseImmigrant),
-        {key("canClaimSch2", KeyType::Flag, nullptr, "Amounts may be transferred from the spouse on Schedule SK(S2); the value of `present` when absent"),
-         [](const JsonValue& v, const JsonPath& p, S& s, ReadContext&, InputError* e) {
-             bool b = false;
-             if (!readFlag(v, p, &b, e))
-                 return false;
-             s.canClaimSch2 = b;
-             return true;
-         },
-         [](const S& s) { return JsonValue::boolean(s.canClaimSch2.value_or(s.present)); },
-         [](const S& s, T1& t1) { t1.spouseCanClaimSch2 = s.canClaimSch2.value_or(s.present); }},
+        flag<S>("present", &S::present, "The taxpayer has a spouse or common-law partner", &T1::spousePresent)
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Has a spouse or common-law partner")),
+        flag<S>("maritalChange", &S::maritalChange, "The marital status changed in the year", &T1::maritalChange)
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Marital status changed in 2020")),
+        amount<S>("taxableIncome", &S::taxableIncome, "The spouse's taxable income (line 26000 of their return); SK(S2) line 7", &T1::spouseTaxableIncome)
+            .line("26000").shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse's taxable income (line 26000)")),
+        amount<S>("netIncome", &S::netIncome, "The spouse's net income (line 23600 of their return); SK428 line 12", &T1::spouseNetIncome)
+            .line("23600").shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse's net income (line 23600)")),
+        flag<S>("age65OrOver", &S::age65OrOver, "The spouse was 65 or older at the end of the year", &T1::spouse65OrOver)
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse 65 or older")),
+        flag<S>("age18OrOver", &S::age18OrOver, "The spouse was 18 or older at the end of the year", &T1::spouse18OrOver, "true")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse 18 or older")),
+        flag<S>("immigrant", &S::immigrant, "The spouse is a newcomer to Canada in the year", &T1::spouseImmigrant)
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse immigrated in 2020")),
+        Row<S>{key("canClaimSch2", KeyType::Flag, nullptr, "Amounts may be transferred from the spouse on Schedule SK(S2); the value of `present` when absent"),
+               [](const JsonValue& v, const JsonPath& p, S& s, ReadContext&, InputError* e) {
+                   bool b = false;
+                   if (!readFlag(v, p, &b, e))
+                       return false;
+                   s.canClaimSch2 = b;
+                   return true;
+               },
+               [](const S& s) { return JsonValue::boolean(s.canClaimSch2.value_or(s.present)); },
+               [](const S& s, FederalSide& out) { out.t1.spouseCanClaimSch2 = s.canClaimSch2.value_or(s.present); },
+               // Unset, it follows `present`; an editor makes it the return's own, as it stands.
+               [](S* s) -> ReturnEntry {
+                   if (!s)
+                       return static_cast<bool*>(nullptr);
+                   if (!s->canClaimSch2)
+                       s->canClaimSch2 = s->present;
+                   return &*s->canClaimSch2;
+               },
+               {}}
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse's amounts may be transferred (Schedule SK(S2))")),
     };
     return rows;
 }
@@ -564,45 +784,56 @@ const Rows<_OneDependantInfoStru>& dependantRows()
 {
     using D = _OneDependantInfoStru;
     static const Rows<D> rows = {
-        {key("firstName", KeyType::Text, "\"\"", "The dependant's first name"),
-         [](const JsonValue& v, const JsonPath& p, D& d, ReadContext&, InputError* e) {
-             if (!v.isString())
-                 return refuse(e, p, QStringLiteral("expected a text"));
-             d.firstName = v.toString();
-             return true;
-         },
-         [](const D& d) { return JsonValue::string(d.firstName); },
-         {}},
-        {key("lastName", KeyType::Text, "\"\"", "The dependant's last name"),
-         [](const JsonValue& v, const JsonPath& p, D& d, ReadContext&, InputError* e) {
-             if (!v.isString())
-                 return refuse(e, p, QStringLiteral("expected a text"));
-             d.lastName = v.toString();
-             return true;
-         },
-         [](const D& d) { return JsonValue::string(d.lastName); },
-         {}},
-        {key("birthDate", KeyType::Date, "null", "Date of birth, \"YYYY-MM-DD\"; null when unknown", nullptr, true),
-         [](const JsonValue& v, const JsonPath& p, D& d, ReadContext&, InputError* e) {
-             if (v.isNull()) {
-                 d.birthDate = QDate();
-                 return true;
-             }
-             bool ok = false;
-             if (v.isString())
-                 d.birthDate = parseStoredDate(v.toString(), &ok);
-             if (!ok)
-                 return refuse(e, p, QStringLiteral("expected a date as \"YYYY-MM-DD\""));
-             return true;
-         },
-         [](const D& d) {
-             return d.birthDate.isNull() ? JsonValue::null()
-                                         : JsonValue::string(d.birthDate.toString(QStringLiteral("yyyy-MM-dd")));
-         },
-         {}},
+        Row<D>{key("firstName", KeyType::Text, "\"\"", "The dependant's first name"),
+               [](const JsonValue& v, const JsonPath& p, D& d, ReadContext&, InputError* e) {
+                   if (!v.isString())
+                       return refuse(e, p, QStringLiteral("expected a text"));
+                   d.firstName = v.toString();
+                   return true;
+               },
+               [](const D& d) { return JsonValue::string(d.firstName); },
+               {},
+               memberEntry(&D::firstName),
+               {}}
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "First name")),
+        Row<D>{key("lastName", KeyType::Text, "\"\"", "The dependant's last name"),
+               [](const JsonValue& v, const JsonPath& p, D& d, ReadContext&, InputError* e) {
+                   if (!v.isString())
+                       return refuse(e, p, QStringLiteral("expected a text"));
+                   d.lastName = v.toString();
+                   return true;
+               },
+               [](const D& d) { return JsonValue::string(d.lastName); },
+               {},
+               memberEntry(&D::lastName),
+               {}}
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Last name")),
+        Row<D>{key("birthDate", KeyType::Date, "null", "Date of birth, \"YYYY-MM-DD\"; null when unknown", nullptr, true),
+               [](const JsonValue& v, const JsonPath& p, D& d, ReadContext&, InputError* e) {
+                   if (v.isNull()) {
+                       d.birthDate = QDate();
+                       return true;
+                   }
+                   bool ok = false;
+                   if (v.isString())
+                       d.birthDate = parseStoredDate(v.toString(), &ok);
+                   if (!ok)
+                       return refuse(e, p, QStringLiteral("expected a date as \"YYYY-MM-DD\""));
+                   return true;
+               },
+               [](const D& d) {
+                   return d.birthDate.isNull() ? JsonValue::null()
+                                               : JsonValue::string(d.birthDate.toString(QStringLiteral("yyyy-MM-dd")));
+               },
+               {},
+               memberEntry(&D::birthDate),
+               {}}
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Birth date (YYYY-MM-DD)")),
         whole<D>("relationship", &D::relationship, 0, globalRelationshipCount - 1, "a relationship code", "0",
-                 "Relationship to the taxpayer, a code of the host's relationship list"),
-        flag<D>("infirm", &D::infirm, "The dependant is infirm (impairment in physical or mental functions)"),
+                 "Relationship to the taxpayer, a code of the host's relationship list")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Relationship")),
+        flag<D>("infirm", &D::infirm, "The dependant is infirm (impairment in physical or mental functions)")
+            .shown(QT_TRANSLATE_NOOP("ReturnFile", "Infirm")),
     };
     return rows;
 }
@@ -613,109 +844,123 @@ const Rows<ReturnInput>& topRows()
 {
     using R = ReturnInput;
     static const Rows<R> rows = {
-        [] {
-            Row<R> row = whole<R>("province", &R::province, 1, 13, "a province number", "12",
-                                  "Province of residence on December 31, by the host's province numbers (12 is Saskatchewan); the forms' residence province");
-            row.toT1 = [](const R& r, TaxData_T1New& t1) { t1.residenceProvince = r.province; };
-            return row;
-        }(),
-        [] {
-            Row<R> row = whole<R>("mainTaxProvince", &R::mainTaxProvince, 1, 13, "a province number", "12",
-                                  "Province whose tax the return mainly pays (12 is Saskatchewan)");
-            row.toT1 = [](const R& r, TaxData_T1New& t1) { t1.setMainTaxProvince(r.mainTaxProvince); };
-            return row;
-        }(),
-        [] {
-            Row<R> row = whole<R>("residenceDays", &R::residenceDays, 1, 366, "days of residence", "366",
-                                  "Days of residence in Canada in the year, the numerators of the proration over 366 days");
-            // The three numerators (basic amounts, credits, limits) over the year's 366 days.
-            row.toT1 = [](const R& r, TaxData_T1New& t1) {
-                t1.prorateNumBasic = r.residenceDays;
-                t1.prorateNumCredit = r.residenceDays;
-                t1.prorateNumLimit = r.residenceDays;
-                t1.prorateDenom = 366;
-            };
-            return row;
-        }(),
-        {key("taxpayer", KeyType::Object, nullptr, "The taxpayer", "taxpayer"),
-         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
-             return readSection(v, p, taxpayerRows(), r, c, e);
-         },
-         [](const R& r) { return writeSection(taxpayerRows(), r); },
-         [](const R& r, TaxData_T1New& t1) { copySection(taxpayerRows(), r, t1); }},
-        {key("federal", KeyType::Object, nullptr, "The federal return's amounts and forms that the Saskatchewan forms read", "federal"),
-         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
-             return readSection(v, p, federalRows(), r.federal, c, e);
-         },
-         [](const R& r) { return writeSection(federalRows(), r.federal); },
-         [](const R& r, TaxData_T1New& t1) { copySection(federalRows(), r.federal, t1); }},
-        {key("spouse", KeyType::Object, nullptr, "The spouse or common-law partner", "spouse"),
-         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
-             return readSection(v, p, spouseRows(), r.spouse, c, e);
-         },
-         [](const R& r) { return writeSection(spouseRows(), r.spouse); },
-         [](const R& r, TaxData_T1New& t1) { copySection(spouseRows(), r.spouse, t1); }},
-        {key("dependants", KeyType::List, "[]", "The dependants, in the order that dependant positions count (from 1)", "dependant"),
-         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
-             if (!v.isArray())
-                 return refuse(e, p, QStringLiteral("expected a list"));
-             r.dependants.clear();
-             for (size_t i = 0; i < v.items().size(); ++i) {
-                 _OneDependantInfoStru d;
-                 d.relationship = 0;
-                 const JsonPath itemPath = p.item(static_cast<int>(i));
-                 if (!readSection(v.items()[i], itemPath, dependantRows(), d, c, e))
-                     return false;
-                 // The name goes whole into text fields of the forms (the children chart);
-                 // a longer one would make a saved return that cannot be read back.
-                 CString name;
-                 d.getName(name);
-                 if (name.size() > kMaxDependantNameLength)
-                     return refuse(e, itemPath,
-                                   QStringLiteral("the name (first and last) is longer than %1 characters")
-                                       .arg(kMaxDependantNameLength));
-                 r.dependants.push_back(d);
-             }
-             return true;
-         },
-         [](const R& r) {
-             JsonValue list = JsonValue::array();
-             for (const _OneDependantInfoStru& d : r.dependants)
-                 list.append(writeSection(dependantRows(), d));
-             return list;
-         },
-         {}},
-        {key("forms", KeyType::Forms, "{}", "The Saskatchewan forms of the return by key, each with its entered fields by name and its worksheets by name; SK428 is always created, the others when their key is present"),
-         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext&, InputError* e) {
-             if (!v.isObject())
-                 return refuse(e, p, QStringLiteral("expected an object"));
-             r.forms.clear();
-             for (const JsonValue::Member& m : v.members()) {
-                 const JsonPath formPath = p.member(m.first);
-                 if (!findFormKind(m.first))
-                     return refuse(e, formPath, QStringLiteral("unknown form %1").arg(jsonQuoteKey(m.first)));
-                 if (!m.second.isObject())
-                     return refuse(e, formPath, QStringLiteral("expected an object"));
-                 if (!checkFormNumbers(m.second, formPath, e))
-                     return false;
-                 r.forms.emplace_back(m.first, m.second);
-             }
-             return true;
-         },
-         {},
-         {}},
-        {key("coupled", KeyType::Return, nullptr, "The spouse's own complete return, calculated together with this one (a coupled return); it holds no further `coupled`"),
-         [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
-             if (c.nested)
-                 return refuse(e, p, QStringLiteral("a coupled return cannot hold another coupled return"));
-             auto spouseReturn = std::make_shared<ReturnInput>();
-             if (!readReturn(v, p, true, spouseReturn.get(), e))
-                 return false;
-             r.coupled = spouseReturn;
-             return true;
-         },
-         {},
-         {}},
+        whole<R>("province", &R::province, 1, 13, "a province number", "12",
+                 "Province of residence on December 31, by the host's province numbers (12 is Saskatchewan); the forms' residence province")
+            .to([](const R& r, FederalSide& out) { out.t1.residenceProvince = r.province; })
+            .in(InfoGroup::Taxpayer).shown(20, QT_TRANSLATE_NOOP("ReturnFile", "Province of residence on December 31 (12 is Saskatchewan)")),
+        whole<R>("mainTaxProvince", &R::mainTaxProvince, 1, 13, "a province number", "12",
+                 "Province whose tax the return mainly pays (12 is Saskatchewan)")
+            .to([](const R& r, FederalSide& out) { out.t1.setMainTaxProvince(r.mainTaxProvince); })
+            .in(InfoGroup::Taxpayer).shown(30, QT_TRANSLATE_NOOP("ReturnFile", "Province of the return's main tax")),
+        // The three numerators (basic amounts, credits, limits) over the year's 366 days.
+        whole<R>("residenceDays", &R::residenceDays, 1, 366, "days of residence", "366",
+                 "Days of residence in Canada in the year, the numerators of the proration over 366 days")
+            .to([](const R& r, FederalSide& out) {
+                out.t1.prorateNumBasic = r.residenceDays;
+                out.t1.prorateNumCredit = r.residenceDays;
+                out.t1.prorateNumLimit = r.residenceDays;
+                out.t1.prorateDenom = 366;
+            })
+            .in(InfoGroup::Taxpayer).shown(10, QT_TRANSLATE_NOOP("ReturnFile", "Days resident in Canada in 2020")),
+        Row<R>{key("taxpayer", KeyType::Object, nullptr, "The taxpayer", "taxpayer"),
+               [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
+                   return readSection(v, p, taxpayerRows(), r, c, e);
+               },
+               [](const R& r) { return writeSection(taxpayerRows(), r); },
+               [](const R& r, FederalSide& out) { copySection(taxpayerRows(), r, out); },
+               {},
+               below<R, R>("taxpayer", "The taxpayer", InfoGroup::Taxpayer, taxpayerRows(), [](R* r, int) { return r; })}
+            .in(InfoGroup::Taxpayer).shown(QT_TRANSLATE_NOOP("ReturnFile", "Taxpayer")),
+        Row<R>{key("federal", KeyType::Object, nullptr, "The federal return's amounts and forms that the Saskatchewan forms read", "federal"),
+               [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
+                   return readSection(v, p, federalRows(), r.federal, c, e);
+               },
+               [](const R& r) { return writeSection(federalRows(), r.federal); },
+               [](const R& r, FederalSide& out) { copySection(federalRows(), r.federal, out); },
+               {},
+               below<R, FederalInput>("federal", "The federal return's amounts and forms that the Saskatchewan forms read",
+                                      InfoGroup::Federal, federalRows(),
+                                      [](R* r, int) { return r ? &r->federal : nullptr; })}
+            .in(InfoGroup::Federal).shown(QT_TRANSLATE_NOOP("ReturnFile", "Federal return")),
+        Row<R>{key("spouse", KeyType::Object, nullptr, "The spouse or common-law partner", "spouse"),
+               [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
+                   return readSection(v, p, spouseRows(), r.spouse, c, e);
+               },
+               [](const R& r) { return writeSection(spouseRows(), r.spouse); },
+               [](const R& r, FederalSide& out) { copySection(spouseRows(), r.spouse, out); },
+               {},
+               below<R, SpouseInput>("spouse", "The spouse or common-law partner", InfoGroup::Spouse, spouseRows(),
+                                     [](R* r, int) { return r ? &r->spouse : nullptr; })}
+            .in(InfoGroup::Spouse).shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse or common-law partner")),
+        Row<R>{key("dependants", KeyType::List, "[]", "The dependants, in the order that dependant positions count (from 1)", "dependant"),
+               [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
+                   if (!v.isArray())
+                       return refuse(e, p, QStringLiteral("expected a list"));
+                   r.dependants.clear();
+                   for (size_t i = 0; i < v.items().size(); ++i) {
+                       _OneDependantInfoStru d;
+                       d.relationship = 0;
+                       const JsonPath itemPath = p.item(static_cast<int>(i));
+                       if (!readSection(v.items()[i], itemPath, dependantRows(), d, c, e))
+                           return false;
+                       // The name goes whole into text fields of the forms (the children chart);
+                       // a longer one would make a saved return that cannot be read back.
+                       CString name;
+                       d.getName(name);
+                       if (name.size() > kMaxDependantNameLength)
+                           return refuse(e, itemPath,
+                                         QStringLiteral("the name (first and last) is longer than %1 characters")
+                                             .arg(kMaxDependantNameLength));
+                       r.dependants.push_back(d);
+                   }
+                   return true;
+               },
+               [](const R& r) {
+                   JsonValue list = JsonValue::array();
+                   for (const _OneDependantInfoStru& d : r.dependants)
+                       list.append(writeSection(dependantRows(), d));
+                   return list;
+               },
+               {},
+               {},
+               below<R, _OneDependantInfoStru>("dependant", "One dependant", InfoGroup::Table, dependantRows(),
+                                               [](R* r, int item) { return entryOf(r ? &r->dependants : nullptr, item); })}
+            .in(InfoGroup::Table).shown(QT_TRANSLATE_NOOP("ReturnFile", "Dependants")),
+        Row<R>{key("forms", KeyType::Forms, "{}", "The Saskatchewan forms of the return by key, each with its entered fields by name and its worksheets by name; SK428 is always created, the others when their key is present"),
+               [](const JsonValue& v, const JsonPath& p, R& r, ReadContext&, InputError* e) {
+                   if (!v.isObject())
+                       return refuse(e, p, QStringLiteral("expected an object"));
+                   r.forms.clear();
+                   for (const JsonValue::Member& m : v.members()) {
+                       const JsonPath formPath = p.member(m.first);
+                       if (!findFormKind(m.first))
+                           return refuse(e, formPath, QStringLiteral("unknown form %1").arg(jsonQuoteKey(m.first)));
+                       if (!m.second.isObject())
+                           return refuse(e, formPath, QStringLiteral("expected an object"));
+                       if (!checkFormNumbers(m.second, formPath, e))
+                           return false;
+                       r.forms.emplace_back(m.first, m.second);
+                   }
+                   return true;
+               },
+               {},
+               {},
+               {},
+               {}},
+        Row<R>{key("coupled", KeyType::Return, nullptr, "The spouse's own complete return, calculated together with this one (a coupled return); it holds no further `coupled`"),
+               [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
+                   if (c.nested)
+                       return refuse(e, p, QStringLiteral("a coupled return cannot hold another coupled return"));
+                   auto spouseReturn = std::make_shared<ReturnInput>();
+                   if (!readReturn(v, p, true, spouseReturn.get(), e))
+                       return false;
+                   r.coupled = spouseReturn;
+                   return true;
+               },
+               {},
+               {},
+               {},
+               {}},
     };
     return rows;
 }
@@ -740,36 +985,16 @@ bool readReturn(const JsonValue& root, const JsonPath& path, bool nested, Return
     return true;
 }
 
-template <class Target>
-ReturnSection section(const char* name, const char* meaning, const Rows<Target>& rows)
-{
-    ReturnSection s{name, meaning, {}};
-    for (const Row<Target>& r : rows)
-        s.keys.push_back(r.key);
-    return s;
-}
-
 } // namespace
 
 const std::vector<ReturnSection>& returnFileSections()
 {
-    static const std::vector<ReturnSection> sections = {
-        section("", "A 2020 Saskatchewan return", topRows()),
-        section("taxpayer", "The taxpayer", taxpayerRows()),
-        section("federal", "The federal return's amounts and forms that the Saskatchewan forms read", federalRows()),
-        section("federal.schedule2", "Federal Schedule 2", schedule2Rows()),
-        section("federal.schedule3", "Federal Schedule 3", schedule3Rows()),
-        section("federal.schedule9", "Federal Schedule 9", schedule9Rows()),
-        section("federal.t2203", "Form T2203", t2203Rows()),
-        section("federal.t691", "Form T691", t691Rows()),
-        section("federal.t2017", "Form T2017", t2017Rows()),
-        section("federal.t1206", "Form T1206", t1206Rows()),
-        section("federal.t2036", "One Form T2036", t2036Rows()),
-        section("federal.spouseAndDependants", "The federal claims for the spouse and an eligible dependant",
-                spouseAndDependantsRows()),
-        section("spouse", "The spouse or common-law partner", spouseRows()),
-        section("dependant", "One dependant", dependantRows()),
-    };
+    static const std::vector<ReturnSection> sections = [] {
+        std::vector<ReturnSection> out;
+        addSection<ReturnInput>("", "A 2020 Saskatchewan return", InfoGroup::None, topRows(),
+                                [](ReturnInput& input, int) { return &input; }, out);
+        return out;
+    }();
     return sections;
 }
 
@@ -782,9 +1007,11 @@ const ReturnSection* findReturnSection(const QString& name)
     return nullptr;
 }
 
-void copyIntoFederalReturn(const ReturnInput& input, TaxData_T1New& t1)
+void copyIntoFederalReturn(const ReturnInput& input, TaxData_T1New& t1, FederalObjects& objects)
 {
-    copySection(topRows(), input, t1);
+    objects = FederalObjects();
+    FederalSide out{t1, objects};
+    copySection(topRows(), input, out);
 }
 
 bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* error)

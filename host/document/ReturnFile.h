@@ -7,8 +7,13 @@
 
 #include "FederalForms.h"
 
+#include <QDate>
+#include <QString>
+
+#include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 // Where and why an input was refused. `line` is 0 when the place is only a JSON path.
@@ -30,7 +35,21 @@ constexpr int kMaxReturnFileBytes = 4 * 1024 * 1024;
 // A dependant's name as the forms show it, "First Last": the children chart's field holds 120.
 constexpr int kMaxDependantNameLength = 120;
 
-struct FederalInput {
+// The federal forms a return may hold, as the module reads them beside the federal return; one
+// the return has not is passed as null. The return file gives them under `federal`.
+struct FederalForms {
+    std::optional<TaxData_Sch2> schedule2;
+    std::optional<TaxData_Sch3> schedule3;
+    std::optional<TaxData_Sch9> schedule9;
+    std::optional<TaxData_T2203> t2203;
+    std::optional<TaxData_T691> t691;
+    std::optional<TaxData_T2017> t2017;
+    std::optional<TaxData_T1206New> t1206;
+    std::vector<TaxData_T2209_2036> t2036;
+    std::optional<TaxData_SpouseDependant> spouseAndDependants;
+};
+
+struct FederalInput : FederalForms {
     double taxableIncome = 0;
     double netIncome = 0;
     std::optional<double> netIncomeForAgeAmount; // the net income when absent
@@ -57,17 +76,15 @@ struct FederalInput {
     int disabilityTransferDependants[3] = {0, 0, 0};
     double provincialTaxBefore = 0;
     bool multipleJurisdictions = false;
-    // Federal forms; absent ones are passed to the module as null.
-    std::optional<TaxData_Sch2> schedule2;
-    std::optional<TaxData_Sch3> schedule3;
-    std::optional<TaxData_Sch9> schedule9;
     bool schedule11 = false;
-    std::optional<TaxData_T2203> t2203;
-    std::optional<TaxData_T691> t691;
-    std::optional<TaxData_T2017> t2017;
-    std::optional<TaxData_T1206New> t1206;
-    std::vector<TaxData_T2209_2036> t2036;
-    std::optional<TaxData_SpouseDependant> spouseAndDependants;
+};
+
+// What the module is handed beside the federal return: the return's federal forms, and the
+// objects that carry one entry each.
+struct FederalObjects : FederalForms {
+    std::optional<TaxData_Sch11> schedule11;
+    TaxData_DividendAmounts dividends;
+    std::optional<TaxData_TuitionAddition> tuitionAddition;
 };
 
 struct SpouseInput {
@@ -84,7 +101,7 @@ struct SpouseInput {
 struct ReturnInput {
     int province = PROVINCE_SK;
     int mainTaxProvince = PROVINCE_SK;
-    int residenceDays = 366;
+    int residenceDays = fed2020::kDaysInYear;
     bool age65OrOver = false;
     bool under18 = false;
     bool prorateAsImmigrant = false;
@@ -110,8 +127,10 @@ const FormKind* findFormKind(const QString& key);
 const FormKind* findFormKind(int formType);
 
 // The keys of the return file, one table per object of the file (the top level, `taxpayer`,
-// `federal` and each federal form, `spouse`, a dependant). The reader, the writer, the copy into
-// the federal return before each run and the published schema all walk these tables.
+// `federal` and each federal form, `spouse`, a dependant): what each key is, its limits, the
+// federal line it stands for and where the return information page shows it. The reader, the
+// writer, the copy into the federal return before each run, the published schema, the user page
+// of the file, the information page and the generator of returns all walk these tables.
 enum class KeyType {
     Amount,    // a number of magnitude at most kMaxAmount
     Flag,      // true or false
@@ -125,6 +144,50 @@ enum class KeyType {
     Return,    // a return of this format, without a further one
 };
 
+// Where the return information page shows a key: an entry of one of its groups (an Object key
+// of the group titles it), or a column of a list's table (the List key titles the table).
+enum class InfoGroup {
+    None,     // not on the page (the forms' own entries, the coupled return)
+    Taxpayer, // the taxpayer and the residence
+    Federal,  // the federal return's amounts
+    Form,     // the group of its federal form, ticked while the return has the form
+    Spouse,
+    Table,
+};
+
+// A federal form of a return that may be absent: whether the return has it, and putting it in
+// (with its entries' defaults) or taking it out.
+class OptionalForm {
+public:
+    template <class Form>
+    explicit OptionalForm(std::optional<Form>* form)
+        : m_form(form),
+          m_present([](const void* f) { return static_cast<const std::optional<Form>*>(f)->has_value(); }),
+          m_set([](void* f, bool present) {
+              auto* o = static_cast<std::optional<Form>*>(f);
+              if (present && !*o)
+                  o->emplace();
+              else if (!present)
+                  o->reset();
+          })
+    {
+    }
+    bool present() const { return m_present(m_form); }
+    void setPresent(bool present) const { m_set(m_form, present); }
+
+private:
+    void* m_form;
+    bool (*m_present)(const void*);
+    void (*m_set)(void*, bool);
+};
+
+// Where a key's value lives in a return, for an editor of it: the member that the reader fills
+// and the writer writes, of the member's own type (a flag may be held as 0 or 1); a null pointer
+// of that type while the federal form or the list entry that would hold it is absent. Nothing
+// for a key that holds other keys.
+using ReturnEntry = std::variant<std::monostate, double*, std::optional<double>*, bool*, int*, int (*)[3], QString*,
+                                 QDate*, OptionalForm>;
+
 struct ReturnKey {
     const char* name;
     KeyType type;
@@ -137,7 +200,22 @@ struct ReturnKey {
     const char* meaning;
     const char* section; // the section of an Object or List
     bool nullable;
+    // The line it stands for, of the federal return ("26000") or of its federal form ("355" on
+    // Schedule 2); "" when none.
+    const char* line = "";
+    // On the information page: its group, its place in the group (smaller first, then the
+    // table's order), its label (English, translated in the context "ReturnFile"; nullptr when
+    // the page does not show it) and, for an amount that may be left blank, what blank means.
+    InfoGroup group = InfoGroup::None;
+    int rank = 0;
+    const char* label = nullptr;
+    const char* blank = nullptr;
+    // The key's value in `input`; `item` counts the entries of a list (a dependant, a T2036).
+    std::function<ReturnEntry(ReturnInput& input, int item)> entry;
 };
+
+// The context of the keys' labels in the translations.
+constexpr const char* kReturnKeyContext = "ReturnFile";
 
 struct ReturnSection {
     const char* name; // "" for the top level, else "federal", "federal.schedule2", ...
@@ -150,9 +228,9 @@ const std::vector<ReturnSection>& returnFileSections();
 const ReturnSection* findReturnSection(const QString& name);
 
 class TaxData_T1New;
-// What the return's own entries give the federal return before each run (the federal forms and
-// the module's other arguments are the caller's).
-void copyIntoFederalReturn(const ReturnInput& input, TaxData_T1New& t1);
+// What the return's own entries give the federal return and the module's federal objects before
+// each run.
+void copyIntoFederalReturn(const ReturnInput& input, TaxData_T1New& t1, FederalObjects& objects);
 
 // Reads a return file's text. Everything is checked here except the names and values of the
 // forms' fields, which only the forms know (ReturnDocument::build checks those).

@@ -2,6 +2,8 @@
 
 #include "ReturnDocument.h"
 
+#include <limits>
+
 namespace {
 
 JsonValue text(const char* s)
@@ -84,6 +86,8 @@ JsonValue keySchema(const ReturnKey& k)
         break;
     }
     o.insert(QStringLiteral("description"), text(k.meaning));
+    if (*k.line)
+        o.insert(QStringLiteral("x-federal-line"), text(k.line));
     if (k.defaultValue) {
         JsonValue d;
         JsonSyntaxError ignored;
@@ -209,4 +213,128 @@ JsonValue returnFileSchema(const ReturnDocument& doc)
         }
     }
     return out;
+}
+
+namespace {
+
+// The markers around the key tables on the user page; the first names the command that refreshes
+// the page.
+const char* const kTablesBegin = "<!-- begin generated key tables";
+const char* const kTablesEnd = "<!-- end generated key tables -->";
+
+QString cell(const char* s)
+{
+    return QString::fromUtf8(s).replace(QLatin1Char('|'), QStringLiteral("\\|"));
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+QString typeText(const ReturnKey& k)
+{
+    const QString orNull = k.nullable ? QStringLiteral(" or null") : QString();
+    switch (k.type) {
+    case KeyType::Amount:
+        return QStringLiteral("number") + orNull;
+    case KeyType::Flag:
+        return QStringLiteral("boolean");
+    case KeyType::Whole:
+        return QStringLiteral("integer");
+    case KeyType::Text:
+        return QStringLiteral("string");
+    case KeyType::Date:
+        return QStringLiteral("string") + orNull;
+    case KeyType::Positions:
+        return QStringLiteral("array of 3 integers");
+    case KeyType::Object:
+    case KeyType::Forms:
+    case KeyType::Return:
+        return QStringLiteral("object") + orNull;
+    case KeyType::List:
+        return QStringLiteral("array") + orNull;
+    }
+    return QString();
+}
+
+QString limitsText(const ReturnKey& k)
+{
+    switch (k.type) {
+    case KeyType::Amount:
+        if (k.low == -kMaxAmount && k.high == kMaxAmount)
+            return QStringLiteral("magnitude ≤ 10^12");
+        return QStringLiteral("%1 to %2").arg(number(k.low), number(k.high));
+    case KeyType::Whole:
+    case KeyType::Positions: {
+        const QString each = k.type == KeyType::Positions ? QStringLiteral("each ") : QString();
+        if (k.high == std::numeric_limits<int>::max())
+            return each + QStringLiteral("from %1").arg(number(k.low));
+        return each + QStringLiteral("%1 to %2").arg(number(k.low), number(k.high));
+    }
+    default:
+        return QString();
+    }
+}
+
+// "The top level", "`federal.schedule2`", or for the entries of a list "An item of `dependants`".
+QString heading(const ReturnSection& s)
+{
+    if (!*s.name)
+        return QStringLiteral("The top level");
+    for (const ReturnSection& parent : returnFileSections()) {
+        for (const ReturnKey& k : parent.keys) {
+            if (k.type == KeyType::List && k.section && QLatin1String(k.section) == QLatin1String(s.name)) {
+                const QString path = *parent.name ? QStringLiteral("%1.%2").arg(QLatin1String(parent.name), QLatin1String(k.name))
+                                                  : QLatin1String(k.name);
+                return QStringLiteral("An item of `%1`").arg(path);
+            }
+        }
+    }
+    return QStringLiteral("`%1`").arg(QLatin1String(s.name));
+}
+
+} // namespace
+
+QString returnFileKeyTables()
+{
+    QString out;
+    for (const ReturnSection& s : returnFileSections()) {
+        out += QStringLiteral("## %1\n\n%2.\n\n").arg(heading(s), QString::fromUtf8(s.meaning));
+        out += QStringLiteral("| Key | Type | Limits | Default | Line | Meaning |\n|---|---|---|---|---|---|\n");
+        for (const ReturnKey& k : s.keys) {
+            const QString def = k.defaultValue ? QStringLiteral("`%1`").arg(QString::fromUtf8(k.defaultValue))
+                                               : QStringLiteral("(see meaning)");
+            out += QStringLiteral("| `%1` | %2 | %3 | %4 | %5 | %6 |\n")
+                       .arg(QLatin1String(k.name), typeText(k), limitsText(k), def, cell(k.line), cell(k.meaning));
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+bool withKeyTables(const QString& page, QString* out, QString* error)
+{
+    QStringList lines = page.split(QLatin1Char('\n'));
+    int begin = -1;
+    int end = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (begin < 0 && lines[i].startsWith(QLatin1String(kTablesBegin)))
+            begin = i;
+        else if (begin >= 0 && lines[i] == QLatin1String(kTablesEnd)) {
+            end = i;
+            break;
+        }
+    }
+    if (begin < 0 || end < 0) {
+        *error = QStringLiteral("the page lacks the line starting \"%1\" or, after it, the line \"%2\"")
+                     .arg(QLatin1String(kTablesBegin), QLatin1String(kTablesEnd));
+        return false;
+    }
+    QStringList result = lines.mid(0, begin + 1);
+    result << QString() << returnFileKeyTables().split(QLatin1Char('\n'));
+    result.removeLast(); // the tables end with a blank line
+    result += lines.mid(end);
+    *out = result.join(QLatin1Char('\n'));
+    return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The JSON Schema (draft 2020-12) of the return file, from the return file's key tables and the
-// forms' own field and worksheet lists.
+// The published descriptions of the return file: its JSON Schema (draft 2020-12), from the key
+// tables and the forms' own field and worksheet lists, and the key tables of its user page.
 
 #include "Json.h"
 
@@ -9,3 +9,11 @@ class ReturnDocument;
 // `doc` holds a return built with every provincial form, whose fields and worksheets the schema
 // lists form by form.
 JsonValue returnFileSchema(const ReturnDocument& doc);
+
+// The key tables of the user page (Markdown): per section of the file a heading, what the section
+// is and a table of its keys.
+QString returnFileKeyTables();
+
+// `page` with the lines between its two key-table markers replaced by returnFileKeyTables();
+// false, with the reason, when it does not have both markers, in order.
+bool withKeyTables(const QString& page, QString* out, QString* error);

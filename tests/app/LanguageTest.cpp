@@ -1,12 +1,14 @@
 // The language of what sktax shows: `--lang fr|en` or the system locale for the report of calc,
 // the pages of render and gui, and ui-dump (English unless asked). The French report says what
-// the English one says, in the words of the translation file and with French amounts; what the
-// module computes, files and saves reads the same in either language.
+// the English one says, in the words of the translation files (the lines' words the module's, the
+// rest the program's) and with French amounts; what the module computes, files and saves reads
+// the same in either language.
 
 #include "SktaxRun.h"
 
 #include "BaseTaxPage.h"
 #include "FormPageBuilder.h"
+#include "LineTable.h"
 #include "PageDrawing.h"
 #include "TextReport.h"
 #include "ReturnDocument.h"
@@ -75,6 +77,25 @@ const QTranslator& moduleFrenchFile()
 QString french(const QString& english)
 {
     return frenchFile().translate("Report", english.toUtf8().constData());
+}
+
+// The French of a form line's words: the module's, in the context the module's line table names
+// for them (the same French wherever the words stand); empty when the module's file has none.
+QString lineFrench(const QString& english)
+{
+    static const std::shared_ptr<const LineTable> table = LineTable::read(QStringLiteral(SK_MODULE), nullptr);
+    EXPECT_TRUE(table) << "the module's line table";
+    if (!table)
+        return QString();
+    QStringList found;
+    for (const FormLines& f : table->forms()) {
+        for (const FormLine& l : f.lines) {
+            if (l.words == english)
+                found << moduleFrenchFile().translate(l.context.toUtf8().constData(), english.toUtf8().constData());
+        }
+    }
+    found.removeDuplicates();
+    return found.size() == 1 ? found.front() : QString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -198,8 +219,8 @@ TEST_P(FrenchReport, saysWhatTheEnglishReportSaysInFrench)
         const std::string where = "line " + str(a.line) + " " + str(a.words);
         EXPECT_EQ(str(b.line), str(a.line)) << where;
         EXPECT_EQ(str(b.code), str(a.code)) << where;
-        ASSERT_FALSE(french(a.words).isEmpty()) << where << ": not in the translation file";
-        EXPECT_EQ(str(b.words), str(french(a.words))) << where;
+        ASSERT_FALSE(lineFrench(a.words).isEmpty()) << where << ": not in the module's translation file";
+        EXPECT_EQ(str(b.words), str(lineFrench(a.words))) << where;
         const ValueCheck v = sameValue(a.value, b.value);
         EXPECT_TRUE(v.ok) << where << ": " << str(a.value) << " -> " << str(b.value) << " (" << str(v.why) << ")";
         amounts += v.amount;

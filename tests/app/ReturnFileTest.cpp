@@ -6,11 +6,15 @@
 #include "tests/support/RowName.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <variant>
 
 #include <vector>
 
@@ -246,7 +250,8 @@ TEST(ReturnFileTable, everyEntryGoesIntoTheFederalReturn)
 {
     const ReturnInput input = read(writeJson(EveryKeyFile().make(false)));
     TaxData_T1New t1;
-    copyIntoFederalReturn(input, t1);
+    FederalObjects objects;
+    copyIntoFederalReturn(input, t1, objects);
     const FederalInput& f = input.federal;
     const std::pair<const char*, std::pair<double, double>> amounts[] = {
         {"taxableIncome", {t1.taxableIncome, f.taxableIncome}},
@@ -300,6 +305,210 @@ TEST(ReturnFileTable, everyEntryGoesIntoTheFederalReturn)
         EXPECT_EQ(b.second.first, b.second.second) << b.first;
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(t1.disabilityTransferDependants[i], f.disabilityTransferDependants[i]);
+}
+
+// The places (".federal.netIncome", ".dependants[1].firstName") where two files differ.
+void differences(const JsonValue& a, const JsonValue& b, const QString& at, std::vector<QString>* out)
+{
+    if (a.isObject() && b.isObject()) {
+        for (const JsonValue::Member& m : a.members()) {
+            const JsonValue* other = b.find(m.first);
+            if (other)
+                differences(m.second, *other, at + QLatin1Char('.') + m.first, out);
+            else
+                out->push_back(at + QLatin1Char('.') + m.first);
+        }
+        return;
+    }
+    if (a.isArray() && b.isArray() && a.items().size() == b.items().size()) {
+        for (size_t i = 0; i < a.items().size(); ++i)
+            differences(a.items()[i], b.items()[i], at + QStringLiteral("[%1]").arg(i), out);
+        return;
+    }
+    if (writeJson(a) != writeJson(b))
+        out->push_back(at);
+}
+
+// Every federal form of the return reaches the module's objects as the file gives it, and so do
+// the entries that the module takes as objects of their own.
+TEST(ReturnFileTable, everyFederalFormAndObjectGoesToTheModule)
+{
+    const ReturnInput input = read(writeJson(EveryKeyFile().make(false)));
+    TaxData_T1New t1;
+    FederalObjects objects;
+    objects.t2036.resize(5); // left from a run before: replaced, not added to
+    copyIntoFederalReturn(input, t1, objects);
+    ReturnInput handed = input;
+    static_cast<FederalForms&>(handed.federal) = objects;
+    const JsonValue given = returnFileJson(input, {}, nullptr);
+    std::vector<QString> lost;
+    differences(given, returnFileJson(handed, {}, nullptr), QString(), &lost);
+    for (const QString& where : lost)
+        ADD_FAILURE() << where.toStdString() << " is not handed to the module as the file gives it";
+    EXPECT_NE(writeJson(given).indexOf("\"skTaxOnSplitIncome\""), -1) << "every form is in the file";
+    ASSERT_TRUE(input.federal.schedule11);
+    EXPECT_TRUE(objects.schedule11.has_value());
+    EXPECT_EQ(objects.dividends.eligibleDividendsTaxable, input.federal.eligibleDividendsTaxable);
+    EXPECT_NE(objects.dividends.eligibleDividendsTaxable, 0.0);
+    ASSERT_TRUE(objects.tuitionAddition.has_value());
+    EXPECT_EQ(objects.tuitionAddition->amount, *input.federal.tuitionAddition);
+
+    copyIntoFederalReturn(read("{}"), t1, objects);
+    EXPECT_FALSE(objects.schedule2 || objects.schedule11 || objects.tuitionAddition || objects.spouseAndDependants)
+        << "an absent form is passed as null";
+    EXPECT_TRUE(objects.t2036.empty());
+    EXPECT_EQ(objects.dividends.eligibleDividendsTaxable, 0.0);
+}
+
+// The path of a key in the file, as a list of steps: a key, or an entry of a list.
+struct KeyPlace {
+    std::vector<QString> steps; // "#" stands for the entry of a list
+    const ReturnKey* key;
+};
+
+// Every key of the tables that an editor can change, with its place in the file: a list's keys
+// in its entry 1 (the second).
+std::vector<KeyPlace> editableKeys()
+{
+    std::vector<KeyPlace> out;
+    std::function<void(const QString&, std::vector<QString>)> walk = [&](const QString& name, std::vector<QString> at) {
+        for (const ReturnKey& k : findReturnSection(name)->keys) {
+            std::vector<QString> steps = at;
+            steps.push_back(QLatin1String(k.name));
+            if (k.type == KeyType::Object) {
+                walk(QLatin1String(k.section), steps);
+            } else if (k.type == KeyType::List) {
+                steps.push_back(QStringLiteral("#"));
+                walk(QLatin1String(k.section), steps);
+            } else if (k.type != KeyType::Forms && k.type != KeyType::Return) {
+                out.push_back({steps, &k});
+            }
+        }
+    };
+    walk(QString(), {});
+    return out;
+}
+
+const JsonValue* valueAt(const JsonValue& file, const KeyPlace& place)
+{
+    const JsonValue* v = &file;
+    for (const QString& step : place.steps) {
+        if (!v)
+            return nullptr;
+        v = step == QLatin1String("#") ? (v->items().size() > 1 ? &v->items()[1] : nullptr) : v->find(step);
+    }
+    return v;
+}
+
+using Positions = int (*)[3];
+
+QString pathText(const KeyPlace& place)
+{
+    QString out;
+    for (const QString& step : place.steps)
+        out += step == QLatin1String("#") ? QStringLiteral("[1]") : QLatin1Char('.') + step;
+    return out;
+}
+
+// The entry of each key is the member that the reader fills and the writer writes: read through
+// it, each key gives the file's value; set through it, the written file has the new value there
+// and changes nowhere else.
+TEST(ReturnFileTable, everyKeysEntryIsTheMemberTheFileReadsAndWrites)
+{
+    const ReturnInput input = read(writeJson(EveryKeyFile().make(false)));
+    const JsonValue file = returnFileJson(input, {}, nullptr);
+    int checked = 0;
+    for (const KeyPlace& place : editableKeys()) {
+        const ReturnKey& k = *place.key;
+        const bool listEntry = std::find(place.steps.begin(), place.steps.end(), QStringLiteral("#")) != place.steps.end();
+        ReturnInput edited = input;
+        const ReturnEntry entry = k.entry(edited, listEntry ? 1 : 0);
+        const JsonValue* before = valueAt(file, place);
+        ASSERT_NE(before, nullptr) << k.name;
+        JsonValue expected;
+        if (double* const* amount = std::get_if<double*>(&entry)) {
+            ASSERT_NE(*amount, nullptr) << k.name;
+            EXPECT_EQ(**amount, before->toNumber()) << k.name;
+            **amount = 77.5;
+            expected = JsonValue::number(77.5);
+        } else if (std::optional<double>* const* optional = std::get_if<std::optional<double>*>(&entry)) {
+            EXPECT_EQ(**optional, std::optional<double>(before->toNumber())) << k.name;
+            **optional = 78.5;
+            expected = JsonValue::number(78.5);
+        } else if (bool* const* flag = std::get_if<bool*>(&entry)) {
+            EXPECT_EQ(**flag, before->toBool()) << k.name;
+            **flag = !**flag;
+            expected = JsonValue::boolean(!before->toBool());
+        } else if (int* const* whole = std::get_if<int*>(&entry)) {
+            const double was = k.type == KeyType::Flag ? (before->toBool() ? 1 : 0) : before->toNumber();
+            EXPECT_EQ(**whole, was) << k.name;
+            **whole = k.type == KeyType::Flag ? 1 - **whole : **whole + 1;
+            expected = k.type == KeyType::Flag ? JsonValue::boolean(**whole != 0) : JsonValue::number(**whole);
+        } else if (const Positions* positions = std::get_if<Positions>(&entry)) {
+            EXPECT_EQ((**positions)[2], before->items()[2].toNumber()) << k.name;
+            (**positions)[2] = 1;
+            expected = JsonValue::array();
+            for (int i = 0; i < 3; ++i)
+                expected.append(JsonValue::number((**positions)[i]));
+        } else if (QString* const* text = std::get_if<QString*>(&entry)) {
+            EXPECT_EQ(**text, before->toString()) << k.name;
+            **text = QStringLiteral("Edited");
+            expected = JsonValue::string(QStringLiteral("Edited"));
+        } else if (QDate* const* date = std::get_if<QDate*>(&entry)) {
+            EXPECT_EQ((*date)->toString(Qt::ISODate), before->toString()) << k.name;
+            **date = QDate(2001, 2, 3);
+            expected = JsonValue::string(QStringLiteral("2001-02-03"));
+        } else {
+            ADD_FAILURE() << k.name << ": no entry an editor can change";
+            continue;
+        }
+        const JsonValue after = returnFileJson(edited, {}, nullptr);
+        const JsonValue* now = valueAt(after, place);
+        ASSERT_NE(now, nullptr) << k.name;
+        EXPECT_EQ(writeJson(*now).toStdString(), writeJson(expected).toStdString()) << k.name;
+        std::vector<QString> changed;
+        differences(file, after, QString(), &changed);
+        for (const QString& where : changed)
+            EXPECT_TRUE(where.startsWith(pathText(place))) << k.name << " changed " << where.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+    // An entry of a federal form that the return does not have is null, of its member's type.
+    ReturnInput none;
+    const ReturnEntry line = findReturnSection(QStringLiteral("federal.schedule2"))->keys.front().entry(none, 0);
+    ASSERT_TRUE(std::holds_alternative<double*>(line));
+    EXPECT_EQ(std::get<double*>(line), nullptr);
+}
+
+// A key that stands for a federal line says so in its words, and one whose words name a line of
+// the federal return (five digits) has that line.
+TEST(ReturnFileTable, everyKeysLineIsTheOneItsMeaningAndLabelName)
+{
+    const QRegularExpression federalLine(QStringLiteral("\\bline (\\d{5})\\b"), QRegularExpression::CaseInsensitiveOption);
+    int withLine = 0;
+    for (const ReturnSection& s : returnFileSections()) {
+        for (const ReturnKey& k : s.keys) {
+            const QString line = QLatin1String(k.line);
+            for (const char* words : {k.meaning, k.label}) {
+                if (!words)
+                    continue;
+                const QString text = QString::fromUtf8(words);
+                if (!line.isEmpty()) {
+                    EXPECT_TRUE(text.contains(QStringLiteral("line ") + line, Qt::CaseInsensitive))
+                        << s.name << "." << k.name << ": \"" << words << "\" does not name line " << k.line;
+                }
+                QStringList named;
+                for (auto m = federalLine.globalMatch(text); m.hasNext();)
+                    named << m.next().captured(1);
+                if (!named.isEmpty()) {
+                    EXPECT_TRUE(named.contains(line)) << s.name << "." << k.name << ": \"" << words
+                                                      << "\" names a federal line, the key has " << k.line;
+                }
+            }
+            withLine += line.isEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(withLine, 25);
 }
 
 } // namespace

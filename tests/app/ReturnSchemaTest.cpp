@@ -1,11 +1,13 @@
 // The published JSON Schema of the return file against the loader, both ways: every example and
 // every saved return is valid, every key the schema names is one the loader takes, and what the
-// loader refuses for an unknown key the schema refuses too.
+// loader refuses for an unknown key the schema refuses too. And the user page of the file, whose
+// key tables the build writes from the loader's.
 
 #include "SktaxRun.h"
 
 #include "ReturnDocument.h"
 #include "ReturnFile.h"
+#include "ReturnSchema.h"
 #include "tests/support/RowName.h"
 
 #include <QRegularExpression>
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -183,6 +187,8 @@ TEST(ReturnSchema, isDraft2020WithEverySectionAndForm)
             const JsonValue* p = properties->find(QLatin1String(k.name));
             ASSERT_NE(p, nullptr) << s.name << "." << k.name;
             EXPECT_NE(p->find(QStringLiteral("description")), nullptr) << k.name;
+            const JsonValue* line = p->find(QStringLiteral("x-federal-line"));
+            EXPECT_EQ(line ? line->toString().toStdString() : std::string(), k.line) << s.name << "." << k.name;
         }
         EXPECT_EQ(properties->members().size(), s.keys.size()) << s.name << ": a key the loader does not take";
     }
@@ -275,6 +281,77 @@ TEST(ReturnSchema, everyKeyItNamesIsTakenByTheLoader)
         }
     }
     EXPECT_GT(checked, 200);
+}
+
+QStringList pageLines(const QString& path)
+{
+    return QString::fromUtf8(readFileBytes(path)).split(QLatin1Char('\n'));
+}
+
+const char* const kCommittedPage = SK_SOURCE_DIR "/doc/return-file.md";
+
+// The user page as committed is the one the build writes from the key tables, so that a key
+// added to the tables cannot be missing from it.
+TEST(ReturnFilePage, committedPageIsTheOneTheBuildWrites)
+{
+    const QStringList committed = pageLines(QLatin1String(kCommittedPage));
+    const QStringList written = pageLines(QStringLiteral(SK_BINARY_DIR "/share/doc/sktax/return-file.md"));
+    ASSERT_GT(written.size(), 1) << "the build wrote no page";
+    const int lines = static_cast<int>(std::max(committed.size(), written.size()));
+    for (int i = 0; i < lines; ++i) {
+        const QString mine = i < committed.size() ? committed[i] : QStringLiteral("(the page ends)");
+        const QString built = i < written.size() ? written[i] : QStringLiteral("(the page ends)");
+        if (mine != built) {
+            FAIL() << "doc/return-file.md:" << i + 1 << " differs from the page the build writes from the key tables\n"
+                   << "  committed: " << mine.toStdString() << "\n"
+                   << "  written:   " << built.toStdString() << "\n"
+                   << "refresh it with: cmake --build " SK_BINARY_DIR " --target update_return_file_doc";
+        }
+    }
+}
+
+// Its tables are one per section of the tables, in their order, each listing that section's keys.
+TEST(ReturnFilePage, tablesListExactlyTheKeysOfEachSection)
+{
+    std::vector<QStringList> tables;
+    bool inTables = false;
+    for (const QString& line : pageLines(QLatin1String(kCommittedPage))) {
+        if (line.startsWith(QLatin1String("<!-- begin generated key tables")))
+            inTables = true;
+        else if (line.startsWith(QLatin1String("<!-- end generated key tables")))
+            inTables = false;
+        else if (inTables && line.startsWith(QLatin1String("## ")))
+            tables.emplace_back();
+        else if (inTables && line.startsWith(QLatin1String("| `")) && !tables.empty())
+            tables.back() << line.section(QLatin1Char('`'), 1, 1);
+    }
+    const std::vector<ReturnSection>& sections = returnFileSections();
+    ASSERT_EQ(tables.size(), sections.size());
+    for (size_t i = 0; i < sections.size(); ++i) {
+        QStringList keys;
+        for (const ReturnKey& k : sections[i].keys)
+            keys << QLatin1String(k.name);
+        EXPECT_EQ(tables[i].join(QLatin1Char(' ')).toStdString(), keys.join(QLatin1Char(' ')).toStdString())
+            << "section \"" << sections[i].name << "\"";
+    }
+}
+
+// The page's tables are written between its markers, and a page without them is refused.
+TEST(ReturnFilePage, keyTablesGoBetweenTheMarkersOnly)
+{
+    const QString page = QStringLiteral("# Title\n\n<!-- begin generated key tables: x -->\nSTALE TABLE\n<!-- end generated key tables -->\n\nEnd\n");
+    QString out;
+    QString why;
+    ASSERT_TRUE(withKeyTables(page, &out, &why)) << why.toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("# Title\n\n<!-- begin generated key tables: x -->\n\n## The top level\n")));
+    EXPECT_TRUE(out.endsWith(QStringLiteral("\n\n<!-- end generated key tables -->\n\nEnd\n")));
+    EXPECT_FALSE(out.contains(QStringLiteral("STALE TABLE")));
+    EXPECT_TRUE(out.contains(returnFileKeyTables()));
+    QString again;
+    ASSERT_TRUE(withKeyTables(out, &again, &why));
+    EXPECT_EQ(again, out) << "written again, the page stays the same";
+    EXPECT_FALSE(withKeyTables(QStringLiteral("# Title\n<!-- end generated key tables -->\n"), &out, &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("<!-- begin generated key tables"))) << why.toStdString();
 }
 
 struct RefusedCase {

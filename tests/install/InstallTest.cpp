@@ -108,10 +108,10 @@ TEST(InstalledLayout, holdsTheProgramLibrariesTranslationExamplesAndReadmeOnly)
 TEST(InstalledLayout, dataFilesAreTheSourceAndBuildFilesUnchanged)
 {
     ASSERT_INSTALLED();
-    for (const char* qm : {"share/sktax/translations/sktax_fr.qm", "share/sktax/translations/skhost_fr.qm",
-                           "lib/skprov_fr.qm"})
-        EXPECT_EQ(readFileBytes(inPrefix(QLatin1String(qm))), readFileBytes(QStringLiteral(SK_BINARY_DIR "/") + QLatin1String(qm)))
-            << qm;
+    for (const char* built : {"share/sktax/translations/sktax_fr.qm", "share/sktax/translations/skhost_fr.qm",
+                              "lib/skprov_fr.qm", "lib/skprov_lines.json"})
+        EXPECT_EQ(readFileBytes(inPrefix(QLatin1String(built))), readFileBytes(QStringLiteral(SK_BINARY_DIR "/") + QLatin1String(built)))
+            << built;
     EXPECT_EQ(readFileBytes(inPrefix(QStringLiteral("share/doc/sktax/README.md"))),
               readFileBytes(QStringLiteral(SK_SOURCE_DIR "/README.md")));
     for (const QString& file : QDir(inPrefix(QStringLiteral("share/sktax/examples"))).entryList(QDir::Files)) {

@@ -97,6 +97,7 @@ QStringList expectedInstalledFiles()
         QStringLiteral("lib/libskhostform.so"),
         QStringLiteral("lib/libskprov.so"),
         QStringLiteral("lib/skprov_fr.qm"),
+        QStringLiteral("lib/skprov_lines.json"),
         QStringLiteral("share/doc/sktax/README.md"),
         QStringLiteral("share/doc/sktax/return-file.md"),
         QStringLiteral("share/sktax/return.schema.json"),

@@ -1,5 +1,5 @@
 // The pages of SK(S2), SK(S11), RC360 and T1237: what each form's getUIPages hands over, how the
-// generated layout places and labels the lines, and which widget is bound to which field.
+// generated layout places and labels the lines, and what holds for every bound widget.
 
 #include "BaseTaxPage.h"
 #include "HostWidgets.h"
@@ -223,107 +223,6 @@ std::vector<MapEntry> allMapEntries(const BaseTaxPage& p)
     return out;
 }
 
-// ---------------------------------------------------------------------------------------------
-// The binding table of each page, in binding order, with the widget's place in its grid.
-
-struct BindingRow {
-    const char* page;
-    const char* name;
-    Kind kind;
-    const char* field; // the data object's field; differs from `name` on a copy
-    int grid, row, col;
-};
-
-void PrintTo(const BindingRow& p, std::ostream* os)
-{
-    *os << p.page << " " << p.name;
-}
-
-const std::vector<BindingRow>& bindingRows()
-{
-    static const std::vector<BindingRow> rows = {
-        {"Sch2", "fld_5901", Kind::Float, "fld_5901", 0, 6, 17},
-        {"Sch2", "fld_overwrite_5902", Kind::Check, "fld_overwrite_5902", 0, 9, 14},
-        {"Sch2", "fld_5902", Kind::Float, "fld_5902", 0, 9, 17},
-        {"Sch2", "fld_overwrite_5903", Kind::Check, "fld_overwrite_5903", 0, 11, 14},
-        {"Sch2", "fld_5903", Kind::Float, "fld_5903", 0, 11, 17},
-        {"Sch2", "fld_5905", Kind::Float, "fld_5905", 0, 13, 17},
-        {"Sch2", "fld_5907", Kind::Float, "fld_5907", 0, 15, 17},
-        {"Sch2", "fld_7", Kind::Calc, "fld_7", 0, 17, 17},
-        {"Sch2", "fld_SpTaxInc", Kind::Float, "fld_SpTaxInc", 0, 22, 14},
-        {"Sch2", "fld_SpF58040", Kind::Float, "fld_SpF58040", 0, 23, 11},
-        {"Sch2", "fld_SpLine24", Kind::Float, "fld_SpLine24", 0, 24, 11},
-        {"Sch2", "fld_SpF58560", Kind::Float, "fld_SpF58560", 0, 25, 11},
-        {"Sch2", "fld_b4F59120", Kind::Calc, "fld_b4F59120", 0, 26, 11},
-        {"Sch2", "fld_b4F59120_1", Kind::Calc, "fld_b4F59120", 0, 26, 14},
-        {"Sch2", "fld_59120", Kind::Calc, "fld_59120", 0, 28, 14},
-        {"Sch2", "fld_59120_1", Kind::Calc, "fld_59120", 0, 28, 17},
-        {"Sch2", "fld_result", Kind::Calc, "fld_result", 0, 30, 17},
-
-        {"Sch11", "fld_1", Kind::Float, "fld_1", 0, 5, 15},
-        {"Sch11", "fld_7", Kind::Calc, "fld_7", 0, 9, 12},
-        {"Sch11", "fld_8", Kind::Calc, "fld_8", 0, 10, 12},
-        {"Sch11", "fld_9", Kind::Calc, "fld_9", 0, 11, 12},
-        {"Sch11", "fld_10", Kind::Calc, "fld_10", 0, 13, 15},
-        {"Sch11", "fld_14", Kind::Calc, "fld_14", 0, 16, 15},
-        {"Sch11", "fld_15", Kind::Calc, "fld_15", 0, 17, 15},
-        {"Sch11", "fld_16", Kind::Calc, "fld_16", 0, 18, 15},
-
-        {"RC360", "fld_AmtFromAssess", Kind::Float, "fld_AmtFromAssess", 0, 4, 11},
-        {"RC360", "fld_5970", Kind::Combo, "fld_5970", 1, 9, 3},
-        {"RC360", "fld_5972", Kind::Float, "fld_5972", 1, 9, 5},
-        {"RC360", "fld_5971", Kind::Float, "fld_5971", 1, 9, 7},
-        {"RC360", "fld_2", Kind::Calc, "fld_2", 1, 9, 8},
-        {"RC360", "fld_5973", Kind::Combo, "fld_5973", 1, 10, 3},
-        {"RC360", "fld_5975", Kind::Float, "fld_5975", 1, 10, 5},
-        {"RC360", "fld_5974", Kind::Float, "fld_5974", 1, 10, 7},
-        {"RC360", "fld_3", Kind::Calc, "fld_3", 1, 10, 8},
-        {"RC360", "fld_5976", Kind::Combo, "fld_5976", 1, 11, 3},
-        {"RC360", "fld_5978", Kind::Float, "fld_5978", 1, 11, 5},
-        {"RC360", "fld_5977", Kind::Float, "fld_5977", 1, 11, 7},
-        {"RC360", "fld_4", Kind::Calc, "fld_4", 1, 11, 8},
-        {"RC360", "fld_5", Kind::Calc, "fld_5", 1, 12, 8},
-        {"RC360", "fld_7", Kind::Calc, "fld_7", 1, 14, 8},
-        {"RC360", "fld_7_1", Kind::Calc, "fld_7", 1, 14, 11},
-        {"RC360", "fld_8", Kind::Calc, "fld_8", 2, 1, 12},
-        {"RC360", "fld_AmtFromSKTax", Kind::Calc, "fld_AmtFromSKTax", 2, 4, 12},
-        {"RC360", "fld_GradTaxCredit", Kind::Calc, "fld_GradTaxCredit", 2, 6, 12},
-        {"RC360", "fld_11", Kind::Calc, "fld_11", 2, 13, 12},
-        {"RC360", "fld_12", Kind::Calc, "fld_12", 2, 14, 12},
-        {"RC360", "fld_unused", Kind::Calc, "fld_unused", 2, 15, 12},
-
-        {"T1237", "fld_t1_260", Kind::Calc, "fld_t1_260", 0, 3, 16},
-        {"T1237", "fld_2", Kind::Float, "fld_2", 0, 5, 13},
-        {"T1237", "fld_3", Kind::Float, "fld_3", 0, 6, 13},
-        {"T1237", "fld_4", Kind::Calc, "fld_4", 0, 7, 13},
-        {"T1237", "fld_6", Kind::Calc, "fld_6", 0, 9, 13},
-        {"T1237", "fld_t1_127", Kind::Float, "fld_t1_127", 0, 11, 13},
-        {"T1237", "fld_t1_253", Kind::Float, "fld_t1_253", 0, 12, 13},
-        {"T1237", "fld_13", Kind::Calc, "fld_13", 0, 13, 13},
-        {"T1237", "fld_14", Kind::Calc, "fld_14", 0, 15, 13},
-        {"T1237", "fld_t1_254", Kind::Calc, "fld_t1_254", 0, 16, 13},
-        {"T1237", "fld_eligible", Kind::Calc, "fld_eligible", 0, 19, 13},
-        {"T1237", "fld_eligible_1", Kind::Calc, "fld_eligible", 0, 19, 16},
-        {"T1237", "fld_taxinc_ex_capgain", Kind::Calc, "fld_taxinc_ex_capgain", 0, 21, 16},
-        {"T1237", "fld_18", Kind::Calc, "fld_18", 0, 24, 16},
-        {"T1237", "fld_baseamt", Kind::Calc, "fld_baseamt", 0, 25, 16},
-        {"T1237", "fld_20", Kind::Calc, "fld_20", 0, 26, 16},
-        {"T1237", "fld_rate", Kind::Float, "fld_rate", 0, 27, 16},
-        {"T1237", "fld_22", Kind::Calc, "fld_22", 0, 28, 16},
-        {"T1237", "fld_threshold", Kind::Calc, "fld_threshold", 0, 29, 16},
-        {"T1237", "fld_tax_ex_capgain", Kind::Calc, "fld_tax_ex_capgain", 0, 31, 16},
-        {"T1237", "fld_25", Kind::Calc, "fld_25", 0, 33, 16},
-        {"T1237", "fld_26", Kind::Calc, "fld_26", 0, 34, 13},
-        {"T1237", "fld_28", Kind::Calc, "fld_28", 0, 36, 13},
-        {"T1237", "fld_28_1", Kind::Calc, "fld_28", 0, 36, 16},
-        {"T1237", "fld_adjustedtax", Kind::Calc, "fld_adjustedtax", 0, 38, 16},
-        {"T1237", "fld_30", Kind::Calc, "fld_30", 0, 42, 16},
-        {"T1237", "fld_31", Kind::Calc, "fld_31", 0, 43, 16},
-        {"T1237", "fld_taxcredit", Kind::Calc, "fld_taxcredit", 0, 45, 16},
-    };
-    return rows;
-}
-
 // Test names of the tables whose rows say what they show.
 template <class Row>
 std::string byWhat(const ::testing::TestParamInfo<Row>& p)
@@ -331,145 +230,10 @@ std::string byWhat(const ::testing::TestParamInfo<Row>& p)
     return p.param.what;
 }
 
-std::vector<BindingRow> rowsOf(const std::string& page)
-{
-    std::vector<BindingRow> out;
-    for (const BindingRow& r : bindingRows()) {
-        if (page == r.page)
-            out.push_back(r);
-    }
-    return out;
-}
-
-std::string bindingRowName(const ::testing::TestParamInfo<BindingRow>& info)
-{
-    std::string n = std::string(info.param.page) + "_" + info.param.name;
-    if (std::string(info.param.name) != info.param.field)
-        n += "_copyOf_" + std::string(info.param.field);
-    return n;
-}
-
-class PageBinding : public ::testing::TestWithParam<BindingRow> {};
-
-// Each widget: of its kind's class, in its cell, enabled exactly when editable, registered in its
-// kind's pair only, and mapped to the data object's field (a copy to the field it copies).
-TEST_P(PageBinding, widgetSitsInItsCellAndMapsToItsField)
-{
-    const BindingRow& r = GetParam();
-    OpenPage open(pageInfo(r.page));
-    ASSERT_NE(open.page, nullptr);
-    BaseTaxPage& page = *open.page;
-
-    QWidget* widget = page.findChild<QWidget*>(QLatin1String(r.name));
-    ASSERT_NE(widget, nullptr) << r.name;
-    switch (r.kind) {
-    case Kind::Float:
-    case Kind::Calc: EXPECT_NE(qobject_cast<DoubleLineEdit*>(widget), nullptr); break;
-    case Kind::Check: EXPECT_NE(qobject_cast<StyledCheckBox*>(widget), nullptr); break;
-    case Kind::Combo: EXPECT_NE(qobject_cast<CT1ComboBox*>(widget), nullptr); break;
-    default: ADD_FAILURE() << "no such kind on these pages";
-    }
-    EXPECT_EQ(widget->parentWidget(), &page);
-
-    const Cell cell = cellOf(open.grid(r.grid), widget);
-    EXPECT_EQ(cell.row, r.row);
-    EXPECT_EQ(cell.col, r.col);
-    EXPECT_EQ(cell.rowSpan, 1);
-    EXPECT_EQ(cell.colSpan, 1);
-
-    EXPECT_EQ(widget->isEnabled(), r.kind != Kind::Calc);
-    if (r.kind == Kind::Check || r.kind == Kind::Combo) {
-        EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus);
-    }
-
-    CField* field = open.form->findField(QLatin1String(r.field));
-    ASSERT_NE(field, nullptr) << r.field;
-    for (Kind k : kAllKinds) {
-        if (k == r.kind) {
-            EXPECT_EQ(mappedWidget(page, k, QLatin1String(r.name)), widget);
-            EXPECT_EQ(mappedField(page, k, widget), field);
-        } else {
-            EXPECT_EQ(mappedWidget(page, k, QLatin1String(r.name)), nullptr)
-                << "also bound as " << BaseTaxPage::kindName(k);
-            EXPECT_EQ(mappedField(page, k, widget), nullptr);
-        }
-    }
-
-    // No worksheets on these pages, and the host's two decimals everywhere.
-    if (auto* edit = qobject_cast<DoubleLineEdit*>(widget)) {
-        EXPECT_EQ(edit->worksheetId(), 0);
-        EXPECT_EQ(edit->decimalPlaces(), 2);
-    }
-}
-
-// What the user does to the widget reaches the field only for the editable kinds.
-TEST_P(PageBinding, editReachesTheFieldOnlyWhenEditable)
-{
-    const BindingRow& r = GetParam();
-    OpenPage open(pageInfo(r.page));
-    ASSERT_NE(open.page, nullptr);
-    QWidget* widget = open.page->findChild<QWidget*>(QLatin1String(r.name));
-    ASSERT_NE(widget, nullptr);
-    CField* field = open.form->findField(QLatin1String(r.field));
-    ASSERT_NE(field, nullptr);
-
-    if (auto* edit = qobject_cast<DoubleLineEdit*>(widget)) {
-        auto* amount = static_cast<CFloatField*>(field);
-        amount->value = 5.0;
-        edit->setText(QStringLiteral("1,234.56"));
-        edit->setModified(true);
-        Q_EMIT edit->editingFinished();
-        if (r.kind == Kind::Float)
-            EXPECT_DOUBLE_EQ(amount->value, 1234.56);
-        else
-            EXPECT_DOUBLE_EQ(amount->value, 5.0) << "a calculated amount took input";
-    } else if (auto* box = qobject_cast<StyledCheckBox*>(widget)) {
-        auto* flag = static_cast<CBoolField*>(field);
-        box->setChecked(true);
-        EXPECT_EQ(flag->value, 1);
-        box->setChecked(false);
-        EXPECT_EQ(flag->value, 0);
-    } else if (auto* combo = qobject_cast<CT1ComboBox*>(widget)) {
-        auto* type = static_cast<CIntField*>(field);
-        for (int program : {3, 1, 4, 2, 0}) {
-            combo->setCurrentIndex(combo->indexOfValue(program));
-            EXPECT_EQ(type->value, program);
-        }
-    } else {
-        ADD_FAILURE() << "unexpected widget class " << widget->metaObject()->className();
-    }
-}
-
-// The host fills each widget from its field; a copy from the field of the line it copies.
-TEST_P(PageBinding, widgetShowsItsFieldsValue)
-{
-    const BindingRow& r = GetParam();
-    OpenPage open(pageInfo(r.page));
-    ASSERT_NE(open.page, nullptr);
-    QWidget* widget = open.page->findChild<QWidget*>(QLatin1String(r.name));
-    ASSERT_NE(widget, nullptr);
-    CField* field = open.form->findField(QLatin1String(r.field));
-    ASSERT_NE(field, nullptr);
-
-    if (auto* edit = qobject_cast<DoubleLineEdit*>(widget)) {
-        *static_cast<CFloatField*>(field) = 98765.4;
-        open.page->GetDataFromDoc();
-        EXPECT_EQ(edit->text(), QStringLiteral("98,765.40"));
-    } else if (auto* box = qobject_cast<StyledCheckBox*>(widget)) {
-        static_cast<CBoolField*>(field)->value = 1;
-        open.page->GetDataFromDoc();
-        EXPECT_TRUE(box->isChecked());
-    } else if (auto* combo = qobject_cast<CT1ComboBox*>(widget)) {
-        static_cast<CIntField*>(field)->value = 3;
-        open.page->GetDataFromDoc();
-        EXPECT_EQ(combo->currentValue(), 3);
-    } else {
-        ADD_FAILURE() << "unexpected widget class " << widget->metaObject()->className();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(SchedulePages, PageBinding, ::testing::ValuesIn(bindingRows()),
-                         bindingRowName);
+// ---------------------------------------------------------------------------------------------
+// The bindings of each page. Which widget shows which field, of what kind, in which cell and in
+// which order, is the page's widget tree (sktax ui-dump against its golden files), and that every
+// line of a form is bound is the line coverage test's; here, what holds for every binding.
 
 class PageCase : public ::testing::TestWithParam<PageInfo> {};
 
@@ -478,26 +242,133 @@ std::string pageCaseName(const ::testing::TestParamInfo<PageInfo>& info)
     return info.param.key;
 }
 
-// The registration order is the page's binding order, and nothing else is bound.
-TEST_P(PageCase, bindsExactlyItsTableInOrder)
+// The field a binding's name designates in the data object: the field of that name or, for a
+// copy ("_1") of a line shown twice, the field of the line it copies.
+CField* namedField(CTaxData_Form& form, const QString& name)
+{
+    if (CField* f = form.findField(name))
+        return f;
+    return name.endsWith(QLatin1String("_1")) ? form.findField(name.chopped(2)) : nullptr;
+}
+
+// Each bound widget: of its kind's class, a child of the page named for its binding, enabled
+// exactly when editable, registered in its kind's pair only and mapped to its field; check and
+// combo boxes take the focus from the keyboard; amounts show the host's two decimals and open no
+// worksheet on these pages. The maps hold nothing that is not bound.
+TEST_P(PageCase, everyBindingIsItsKindsWidgetInItsKindsPairOnly)
 {
     OpenPage open(GetParam());
     ASSERT_NE(open.page, nullptr);
-    const std::vector<BindingRow> rows = rowsOf(GetParam().key);
-    const auto& bound = open.page->boundWidgets();
-    ASSERT_EQ(bound.size(), rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(bound[i].name, QLatin1String(rows[i].name)) << "position " << i;
-        EXPECT_EQ(bound[i].kind, rows[i].kind) << rows[i].name;
-        EXPECT_EQ(bound[i].field, open.form->findField(QLatin1String(rows[i].field)))
-            << rows[i].name;
+    BaseTaxPage& page = *open.page;
+    ASSERT_FALSE(page.boundWidgets().empty());
+    for (const BaseTaxPage::BoundWidget& b : page.boundWidgets()) {
+        const std::string name = b.name.toStdString();
+        QWidget* widget = b.widget;
+        ASSERT_NE(widget, nullptr) << name;
+        switch (b.kind) {
+        case Kind::Float:
+        case Kind::Calc: EXPECT_NE(qobject_cast<DoubleLineEdit*>(widget), nullptr) << name; break;
+        case Kind::Check: EXPECT_NE(qobject_cast<StyledCheckBox*>(widget), nullptr) << name; break;
+        case Kind::Combo: EXPECT_NE(qobject_cast<CT1ComboBox*>(widget), nullptr) << name; break;
+        default: ADD_FAILURE() << name << ": no such kind on these pages";
+        }
+        EXPECT_EQ(widget->parentWidget(), &page) << name;
+        EXPECT_EQ(widget->objectName(), b.name);
+        EXPECT_EQ(widget->isEnabled(), b.kind != Kind::Calc) << name;
+        if (b.kind == Kind::Check || b.kind == Kind::Combo) {
+            EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus) << name;
+        }
+        CField* field = namedField(*open.form, b.name);
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(b.field, field) << name;
+        for (Kind k : kAllKinds) {
+            if (k == b.kind) {
+                EXPECT_EQ(mappedWidget(page, k, b.name), widget) << name;
+                EXPECT_EQ(mappedField(page, k, widget), field) << name;
+            } else {
+                EXPECT_EQ(mappedWidget(page, k, b.name), nullptr) << name << " also bound as " << BaseTaxPage::kindName(k);
+                EXPECT_EQ(mappedField(page, k, widget), nullptr) << name;
+            }
+        }
+        if (auto* edit = qobject_cast<DoubleLineEdit*>(widget)) {
+            EXPECT_EQ(edit->worksheetId(), 0) << name;
+            EXPECT_EQ(edit->decimalPlaces(), 2) << name;
+        }
     }
     for (Kind k : kAllKinds) {
         size_t expected = 0;
-        for (const BindingRow& r : rows)
-            expected += r.kind == k;
-        EXPECT_EQ(mapSizes(*open.page, k), std::make_pair(expected, expected))
-            << BaseTaxPage::kindName(k);
+        for (const BaseTaxPage::BoundWidget& b : page.boundWidgets())
+            expected += b.kind == k;
+        EXPECT_EQ(mapSizes(page, k), std::make_pair(expected, expected)) << BaseTaxPage::kindName(k);
+    }
+}
+
+// What the user does to a widget reaches its field only for the editable kinds.
+TEST_P(PageCase, editReachesTheFieldOnlyWhenEditable)
+{
+    const std::vector<BaseTaxPage::BoundWidget> bindings = [&] {
+        OpenPage open(GetParam());
+        return open.page ? open.page->boundWidgets() : std::vector<BaseTaxPage::BoundWidget>();
+    }();
+    ASSERT_FALSE(bindings.empty());
+    for (const BaseTaxPage::BoundWidget& bound : bindings) {
+        // A page of its own for each widget, so that no edit sees another's.
+        OpenPage open(GetParam());
+        ASSERT_NE(open.page, nullptr);
+        const BaseTaxPage::BoundWidget* b = open.page->boundWidget(bound.name);
+        ASSERT_NE(b, nullptr);
+        const std::string name = b->name.toStdString();
+        if (auto* edit = qobject_cast<DoubleLineEdit*>(b->widget)) {
+            auto* amount = static_cast<CFloatField*>(b->field);
+            amount->value = 5.0;
+            edit->setText(QStringLiteral("1,234.56"));
+            edit->setModified(true);
+            Q_EMIT edit->editingFinished();
+            if (b->kind == Kind::Float)
+                EXPECT_DOUBLE_EQ(amount->value, 1234.56) << name;
+            else
+                EXPECT_DOUBLE_EQ(amount->value, 5.0) << name << ": a calculated amount took input";
+        } else if (auto* box = qobject_cast<StyledCheckBox*>(b->widget)) {
+            auto* flag = static_cast<CBoolField*>(b->field);
+            box->setChecked(true);
+            EXPECT_EQ(flag->value, 1) << name;
+            box->setChecked(false);
+            EXPECT_EQ(flag->value, 0) << name;
+        } else if (auto* combo = qobject_cast<CT1ComboBox*>(b->widget)) {
+            auto* type = static_cast<CIntField*>(b->field);
+            for (int program : {3, 1, 4, 2, 0}) {
+                combo->setCurrentIndex(combo->indexOfValue(program));
+                EXPECT_EQ(type->value, program) << name;
+            }
+        } else {
+            ADD_FAILURE() << name << ": unexpected widget class " << b->widget->metaObject()->className();
+        }
+    }
+}
+
+// The host fills each widget from its field; a copy from the field of the line it copies.
+TEST_P(PageCase, everyWidgetShowsItsFieldsValue)
+{
+    OpenPage open(GetParam());
+    ASSERT_NE(open.page, nullptr);
+    ASSERT_FALSE(open.page->boundWidgets().empty());
+    for (const BaseTaxPage::BoundWidget& b : open.page->boundWidgets()) {
+        const std::string name = b.name.toStdString();
+        if (auto* edit = qobject_cast<DoubleLineEdit*>(b.widget)) {
+            *static_cast<CFloatField*>(b.field) = 98765.4;
+            open.page->GetDataFromDoc();
+            EXPECT_EQ(edit->text(), QStringLiteral("98,765.40")) << name;
+        } else if (auto* box = qobject_cast<StyledCheckBox*>(b.widget)) {
+            static_cast<CBoolField*>(b.field)->value = 1;
+            open.page->GetDataFromDoc();
+            EXPECT_TRUE(box->isChecked()) << name;
+        } else if (auto* combo = qobject_cast<CT1ComboBox*>(b.widget)) {
+            static_cast<CIntField*>(b.field)->value = 3;
+            open.page->GetDataFromDoc();
+            EXPECT_EQ(combo->currentValue(), 3) << name;
+        } else {
+            ADD_FAILURE() << name << ": unexpected widget class " << b.widget->metaObject()->className();
+        }
     }
 }
 
@@ -507,9 +378,10 @@ TEST_P(PageCase, initFieldMapTwiceLeavesTheMapsAsTheyWere)
     ASSERT_NE(open.page, nullptr);
     const std::vector<MapEntry> once = allMapEntries(*open.page);
     ASSERT_FALSE(once.empty());
+    const size_t bound = open.page->boundWidgets().size();
     open.page->InitFieldMap();
     EXPECT_EQ(allMapEntries(*open.page), once);
-    EXPECT_EQ(open.page->boundWidgets().size(), rowsOf(GetParam().key).size());
+    EXPECT_EQ(open.page->boundWidgets().size(), bound);
 }
 
 TEST_P(PageCase, nothingIsBoundBeforeInitFieldMap)

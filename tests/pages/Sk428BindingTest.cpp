@@ -1,5 +1,5 @@
-// SK428's four pages: what getUIPages hands over, which widget shows which field, the worksheet
-// pages of pages 1 and 2, and the page classes themselves.
+// SK428's four pages: what getUIPages hands over, the rules every bound widget follows, the
+// worksheet pages of pages 1 and 2, and the page classes themselves.
 
 #include "Sk428PageSupport.h"
 
@@ -17,6 +17,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -24,167 +25,9 @@ namespace {
 
 using Kind = BaseTaxPage::BindKind;
 
-struct BindingRow {
-    int page;
-    const char* name;
-    Kind kind;
-    const char* field; // "" for the one member registered nowhere; "worksheet/field"
-    int decimals;
-    int worksheet;
-};
-
-// Test output names the row, not its bytes.
-void PrintTo(const BindingRow& r, std::ostream* os)
-{
-    *os << "page " << r.page << " " << r.name;
-}
-
-constexpr Kind E = Kind::Float;
-constexpr Kind C = Kind::Calc;
-constexpr Kind B = Kind::Check;
-constexpr Kind T = Kind::String;
-constexpr Kind D = Kind::Date;
-
-// Every bound widget of the four pages, in binding order.
-const BindingRow kBindings[] = {
-    // Page 1: Part A, all calculated.
-    {1, "fld_t1_260", C, "fld_t1_260", 2, 0},
-    {1, "fld_t1_260_1", C, "fld_t1_260_1", 2, 0},
-    {1, "fld_basic_inc", C, "fld_basic_inc", 2, 0},
-    {1, "fld_margin_inc", C, "fld_margin_inc", 2, 0},
-    {1, "fld_rate", C, "fld_rate", 4, 0},
-    {1, "fld_margin_tax", C, "fld_margin_tax", 2, 0},
-    {1, "fld_base_tax", C, "fld_base_tax", 2, 0},
-    {1, "fld_tax_inc_tax", C, "fld_tax_inc_tax", 2, 0},
-    // Part B.
-    {1, "fld_base_amount", E, "fld_base_amount", 2, 0},
-    {1, "fld_age_amount", E, "fld_age_amount", 2, 58080},
-    {1, "fld_spouseamt_a", E, "", 2, 0},
-    {1, "fld_Spouse236FromT1", E, "fld_Spouse236FromT1", 2, 0},
-    {1, "fld_spouse_amount", E, "fld_spouse_amount", 2, 0},
-    {1, "fld_spouse_amount_1", C, "fld_spouse_amount", 2, 0},
-    {1, "fld_dep_base_amt", C, "fld_dep_base_amt", 2, 0},
-    {1, "fld_Dep236FromT1", C, "fld_Dep236FromT1", 2, 0},
-    {1, "fld_dep_amount", E, "fld_dep_amount", 2, 0},
-    {1, "fld_dep_amount_1", C, "fld_dep_amount", 2, 0},
-    {1, "fld_infirmdep_amount", E, "fld_infirmdep_amount", 2, 58200},
-    {1, "fld_6370", E, "fld_6370", 0, 0},
-    {1, "fld_6370_overwrite", B, "fld_6370_overwrite", 0, 0},
-    {1, "fld_5821", C, "fld_5821", 2, 0},
-    {1, "fld_5822", E, "fld_5822", 2, 0},
-    {1, "fld_after_58220", C, "fld_after_58220", 2, 0},
-    {1, "fld_cpp_emp", E, "fld_cpp_emp", 2, 0},
-    {1, "fld_cpp_self", E, "fld_cpp_self", 2, 0},
-    {1, "fld_ei", E, "fld_ei", 2, 0},
-    {1, "fld_5829", E, "fld_5829", 2, 0},
-    {1, "fld_58315", E, "fld_58315", 2, 0},
-    {1, "fld_58316", E, "fld_58316", 2, 0},
-    {1, "fld_ws_b58317", B, "fld_ws_b58317", 0, 0},
-    {1, "fld_58317", E, "fld_58317", 2, 0},
-    {1, "fld_58357", E, "fld_58357", 2, 0},
-    {1, "fld_after_58357", C, "fld_after_58357", 2, 0},
-    {1, "fld_after_58357_1", C, "fld_after_58357", 2, 0},
-    {1, "fld_b4_58360", C, "fld_b4_58360", 2, 0},
-    // Page 2.
-    {2, "fld_b4_58360_1", C, "fld_b4_58360_1", 2, 0},
-    {2, "fld_pension_inc", E, "fld_pension_inc", 2, 0},
-    {2, "fld_caregiver", E, "fld_caregiver", 2, 58400},
-    {2, "fld_b4_58440", E, "fld_b4_58440", 2, 0},
-    {2, "fld_5844_fld_ws5844_claim", B, "fld_5844/claim", 0, 0},
-    {2, "fld_disability", E, "fld_disability", 2, 58440},
-    {2, "fld_disability_transfer", E, "fld_disability_transfer", 2, 58480},
-    {2, "fld_after_58480", E, "fld_after_58480", 2, 0},
-    {2, "fld_studentloan", E, "fld_studentloan", 2, 0},
-    {2, "fld_tuition", E, "fld_tuition", 2, 0},
-    {2, "fld_spouse_transfer", E, "fld_spouse_transfer", 2, 0},
-    {2, "fld_b4_med", C, "fld_b4_med", 2, 0},
-    {2, "fld_medexpense", E, "fld_medexpense", 2, 0},
-    {2, "fld_after_5868", C, "fld_after_5868", 2, 0},
-    {2, "fld_before_5872", C, "fld_before_5872", 2, 0},
-    {2, "fld_5872", E, "fld_5872", 2, 0},
-    {2, "fld_5876", C, "fld_5876", 2, 0},
-    {2, "fld_5876_1", C, "fld_5876", 2, 0},
-    {2, "fld_5880", E, "fld_5880", 2, 0},
-    {2, "fld_nonref_rate", C, "fld_nonref_rate", 4, 0},
-    {2, "fld_5884", C, "fld_5884", 2, 0},
-    {2, "fld_345FromS9", E, "fld_345FromS9", 2, 0},
-    {2, "fld_345S9_credit", C, "fld_345S9_credit", 2, 0},
-    {2, "fld_347FromS9", E, "fld_347FromS9", 2, 0},
-    {2, "fld_347S9_credit", C, "fld_347S9_credit", 2, 0},
-    {2, "fld_5896", C, "fld_5896", 2, 0},
-    {2, "fld_5896_1", C, "fld_5896", 2, 0},
-    {2, "fld_6150", C, "fld_6150", 2, 0},
-    // Page 3.
-    {3, "fld_before_6355", E, "fld_before_6355", 2, 0},
-    {3, "fld_6355", E, "fld_6355", 2, 0},
-    {3, "fld_before_6151", E, "fld_before_6151", 2, 0},
-    {3, "fld_6151", E, "fld_6151", 2, 0},
-    {3, "fld_after_6151", C, "fld_after_6151", 2, 0},
-    {3, "fld_6150_1", C, "fld_6150_1", 2, 0},
-    {3, "fld_6152", E, "fld_6152", 2, 0},
-    {3, "fld_427FromS1", E, "fld_427FromS1", 2, 0},
-    {3, "fld_6154", C, "fld_6154", 2, 0},
-    {3, "fld_after_6154", C, "fld_after_6154", 2, 0},
-    {3, "fld_after_6154_1", C, "fld_after_6154", 2, 0},
-    {3, "fld_before_AMT", C, "fld_before_AMT", 2, 0},
-    {3, "fld_fromT691", C, "fld_fromT691", 2, 0},
-    {3, "fld_minimum_tax", E, "fld_minimum_tax", 2, 0},
-    {3, "fld_after_t691", C, "fld_after_t691", 2, 0},
-    {3, "fld_foreign_tax_credit", E, "fld_foreign_tax_credit", 2, 0},
-    {3, "fld_after_T2036", C, "fld_after_T2036", 2, 0},
-    {3, "fld_6368", E, "fld_6368", 2, 0},
-    {3, "fld_polcredit", E, "fld_polcredit", 2, 0},
-    {3, "fld_after_polcredit", C, "fld_after_polcredit", 2, 0},
-    {3, "fld_vc_sk", E, "fld_vc_sk", 2, 0},
-    {3, "fld_vc_fed", E, "fld_vc_fed", 2, 0},
-    {3, "fld_6374", C, "fld_6374", 2, 0},
-    {3, "fld_6374_1", C, "fld_6374", 2, 0},
-    {3, "fld_after_6374", C, "fld_after_6374", 2, 0},
-    {3, "fld_6360", E, "fld_6360", 2, 0},
-    {3, "fld_unused_mineralcredit", E, "fld_unused_mineralcredit", 2, 0},
-    {3, "fld_mineralcredit", C, "fld_mineralcredit", 2, 0},
-    {3, "fld_mineralcredit_1", C, "fld_mineralcredit", 2, 0},
-    {3, "fld_after_mineralcredit", C, "fld_after_mineralcredit", 2, 0},
-    {3, "fld_gradtuition_credit", E, "fld_gradtuition_credit", 2, 0},
-    {3, "fld_SK_tax", C, "fld_SK_tax", 2, 0},
-    // Page 4.
-    {4, "fld_mineralcredit_2", C, "fld_mineralcredit_2", 2, 0},
-    {4, "fld_b4_63600", C, "fld_b4_63600", 2, 0},
-    {4, "fld_mineralcredit_tocarryback", C, "fld_mineralcredit_tocarryback", 2, 0},
-    {4, "fld_6361", E, "fld_6361", 2, 0},
-    {4, "fld_6362", E, "fld_6362", 2, 0},
-    {4, "fld_6363", E, "fld_6363", 2, 0},
-    {4, "fld_childname_1", T, "fld_childname_1", 0, 0},
-    {4, "fld_relation_1", T, "fld_relation_1", 0, 0},
-    {4, "fld_date_1", D, "fld_date_1", 0, 0},
-    {4, "fld_sin_1", T, "fld_sin_1", 0, 0},
-    {4, "fld_childname_2", T, "fld_childname_2", 0, 0},
-    {4, "fld_relation_2", T, "fld_relation_2", 0, 0},
-    {4, "fld_date_2", D, "fld_date_2", 0, 0},
-    {4, "fld_sin_2", T, "fld_sin_2", 0, 0},
-    {4, "fld_childname_3", T, "fld_childname_3", 0, 0},
-    {4, "fld_relation_3", T, "fld_relation_3", 0, 0},
-    {4, "fld_date_3", D, "fld_date_3", 0, 0},
-    {4, "fld_sin_3", T, "fld_sin_3", 0, 0},
-    {4, "fld_childname_4", T, "fld_childname_4", 0, 0},
-    {4, "fld_relation_4", T, "fld_relation_4", 0, 0},
-    {4, "fld_date_4", D, "fld_date_4", 0, 0},
-    {4, "fld_sin_4", T, "fld_sin_4", 0, 0},
-};
-
-// The field a row designates, found in the data object independently of the page.
-CField* expectedField(TaxData_SK_Tax& form, const BindingRow& row)
-{
-    const QString path = QString::fromLatin1(row.field);
-    if (path.isEmpty())
-        return &form.fld_spouseamt_a;
-    if (path.contains(QLatin1Char('/'))) {
-        const QStringList parts = path.split(QLatin1Char('/'));
-        CWSBaseData* ws = form.findWorksheet(parts[0]);
-        return ws ? ws->field(parts[1]) : nullptr;
-    }
-    return form.findField(path);
-}
+// Which widget shows which field, of what kind, in which order, is the pages' widget tree (sktax
+// ui-dump against its golden file), and that every line of the form is bound is the line
+// coverage test's; here, the rules no table holds.
 
 // The entry of `name` in the map pair of `kind`: the widget by name and the field by widget.
 std::pair<QWidget*, CField*> mapEntry(const BaseTaxPage& page, Kind kind, const QString& name)
@@ -219,58 +62,92 @@ size_t mapSize(const BaseTaxPage& page)
            page.m_mapComboBox.size() + page.m_mapDateEdit.size() + page.m_mapStringEdit.size();
 }
 
-class Sk428Binding : public ::testing::TestWithParam<BindingRow> {};
+// The amounts that do not show the host's two decimals: the two rates and the number of children.
+const std::map<std::string, int> kDecimals = {{"fld_rate", 4}, {"fld_nonref_rate", 4}, {"fld_6370", 0}};
 
-TEST_P(Sk428Binding, widgetShowsItsFieldWithItsKindAndSettings)
-{
-    const BindingRow& row = GetParam();
-    Sk428Pages pages;
-    BaseTaxPage* page = pages.page(row.page);
-    const QString name = QString::fromLatin1(row.name);
+// The lines with a worksheet; each opens it under the line's code.
+const std::set<std::string> kWorksheetLines = {"fld_age_amount", "fld_infirmdep_amount", "fld_caregiver",
+                                               "fld_disability", "fld_disability_transfer"};
 
-    const auto [widget, field] = mapEntry(*page, row.kind, name);
-    ASSERT_NE(widget, nullptr) << "not in the map of its kind";
-    EXPECT_EQ(widget->objectName(), name);
-    EXPECT_EQ(widget->parent(), page);
-    EXPECT_EQ(field, expectedField(pages.form, row));
-    EXPECT_EQ(page->fieldPath(field), QString::fromLatin1(row.field));
-    EXPECT_EQ(widget->isEnabled(), row.kind != Kind::Calc);
-
-    if (auto* edit = qobject_cast<DoubleLineEdit*>(widget)) {
-        EXPECT_EQ(edit->decimalPlaces(), row.decimals);
-        EXPECT_EQ(edit->worksheetId(), row.worksheet);
-    }
-    if (row.kind == Kind::Check) {
-        EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus);
-    }
-    if (row.kind == Kind::Date) {
-        EXPECT_TRUE(static_cast<StyledDateEdit*>(widget)->calendarPopup());
-    }
-}
-
-std::string bindingName(const ::testing::TestParamInfo<BindingRow>& info)
-{
-    return "page" + std::to_string(info.param.page) + "_" + info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryBoundWidget, Sk428Binding, ::testing::ValuesIn(kBindings),
-                         bindingName);
-
-TEST(Sk428Pages, bindEveryTableRowOnceInTableOrder)
+// Each bound widget of the four pages: in the map of its kind, named for its binding, a child of
+// its page; an amount read-only exactly when the calculation produces it or it is the second
+// widget of a line shown twice; a flag a check box, a text a line edit, a date a date edit with its
+// calendar; the rates and the count with their own decimals, the lines with a worksheet marked with
+// their code. The maps hold nothing that is not bound.
+TEST(Sk428Pages, everyBindingFollowsTheRulesOfItsKind)
 {
     Sk428Pages pages;
+    std::set<std::string> decimalsSeen, worksheetsSeen;
     for (int n = 1; n <= 4; ++n) {
-        std::vector<std::string> expected;
-        for (const BindingRow& row : kBindings) {
-            if (row.page == n)
-                expected.emplace_back(row.name);
+        BaseTaxPage* page = pages.page(n);
+        ASSERT_FALSE(page->boundWidgets().empty()) << "page " << n;
+        std::map<const CField*, int> widgetsOfField;
+        for (const BaseTaxPage::BoundWidget& b : page->boundWidgets())
+            ++widgetsOfField[b.field];
+        for (const BaseTaxPage::BoundWidget& b : page->boundWidgets()) {
+            const std::string name = b.name.toStdString();
+            SCOPED_TRACE("page " + std::to_string(n) + " " + name);
+            const auto [widget, field] = mapEntry(*page, b.kind, b.name);
+            ASSERT_EQ(widget, b.widget) << "not in the map of its kind";
+            EXPECT_EQ(field, b.field);
+            ASSERT_NE(b.field, nullptr);
+            EXPECT_EQ(widget->objectName(), b.name);
+            EXPECT_EQ(widget->parent(), page);
+            EXPECT_EQ(widget->isEnabled(), b.kind != Kind::Calc);
+            switch (b.field->kind()) {
+            case CField::Kind::Float:
+            case CField::Kind::Percent: {
+                const bool copy = widgetsOfField[b.field] > 1 && b.name.endsWith(QLatin1String("_1"));
+                EXPECT_EQ(b.kind == Kind::Calc, b.field->isCalculated() || copy);
+                EXPECT_NE(b.kind, Kind::Check);
+                break;
+            }
+            case CField::Kind::Bool:
+                EXPECT_EQ(b.kind, Kind::Check);
+                EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus);
+                break;
+            case CField::Kind::String:
+                EXPECT_EQ(b.kind, Kind::String);
+                break;
+            case CField::Kind::Date:
+                EXPECT_EQ(b.kind, Kind::Date);
+                EXPECT_TRUE(static_cast<StyledDateEdit*>(widget)->calendarPopup());
+                break;
+            case CField::Kind::Int:
+                ADD_FAILURE() << "no whole number on these pages";
+                break;
+            }
+            if (auto* edit = qobject_cast<DoubleLineEdit*>(widget)) {
+                const auto decimals = kDecimals.find(name);
+                EXPECT_EQ(edit->decimalPlaces(), decimals == kDecimals.end() ? 2 : decimals->second);
+                if (decimals != kDecimals.end())
+                    decimalsSeen.insert(name);
+                const bool worksheet = kWorksheetLines.count(name) == 1;
+                EXPECT_EQ(edit->worksheetId(), worksheet ? b.field->code() : 0);
+                if (worksheet)
+                    worksheetsSeen.insert(name);
+            }
         }
-        std::vector<std::string> bound;
-        for (const auto& b : pages.page(n)->boundWidgets())
-            bound.push_back(b.name.toStdString());
-        EXPECT_EQ(bound, expected) << "page " << n;
-        EXPECT_EQ(mapSize(*pages.page(n)), expected.size()) << "page " << n;
+        EXPECT_EQ(mapSize(*page), page->boundWidgets().size()) << "page " << n;
     }
+    EXPECT_EQ(decimalsSeen.size(), kDecimals.size());
+    EXPECT_EQ(worksheetsSeen, kWorksheetLines);
+}
+
+// Line 11's amount is bound although the form registers it under no name.
+TEST(Sk428Pages, page1BindsLine11ToTheMemberTheFormRegistersNowhere)
+{
+    Sk428Pages pages;
+    const BaseTaxPage::BoundWidget* b = pages.page(1)->boundWidget(QStringLiteral("fld_spouseamt_a"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->field, &pages.form.fld_spouseamt_a);
+    EXPECT_EQ(b->kind, Kind::Float);
+    EXPECT_EQ(pages.page(1)->fieldPath(b->field), QString());
+    // The claim box of line 35 is the disability worksheet's own flag.
+    const BaseTaxPage::BoundWidget* claim = pages.page(2)->boundWidget(QStringLiteral("fld_5844_fld_ws5844_claim"));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->field, &pages.form.fld_5844.claim);
+    EXPECT_EQ(pages.page(2)->fieldPath(claim->field), QStringLiteral("fld_5844/claim"));
 }
 
 TEST(Sk428Pages, copiesAndTheirOriginalsMapToOneField)

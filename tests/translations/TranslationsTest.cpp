@@ -1,12 +1,14 @@
 // The pages in French. Every page of every form and every worksheet page is built twice, in
 // English and with the French translation installed; each shown text must then read as the .ts
 // translates it, and differ from the English unless it is a number, a line code or a sign. The
-// words of sktax calc's report have their own context, each with its French. The loader finds
-// the compiled file beside the program, and the language changes nothing that the module
-// computes, checks or files.
+// report's own words have their own context in the program's catalogue; the words of the forms'
+// lines are the module's, each translated once, in the context of the page that shows them or of
+// their form. The loader finds the compiled file beside the program, and the language changes
+// nothing that the module computes, checks or files.
 
 #include "BaseTaxPage.h"
 #include "CommandLine.h"
+#include "LineTable.h"
 #include "ModuleTranslations.h"
 #include "PrintedReturn.h"
 #include "TextReport.h"
@@ -209,6 +211,7 @@ struct Screen {
     // The catalogue of its own context (the first); the others are the host's widgets.
     QString owner = QLatin1String(kHostCatalogue);
     std::vector<Shown> texts;
+    int formType = 0; // of the form whose page it is; 0 for a worksheet page or a dialog
 };
 
 void collect(QWidget* root, Screen& screen)
@@ -274,6 +277,7 @@ std::vector<Screen> buildScreens()
             s.name = page->objectName();
             s.contexts = QStringList{s.name, QStringLiteral("CT1ComboBox"), QStringLiteral("DoubleLineEdit")};
             s.owner = QLatin1String(kModuleCatalogue);
+            s.formType = form->formType();
             collect(page.get(), s);
             screens.push_back(s);
         }
@@ -398,6 +402,18 @@ TEST(FrenchPages, everyShownTextIsTheFileTranslationOfItsEnglish)
 // The report's words are looked up in this context, not on the pages.
 const char* const kReportContext = "Report";
 
+// The lines of the module's forms, as its build lists them beside it.
+const LineTable& moduleLines()
+{
+    static const std::shared_ptr<const LineTable> table = [] {
+        QString error;
+        std::shared_ptr<const LineTable> read = LineTable::read(QStringLiteral(SK_MODULE), &error);
+        EXPECT_TRUE(read) << str(error);
+        return read ? read : std::make_shared<const LineTable>();
+    }();
+    return *table;
+}
+
 // No entry of the file is left over from a text the pages no longer show.
 TEST(FrenchPages, everyFileEntryIsShownSomewhere)
 {
@@ -407,6 +423,10 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
         used.insert({QLatin1String(kReportContext), text});
     for (const QString& text : printedReturnTexts())
         used.insert({QStringLiteral("PrintedReturn"), text});
+    for (const FormLines& f : moduleLines().forms()) {
+        for (const FormLine& l : f.lines)
+            used.insert({l.context, l.words});
+    }
     for (const Screen& s : b.english) {
         for (const Shown& t : s.texts) {
             Lookup found;
@@ -414,10 +434,11 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
                 used.insert({found.context, found.source});
         }
     }
-    // The window's own texts and the amounts' refusal reasons are not on any page; the window's
-    // tests show them in French.
+    // The window's own texts, the return file's labels on its information page and the amounts'
+    // refusal reasons are not on any page; the window's tests show them in French.
     const std::set<QString> windowContexts = {QStringLiteral("EntryNotice"), QStringLiteral("PrintedReturn"),
-                                              QStringLiteral("ReturnInfoPage"), QStringLiteral("ReturnWindow")};
+                                              QStringLiteral("ReturnFile"), QStringLiteral("ReturnInfoPage"),
+                                              QStringLiteral("ReturnWindow")};
     const std::set<QString> amountReasons = {QStringLiteral("\"%1\" is not an amount"),
                                              QStringLiteral("\"%1\" is larger than %2")};
     for (const auto& [context, messages] : tsFile().contexts) {
@@ -443,7 +464,8 @@ TEST(FrenchReport, everyReportTextHasItsFrench)
     EXPECT_EQ(str(tsFile().catalogue.at(QLatin1String(kReportContext))), kProgramCatalogue);
     const QStringList texts = reportTexts();
     ASSERT_FALSE(texts.isEmpty());
-    int french = 0;
+    // The words that read the same in French.
+    const std::set<QString> same = {QStringLiteral("Description"), QStringLiteral("Code"), QStringLiteral("Messages")};
     for (const QString& text : texts) {
         const auto m = report->second.find(text);
         if (m == report->second.end()) {
@@ -455,10 +477,68 @@ TEST(FrenchReport, everyReportTextHasItsFrench)
         for (const char* place : {"%1", "%2", "%3", "%4"})
             EXPECT_EQ(text.contains(QLatin1String(place)), m->second.translation.contains(QLatin1String(place)))
                 << str(text) << " " << place;
-        french += m->second.translation != text;
+        EXPECT_EQ(m->second.translation == text, same.count(text) == 1) << str(text) << ": " << str(m->second.translation);
     }
-    // A few words read the same in French ("Description", "Code", "Messages", "Date").
-    EXPECT_GT(french, texts.size() * 9 / 10) << "most texts are left in English";
+}
+
+// A line's words are translated once, in the module's catalogue: in the context of the page that
+// shows the same English text, or, where no page of its form does, of the form itself. The
+// program's catalogue holds none of them.
+TEST(FrenchLines, eachLinesWordsAreTranslatedOnceWhereTheModuleKeepsThem)
+{
+    ASSERT_TRUE(tsFile().error.isEmpty()) << str(tsFile().error);
+    // The class of each form, whose context holds the words no page of the form shows.
+    const std::map<int, QString> formClass = {
+        {FORM_SK_TAX, QStringLiteral("TaxData_SK_Tax")},   {FORM_SK_SCH2, QStringLiteral("TaxData_SK_Sch2")},
+        {FORM_SK_SCH11, QStringLiteral("TaxData_SK_Sch11")}, {FORM_SK_RC360, QStringLiteral("TaxData_SK_RC360")},
+        {FORM_T1237, QStringLiteral("CTaxData_T1237")},    {FORM_T1284, QStringLiteral("CTaxData_T1284")},
+    };
+    // What each form's pages show in English, page by page.
+    std::map<int, std::map<QString, std::set<QString>>> shown;
+    for (const Screen& s : bothLanguages().english) {
+        for (const Shown& text : s.texts) {
+            if (s.formType != 0)
+                shown[s.formType][s.name].insert(text.text);
+        }
+    }
+    std::set<QString> lineWords;
+    int lines = 0, onPages = 0;
+    for (const FormLines& f : moduleLines().forms()) {
+        ASSERT_EQ(formClass.count(f.formType), 1u) << f.formType;
+        for (const FormLine& l : f.lines) {
+            const std::string where = str(f.key + QLatin1Char(' ') + l.line + QLatin1Char(' ') + l.field + QStringLiteral(": ") + l.words);
+            ++lines;
+            lineWords.insert(l.words);
+            QStringList pages;
+            for (const auto& [page, texts] : shown[f.formType]) {
+                if (texts.count(l.words))
+                    pages << page;
+            }
+            if (pages.isEmpty()) {
+                EXPECT_EQ(str(l.context), str(formClass.at(f.formType))) << where << ": no page shows the words";
+            } else {
+                EXPECT_TRUE(pages.contains(l.context)) << where << ": shown on " << str(pages.join(QLatin1Char(' ')));
+                ++onPages;
+            }
+            ASSERT_EQ(tsFile().catalogue.count(l.context), 1u) << where << ": no context " << str(l.context);
+            EXPECT_EQ(str(tsFile().catalogue.at(l.context)), kModuleCatalogue) << where;
+            const auto& messages = tsFile().contexts.at(l.context);
+            const auto m = messages.find(l.words);
+            ASSERT_NE(m, messages.end()) << where << ": not in " << str(l.context);
+            EXPECT_TRUE(m->second.finished) << where;
+            // Only T1284's "Date" reads the same in French.
+            EXPECT_EQ(m->second.translation == l.words, l.words == QLatin1String("Date")) << where;
+        }
+    }
+    EXPECT_GT(lines, 150);
+    EXPECT_GT(onPages, 50) << "most SK428 lines read as their page does";
+    for (const auto& [context, messages] : tsFile().contexts) {
+        if (tsFile().catalogue.at(context) != QLatin1String(kProgramCatalogue))
+            continue;
+        for (const auto& m : messages)
+            EXPECT_EQ(lineWords.count(m.first), 0u) << str(context) << ": " << str(m.first)
+                                                    << ": a line's words, translated by the module";
+    }
 }
 
 // The report's words come through the installed translation.

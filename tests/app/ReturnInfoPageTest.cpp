@@ -1,0 +1,367 @@
+// The return information page against the return file's key tables: every key is a field or a
+// column of the page, labelled from the table in both languages, and an entry typed into a field
+// reaches that key in the saved file.
+
+#include "HostWidgets.h"
+#include "ReturnFile.h"
+#include "ReturnInfoPage.h"
+#include "Translations.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A key shown on the page and where it is in the file.
+struct Shown {
+    const ReturnSection* section;
+    const ReturnKey* key;
+    QStringList path; // its keys from the top of the file
+};
+
+bool holdsKeys(const ReturnKey& k)
+{
+    return k.type == KeyType::Object || k.type == KeyType::List || k.type == KeyType::Forms || k.type == KeyType::Return;
+}
+
+// Every key of the tables with the path the file has it at (a list's keys at its entry 0, "#").
+std::vector<Shown> everyKey()
+{
+    std::vector<Shown> out;
+    std::function<void(const QString&, const QStringList&)> walk = [&](const QString& name, const QStringList& at) {
+        const ReturnSection* s = findReturnSection(name);
+        for (const ReturnKey& k : s->keys) {
+            const QStringList path = at + QStringList{QLatin1String(k.name)};
+            out.push_back({s, &k, path});
+            if (k.type == KeyType::Object)
+                walk(QLatin1String(k.section), path);
+            else if (k.type == KeyType::List)
+                walk(QLatin1String(k.section), path + QStringList{QStringLiteral("#")});
+        }
+    };
+    walk(QString(), {});
+    return out;
+}
+
+// The page names a field by its path, less the `taxpayer.` or `federal.` it starts with.
+QString fieldName(const Shown& s)
+{
+    QStringList path = s.path;
+    if (path.front() == QLatin1String("taxpayer") || path.front() == QLatin1String("federal"))
+        path.removeFirst();
+    return path.join(QLatin1Char('.'));
+}
+
+QString label(const ReturnKey& k)
+{
+    return QCoreApplication::translate(kReturnKeyContext, k.label);
+}
+
+const JsonValue* at(const JsonValue& file, const QStringList& path, int item = 0)
+{
+    const JsonValue* v = &file;
+    for (const QString& step : path) {
+        if (step == QLatin1String("#"))
+            v = v->isArray() && static_cast<int>(v->items().size()) > item ? &v->items()[static_cast<size_t>(item)] : nullptr;
+        else
+            v = v->find(step);
+        if (!v)
+            return nullptr;
+    }
+    return v;
+}
+
+// A return with every federal form, so that every field of the page takes entries.
+ReturnInput everyForm()
+{
+    ReturnInput input;
+    for (const Shown& s : everyKey()) {
+        if (s.key->type == KeyType::Object && s.key->group == InfoGroup::Form)
+            std::get<OptionalForm>(s.key->entry(input, 0)).setPresent(true);
+    }
+    return input;
+}
+
+// The label a form layout gives the field, or the check box's own text.
+QString shownLabel(QWidget* field)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(field))
+        return box->text();
+    auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+    QLabel* l = form ? qobject_cast<QLabel*>(form->labelForField(field)) : nullptr;
+    return l ? l->text() : QString();
+}
+
+bool inTable(const QWidget* w)
+{
+    for (const QObject* p = w->parent(); p; p = p->parent()) {
+        if (qobject_cast<const QTableWidget*>(p))
+            return true;
+    }
+    return false;
+}
+
+class Language {
+public:
+    explicit Language(const char* language) { EXPECT_TRUE(installTranslations(QLatin1String(language))); }
+    ~Language() { installTranslations(QStringLiteral("en")); }
+};
+
+class InfoPageLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(InfoPageLanguage, showsEveryKeyOfTheTablesWithItsLabel)
+{
+    Language language(GetParam());
+    const bool french = QLatin1String(GetParam()) == QLatin1String("fr");
+    ReturnInfoPage page;
+    page.setInput(everyForm());
+    int fields = 0;
+    for (const Shown& s : everyKey()) {
+        const ReturnKey& k = *s.key;
+        const std::string where = fieldName(s).toStdString();
+        if (k.type == KeyType::Forms || k.type == KeyType::Return) {
+            EXPECT_EQ(k.label, nullptr) << where << ": the page does not show the forms' entries";
+            continue;
+        }
+        ASSERT_NE(k.label, nullptr) << where << " is not on the page";
+        if (french) {
+            EXPECT_NE(label(k).toStdString(), k.label) << where << ": no French in the host's catalogue";
+        }
+        if (k.type == KeyType::List) {
+            // Its table: a column per key of an entry, headed by the key's label.
+            auto* box = page.findChild<QGroupBox*>(QStringLiteral("%1Box").arg(QLatin1String(k.name)));
+            ASSERT_NE(box, nullptr) << where;
+            EXPECT_EQ(box->title().toStdString(), label(k).toStdString());
+            auto* table = box->findChild<QTableWidget*>();
+            const std::vector<ReturnKey>& columns = findReturnSection(QLatin1String(k.section))->keys;
+            ASSERT_EQ(table->columnCount(), static_cast<int>(columns.size())) << where;
+            for (int c = 0; c < table->columnCount(); ++c)
+                EXPECT_EQ(table->horizontalHeaderItem(c)->text().toStdString(), label(columns[static_cast<size_t>(c)]).toStdString()) << where;
+            continue;
+        }
+        if (k.group == InfoGroup::Table)
+            continue; // a column, above
+        if (k.type == KeyType::Object) {
+            // Its group: ticked while the return has the form, for a federal form.
+            QGroupBox* box = nullptr;
+            for (QGroupBox* b : page.findChildren<QGroupBox*>()) {
+                if (b->title() == label(k))
+                    box = b;
+            }
+            ASSERT_NE(box, nullptr) << where << ": no group titled " << label(k).toStdString();
+            EXPECT_EQ(box->isCheckable(), k.group == InfoGroup::Form) << where;
+            if (k.group == InfoGroup::Form) {
+                EXPECT_EQ(box->objectName().toStdString(), k.name);
+                EXPECT_TRUE(box->isChecked()) << where;
+            }
+            continue;
+        }
+        const int copies = k.type == KeyType::Positions ? 3 : 1;
+        for (int i = 0; i < copies; ++i) {
+            const QString name = copies == 1 ? fieldName(s) : fieldName(s) + QString::number(i);
+            auto* field = page.findChild<QWidget*>(name);
+            ASSERT_NE(field, nullptr) << name.toStdString();
+            EXPECT_EQ(shownLabel(field).toStdString(), (copies == 1 ? label(k) : label(k).arg(i + 1)).toStdString()) << name.toStdString();
+            EXPECT_TRUE(field->isEnabled()) << name.toStdString();
+            if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+                EXPECT_EQ(spin->minimum(), k.type == KeyType::Flag ? 0 : k.low) << name.toStdString();
+                EXPECT_EQ(spin->maximum(), k.type == KeyType::Flag                          ? 1
+                                           : k.high == std::numeric_limits<int>::max() ? 99
+                                                                                        : k.high)
+                    << name.toStdString();
+            } else {
+                EXPECT_TRUE(qobject_cast<DoubleLineEdit*>(field) || qobject_cast<QCheckBox*>(field)) << name.toStdString();
+            }
+            ++fields;
+        }
+    }
+    int editors = 0;
+    for (QWidget* w : page.findChildren<QWidget*>()) {
+        if ((qobject_cast<DoubleLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QSpinBox*>(w)) && !inTable(w))
+            ++editors;
+    }
+    EXPECT_EQ(editors, fields) << "a field of the page that is no key of the tables";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InfoPageLanguage, ::testing::Values("en", "fr"));
+
+// Each field, edited as a person would, changes its key in the file the return saves.
+TEST(InfoPage, anEntryInEachFieldReachesItsKeyInTheFile)
+{
+    ReturnInfoPage page;
+    page.setInput(everyForm());
+    QSignalSpy edited(&page, &ReturnInfoPage::edited);
+    int entry = 0;
+    int edits = 0;
+    for (const Shown& s : everyKey()) {
+        const ReturnKey& k = *s.key;
+        if (!k.label || holdsKeys(k) || k.group == InfoGroup::Table)
+            continue;
+        for (int i = 0; i < (k.type == KeyType::Positions ? 3 : 1); ++i) {
+            const QString name = k.type == KeyType::Positions ? fieldName(s) + QString::number(i) : fieldName(s);
+            QWidget* field = page.findChild<QWidget*>(name);
+            ASSERT_NE(field, nullptr) << name.toStdString();
+            JsonValue expected;
+            if (auto* edit = qobject_cast<DoubleLineEdit*>(field)) {
+                // Within every amount's limits (a percentage's too), and each its own.
+                const double v = 1 + ++entry * 0.25;
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::number(v));
+                QTest::keyClick(edit, Qt::Key_Return);
+                expected = JsonValue::number(v);
+            } else if (auto* box = qobject_cast<QCheckBox*>(field)) {
+                const bool on = !box->isChecked();
+                box->click();
+                expected = JsonValue::boolean(on);
+            } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+                // A dependant position may point beyond the list while it is edited.
+                const int v = spin->value() == spin->maximum() ? spin->minimum() : spin->value() + 1;
+                spin->setValue(v);
+                expected = k.type == KeyType::Flag ? JsonValue::boolean(v != 0) : JsonValue::number(v);
+            }
+            ++edits;
+            EXPECT_EQ(edited.count(), edits) << name.toStdString() << ": each entry asks for one recalculation";
+            const JsonValue file = returnFileJson(page.input(), {}, nullptr);
+            const JsonValue* value = at(file, s.path);
+            ASSERT_NE(value, nullptr) << name.toStdString();
+            if (k.type == KeyType::Positions)
+                value = &value->items()[static_cast<size_t>(i)];
+            EXPECT_EQ(writeJson(*value).toStdString(), writeJson(expected).toStdString()) << name.toStdString();
+        }
+    }
+    EXPECT_GT(entry, 30);
+}
+
+// A federal form's group puts the form in the return or takes it out, its fields with it.
+TEST(InfoPage, aFederalFormsGroupTakesTheFormInAndOut)
+{
+    ReturnInfoPage page;
+    page.setInput(ReturnInput());
+    int forms = 0;
+    for (const Shown& s : everyKey()) {
+        const ReturnKey& k = *s.key;
+        if (k.type != KeyType::Object || k.group != InfoGroup::Form)
+            continue;
+        auto* box = page.findChild<QGroupBox*>(QLatin1String(k.name));
+        ASSERT_NE(box, nullptr) << k.name;
+        EXPECT_FALSE(box->isChecked());
+        // How many of the form's fields take entries.
+        auto enabled = [box] {
+            int n = 0;
+            for (QWidget* w : box->findChildren<QWidget*>()) {
+                if ((qobject_cast<DoubleLineEdit*>(w) || qobject_cast<QSpinBox*>(w)) && w->isEnabled())
+                    ++n;
+            }
+            return n;
+        };
+        const int lines = static_cast<int>(findReturnSection(QLatin1String(k.section))->keys.size());
+        EXPECT_EQ(enabled(), 0) << k.name;
+        box->setChecked(true);
+        EXPECT_TRUE(at(returnFileJson(page.input(), {}, nullptr), s.path)->isObject()) << k.name;
+        EXPECT_EQ(enabled(), lines) << k.name;
+        box->setChecked(false);
+        EXPECT_TRUE(at(returnFileJson(page.input(), {}, nullptr), s.path)->isNull()) << k.name;
+        EXPECT_EQ(enabled(), 0) << k.name;
+        ++forms;
+    }
+    EXPECT_GT(forms, 5);
+}
+
+// A cell of each table reaches its key of the list's entry in the file.
+TEST(InfoPage, anEntryInEachColumnReachesItsKeyInTheFile)
+{
+    ReturnInfoPage page;
+    page.setInput(ReturnInput());
+    page.addDependant();
+    page.addForeignTaxCredit();
+    int column = 0;
+    for (const Shown& s : everyKey()) {
+        const ReturnKey& k = *s.key;
+        if (k.type != KeyType::List)
+            continue;
+        QTableWidget* table = page.findChild<QGroupBox*>(QStringLiteral("%1Box").arg(QLatin1String(k.name)))->findChild<QTableWidget*>();
+        const std::vector<ReturnKey>& keys = findReturnSection(QLatin1String(k.section))->keys;
+        for (int c = 0; c < static_cast<int>(keys.size()); ++c) {
+            const ReturnKey& key = keys[static_cast<size_t>(c)];
+            JsonValue expected;
+            if (auto* combo = qobject_cast<QComboBox*>(table->cellWidget(0, c))) {
+                combo->setCurrentIndex(combo->count() - 1);
+                expected = JsonValue::number(combo->currentData().toInt());
+            } else if (auto* box = qobject_cast<QCheckBox*>(table->cellWidget(0, c))) {
+                box->click();
+                expected = JsonValue::boolean(box->isChecked());
+            } else if (key.type == KeyType::Date) {
+                table->item(0, c)->setText(QStringLiteral("2011-03-0%1").arg(c));
+                expected = JsonValue::string(QStringLiteral("2011-03-0%1").arg(c));
+            } else if (key.type == KeyType::Text) {
+                table->item(0, c)->setText(QStringLiteral("Name%1").arg(c));
+                expected = JsonValue::string(QStringLiteral("Name%1").arg(c));
+            } else {
+                table->item(0, c)->setText(QString::number(100 + c));
+                expected = JsonValue::number(100 + c);
+            }
+            const JsonValue file = returnFileJson(page.input(), {}, nullptr);
+            const JsonValue* value = at(file, s.path + QStringList{QStringLiteral("#"), QLatin1String(key.name)});
+            ASSERT_NE(value, nullptr) << k.name << "." << key.name;
+            EXPECT_EQ(writeJson(*value).toStdString(), writeJson(expected).toStdString()) << k.name << "." << key.name;
+            ++column;
+        }
+    }
+    EXPECT_GT(column, 0);
+}
+
+struct RefusedCell {
+    const char* name;
+    const char* table;
+    int column;
+    const char* typed;
+    const char* where;
+    const char* why;
+};
+
+class InfoPageRefuses : public ::testing::TestWithParam<RefusedCell> {};
+
+// A cell the file could not hold is refused, said where and why, and the return stays as it was.
+TEST_P(InfoPageRefuses, aCellTheFileCannotHoldAndKeepsTheReturn)
+{
+    const RefusedCell& c = GetParam();
+    ReturnInfoPage page;
+    page.setInput(ReturnInput());
+    page.addDependant();
+    page.addForeignTaxCredit();
+    const QByteArray before = writeJson(returnFileJson(page.input(), {}, nullptr));
+    QSignalSpy refused(&page, &ReturnInfoPage::entryRefused);
+    QSignalSpy edited(&page, &ReturnInfoPage::edited);
+    auto* table = page.findChild<QTableWidget*>(QLatin1String(c.table));
+    table->item(0, c.column)->setText(QString::fromUtf8(c.typed));
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.front().at(0).toString().toStdString(), c.where);
+    EXPECT_EQ(refused.front().at(1).toString().toStdString(), c.why);
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_EQ(writeJson(returnFileJson(page.input(), {}, nullptr)).toStdString(), before.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, InfoPageRefuses,
+    ::testing::Values(RefusedCell{"notADate", "dependants", 2, "April 1", "Dependant 1", "\"April 1\" is not a date (YYYY-MM-DD)"},
+                      RefusedCell{"nameTooLong", "dependants", 0, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+                                  "Dependant 1", "the name is longer than 120 characters"},
+                      RefusedCell{"notAnAmount", "t2036", 1, "12a", "Form T2036, entry 1", "\"12a\" is not an amount"}),
+    [](const ::testing::TestParamInfo<RefusedCell>& row) { return std::string(row.param.name); });
+
+} // namespace
