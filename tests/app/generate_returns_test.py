@@ -12,6 +12,9 @@ import sys
 import tempfile
 import unittest
 
+# The generator is loaded from the source tree, which a test run must leave as it is.
+sys.dont_write_bytecode = True
+
 SOURCE = os.environ["SK_SOURCE_DIR"]
 SCHEMA = os.environ["SK_RETURN_SCHEMA"]
 SCRIPT = os.path.join(SOURCE, "scripts", "generate-returns.py")
