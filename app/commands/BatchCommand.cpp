@@ -2,20 +2,18 @@
 
 #include "BatchRun.h"
 #include "CommandLine.h"
+#include "OutputFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -42,147 +40,6 @@ struct BatchOptions {
     QString jobs;
     QString module;
     LanguageOption language; // accepted like every command's; nothing of batch is translated
-};
-
-// One output stream written as the batch goes. A regular file (or a new one) is written beside
-// its destination and renamed into place by commit(); standard output, a device or a FIFO is
-// written in place.
-class OutputStream {
-public:
-    ~OutputStream() { discard(); }
-
-    bool open(const QString& name, QString* error)
-    {
-        m_name = name;
-        if (name == QLatin1String("-")) {
-            m_fd = STDOUT_FILENO;
-            return true;
-        }
-        const QByteArray path = QFile::encodeName(name);
-        struct stat st {};
-        // A symlink is followed: the file it names is the one written or replaced.
-        QByteArray target = path;
-        if (::stat(path.constData(), &st) == 0) {
-            if (!S_ISREG(st.st_mode)) {
-                m_fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
-                if (m_fd < 0) {
-                    *error = QStringLiteral("%1: cannot write: %2").arg(name, systemError());
-                    return false;
-                }
-                m_ownFd = true;
-                return true;
-            }
-            char resolved[PATH_MAX];
-            if (::realpath(path.constData(), resolved))
-                target = resolved;
-        }
-        m_target = target;
-        m_temporary = target + ".XXXXXX";
-        m_fd = ::mkstemp(m_temporary.data());
-        if (m_fd < 0) {
-            *error = QStringLiteral("%1: cannot write: %2").arg(name, systemError());
-            m_temporary.clear();
-            return false;
-        }
-        m_ownFd = true;
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        const mode_t mode = st.st_mode && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : (0666 & ~mask);
-        if (::fchmod(m_fd, mode) != 0) {
-            *error = QStringLiteral("%1: cannot write: %2").arg(name, systemError());
-            return false;
-        }
-        return true;
-    }
-
-    bool write(const QByteArray& data, QString* error)
-    {
-        const char* p = data.constData();
-        size_t left = static_cast<size_t>(data.size());
-        while (left > 0) {
-            const ssize_t n = ::write(m_fd, p, left);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                *error = QStringLiteral("%1: cannot write: %2").arg(m_name, systemError());
-                return false;
-            }
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-        return true;
-    }
-
-    // The parts one after the other, as few system calls as the system allows.
-    bool write(std::vector<iovec> parts, QString* error)
-    {
-        size_t at = 0;
-        while (at < parts.size()) {
-            if (parts[at].iov_len == 0) {
-                ++at;
-                continue;
-            }
-            const int count = static_cast<int>(std::min<size_t>(parts.size() - at, IOV_MAX));
-            const ssize_t n = ::writev(m_fd, &parts[at], count);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                *error = QStringLiteral("%1: cannot write: %2").arg(m_name, systemError());
-                return false;
-            }
-            size_t left = static_cast<size_t>(n);
-            while (at < parts.size() && left >= parts[at].iov_len)
-                left -= parts[at++].iov_len;
-            if (left > 0) {
-                parts[at].iov_base = static_cast<char*>(parts[at].iov_base) + left;
-                parts[at].iov_len -= left;
-            }
-        }
-        return true;
-    }
-
-    // Written in full: the temporary file is synced, ready to be renamed.
-    bool finish(QString* error)
-    {
-        if (m_temporary.isEmpty())
-            return true;
-        if (::fsync(m_fd) != 0 || ::close(m_fd) != 0) {
-            m_ownFd = false;
-            *error = QStringLiteral("%1: cannot write: %2").arg(m_name, systemError());
-            return false;
-        }
-        m_ownFd = false;
-        return true;
-    }
-
-    bool commit(QString* error)
-    {
-        if (m_temporary.isEmpty())
-            return true;
-        if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
-            *error = QStringLiteral("%1: cannot write: %2").arg(m_name, systemError());
-            return false;
-        }
-        m_temporary.clear();
-        return true;
-    }
-
-    void discard()
-    {
-        if (m_ownFd)
-            ::close(m_fd);
-        m_ownFd = false;
-        if (!m_temporary.isEmpty())
-            ::unlink(m_temporary.constData());
-        m_temporary.clear();
-    }
-
-private:
-    QString m_name;
-    QByteArray m_target;
-    QByteArray m_temporary;
-    int m_fd = -1;
-    bool m_ownFd = false;
 };
 
 // A slot's buffers serve its next return too, so that a batch in its stride allocates no text;
@@ -236,6 +93,19 @@ public:
     }
 
     bool isFolder() const { return !m_folder.isEmpty(); }
+
+    // The files the returns are read from, which no output may replace.
+    QStringList files() const
+    {
+        if (!isFolder())
+            return m_stream == stdin ? QStringList() : QStringList{m_in};
+        QStringList paths;
+        paths.reserve(m_folderFiles.size());
+        const QDir dir(m_folder);
+        for (const QString& name : m_folderFiles)
+            paths << dir.filePath(name);
+        return paths;
+    }
 
     struct Return {
         QByteArray id;    // as the output prints it: a number, or a JSON string
@@ -320,6 +190,7 @@ struct Job {
     bool refused = false;
     QByteArray line;    // the output line, with its line end
     QByteArray summary; // the summary row, with its line end
+    QByteArray efile;   // with --efile-dir, a calculated return's e-file lines
 };
 
 // The count, the rate and, when the input's size is known, the time left, on one line of a
@@ -363,49 +234,6 @@ private:
     Clock::time_point m_last;
 };
 
-bool sameFile(const QString& a, const QString& b)
-{
-    if (a == b)
-        return true;
-    struct stat sa {}, sb {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-// Writes `data` to DIR/NAME whole: beside it first, then renamed into place.
-bool writeWholeFile(const QString& dir, const QString& name, const QByteArray& data, QString* error)
-{
-    const QString path = QDir(dir).filePath(name);
-    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        *error = QStringLiteral("%1: cannot write: %2").arg(path, systemError());
-        return false;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0;
-    const char* p = data.constData();
-    size_t left = static_cast<size_t>(data.size());
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n >= 0;
-        if (ok) {
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-    }
-    const QString why = systemError();
-    if (::close(fd) != 0 || !ok || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = QStringLiteral("%1: cannot write: %2").arg(path, ok ? systemError() : why);
-        ::unlink(temporary.constData());
-        return false;
-    }
-    return true;
-}
-
 int parseBatchOptions(const CommandLine& line, BatchOptions& o)
 {
     return parseCommandLine(line,
@@ -434,14 +262,6 @@ int runBatch(CommandLine& line)
         if (!ok || jobs < 1 || jobs > kMaxJobs)
             return usageError(line.name, QStringLiteral("--jobs needs a number from 1 to %1, not '%2'").arg(kMaxJobs).arg(o.jobs));
     }
-    if (o.out == QLatin1String("-") && o.summary == QLatin1String("-"))
-        return usageError(line.name, QStringLiteral("--out and --summary both name standard output"));
-    if (!o.out.isEmpty() && !o.summary.isEmpty() && o.out != QLatin1String("-") && sameFile(o.out, o.summary))
-        return usageError(line.name, QStringLiteral("--out and --summary name the same file"));
-    for (const QString* output : {&o.out, &o.summary}) {
-        if (!output->isEmpty() && *output != QLatin1String("-") && o.in != QLatin1String("-") && sameFile(*output, o.in))
-            return usageError(line.name, QStringLiteral("'%1' is the input and an output").arg(*output));
-    }
 
     QCoreApplication app(line.argc, line.argv);
     // Keep the C library's numbers (the e-file's printf) out of the user's locale, before any
@@ -454,6 +274,21 @@ int runBatch(CommandLine& line)
         printError(error);
         return kExitUsage;
     }
+    // Every file of the batch goes in place at the end, together, or none does.
+    OutputSet outputs(source.files());
+    auto outputFault = [&line](OutputStatus status, const QString& fault) {
+        if (status == OutputStatus::WrongNames)
+            return usageError(line.name, fault);
+        printError(fault);
+        return static_cast<int>(kExitInput);
+    };
+    // Without --out the results go to standard output, unless the summary does.
+    const bool resultsShown = !o.out.isEmpty() || o.summary != QLatin1String("-");
+    const QString resultsName = o.out.isEmpty() && resultsShown ? QStringLiteral("-") : o.out;
+    const QString wrongOutputs = outputs.namesFault({resultsName, o.summary});
+    if (!wrongOutputs.isEmpty())
+        return usageError(line.name, wrongOutputs);
+
     const QString modulePath = o.module.isEmpty() ? defaultModulePath() : o.module;
     std::vector<std::unique_ptr<ReturnCalculator>> calculators;
     for (int i = 0; i < jobs; ++i) {
@@ -468,26 +303,25 @@ int runBatch(CommandLine& line)
         return kExitInput;
     }
 
-    // Without --out the results go to standard output, unless the summary does.
-    const bool resultsShown = !o.out.isEmpty() || o.summary != QLatin1String("-");
-    OutputStream results, summary;
-    if (resultsShown && !results.open(o.out.isEmpty() ? QStringLiteral("-") : o.out, &error)) {
-        printError(error);
-        return kExitInput;
-    }
-    if (!o.summary.isEmpty() && (!summary.open(o.summary, &error) || !summary.write(summaryHeader(), &error))) {
-        printError(error);
-        return kExitInput;
+    OutputStream* results = nullptr;
+    OutputStream* summary = nullptr;
+    OutputStatus status = OutputStatus::Written;
+    if (resultsShown && (status = outputs.open(resultsName, &results, &error)) != OutputStatus::Written)
+        return outputFault(status, error);
+    if (!o.summary.isEmpty()) {
+        status = outputs.open(o.summary, &summary, &error);
+        if (status == OutputStatus::Written && !summary->write(summaryHeader(), &error))
+            status = OutputStatus::Failed;
+        if (status != OutputStatus::Written)
+            return outputFault(status, error);
     }
 
-    // Efile files are written by the workers; the first fault stops the batch.
-    std::mutex faultMutex;
-    QString efileFault;
     auto work = [&](std::vector<Job>& group, size_t i, int worker) {
         Job& job = group[i];
         ReturnCalculator& calc = *calculators[static_cast<size_t>(worker)];
         keepRoom(job.line);
         keepRoom(job.summary);
+        keepRoom(job.efile);
         QString readFault;
         if (!job.in.file.isEmpty()) {
             QFile f(job.in.file);
@@ -502,15 +336,8 @@ int runBatch(CommandLine& line)
             job.line.append("}\n");
             job.summary.append(job.in.csvId).append(',').append(summaryCells(calc.document())).append("\r\n");
             if (!o.efileDir.isEmpty()) {
-                QByteArray efile;
                 for (const auto& r : calc.document().returns())
-                    efile += r->efileText;
-                QString why;
-                if (!writeWholeFile(o.efileDir, job.in.name + QStringLiteral(".efile"), efile, &why)) {
-                    std::lock_guard<std::mutex> lock(faultMutex);
-                    if (efileFault.isEmpty())
-                        efileFault = why;
-                }
+                    job.efile += r->efileText;
             }
         } else {
             job.refused = true;
@@ -541,7 +368,8 @@ int runBatch(CommandLine& line)
     Progress progress(::isatty(STDERR_FILENO) == 1);
     qint64 done = 0;
     bool refused = false;
-    QString outputFault;
+    QString fault;
+    const QDir efileDir(o.efileDir);
     auto writeGroup = [&](const std::vector<Job>& group, size_t count) {
         std::vector<iovec> lines, rows;
         lines.reserve(count);
@@ -552,46 +380,55 @@ int runBatch(CommandLine& line)
             lines.push_back({const_cast<char*>(job.line.constData()), static_cast<size_t>(job.line.size())});
             rows.push_back({const_cast<char*>(job.summary.constData()), static_cast<size_t>(job.summary.size())});
         }
-        if ((resultsShown && !results.write(std::move(lines), &outputFault)) ||
-            (!o.summary.isEmpty() && !summary.write(std::move(rows), &outputFault)))
+        if ((results && !results->write(std::move(lines), &fault)) || (summary && !summary->write(std::move(rows), &fault))) {
+            status = OutputStatus::Failed;
             return;
+        }
+        for (size_t i = 0; i < count && !o.efileDir.isEmpty(); ++i) {
+            const Job& job = group[i];
+            if (job.refused)
+                continue;
+            status = outputs.add(efileDir.filePath(job.in.name + QStringLiteral(".efile")), job.efile, &fault);
+            if (status != OutputStatus::Written)
+                return;
+        }
         done += static_cast<qint64>(count);
         progress.update(done, source.fractionRead());
     };
 
     // While the workers calculate one group, this thread writes the one before and reads the
-    // next into the slots it has just written.
-    WorkerPool pool(jobs);
+    // next into the slots it has just written. The workers leave the signals that clean up
+    // after the outputs to this thread.
+    std::unique_ptr<WorkerPool> pool;
+    {
+        const OutputSignalsBlocked blocked;
+        pool = std::make_unique<WorkerPool>(jobs);
+    }
     std::vector<Job> groups[2];
     size_t counts[2] = {readGroup(groups[0]), 0};
     int current = 0;
     bool written = true; // the other group holds nothing to write
-    while (counts[current] > 0 && outputFault.isEmpty()) {
+    while (counts[current] > 0 && status == OutputStatus::Written) {
         std::vector<Job>& group = groups[current];
-        pool.start(counts[current], [&work, &group](size_t i, int worker) { work(group, i, worker); });
+        pool->start(counts[current], [&work, &group](size_t i, int worker) { work(group, i, worker); });
         const int other = 1 - current;
         if (!written)
             writeGroup(groups[other], counts[other]);
-        counts[other] = outputFault.isEmpty() ? readGroup(groups[other]) : 0;
-        pool.wait();
+        counts[other] = status == OutputStatus::Written ? readGroup(groups[other]) : 0;
+        pool->wait();
         written = false;
-        {
-            std::lock_guard<std::mutex> lock(faultMutex);
-            if (outputFault.isEmpty())
-                outputFault = efileFault;
-        }
         current = other;
     }
-    if (!written && outputFault.isEmpty())
+    if (!written && status == OutputStatus::Written)
         writeGroup(groups[1 - current], counts[1 - current]);
     progress.update(done, source.fractionRead(), true);
     if (!error.isEmpty()) {
         printError(error);
         return kExitUsage;
     }
-    if (outputFault.isEmpty() && results.finish(&outputFault) && summary.finish(&outputFault) &&
-        results.commit(&outputFault) && summary.commit(&outputFault))
-        return refused ? kExitRefused : kExitDone;
-    printError(outputFault);
-    return kExitInput;
+    if (status == OutputStatus::Written)
+        status = outputs.commit(&fault);
+    if (status != OutputStatus::Written)
+        return outputFault(status, fault);
+    return refused ? kExitRefused : kExitDone;
 }

@@ -1,21 +1,26 @@
 #include "OutputFiles.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <poll.h>
-
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <iterator>
+#include <mutex>
+#include <new>
 #include <optional>
 
 namespace {
@@ -28,6 +33,11 @@ QString systemError(int error)
 QString cannotWrite(const QString& shown, int error)
 {
     return QStringLiteral("%1: cannot write: %2").arg(shown, systemError(error));
+}
+
+QString cannotWriteStandardOutput(int error)
+{
+    return QStringLiteral("standard output: cannot write: %1").arg(systemError(error));
 }
 
 QByteArray folderOf(const QByteArray& path)
@@ -68,119 +78,245 @@ bool followLinks(const QByteArray& path, QByteArray* out, int* error)
     return false;
 }
 
-// What a name refers to, to tell two names of one file: the device and inode of an existing
-// file, else the canonical folder and the name.
-struct Identity {
+// Where the writes to an output's name land, and what is there now.
+struct Landing {
+    QByteArray target; // links followed
     bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    QByteArray canonical;
-
-    bool operator==(const Identity& o) const
-    {
-        if (exists != o.exists)
-            return false;
-        return exists ? device == o.device && inode == o.inode : canonical == o.canonical;
-    }
+    struct stat st {};
 };
 
-std::optional<Identity> identityOf(const QString& name)
+bool land(const QString& name, Landing* l, int* error)
 {
-    QByteArray path;
-    int error = 0;
-    if (!followLinks(QFile::encodeName(name), &path, &error))
-        return std::nullopt;
-    Identity id;
-    struct stat st;
-    if (::stat(path.constData(), &st) == 0) {
-        id.exists = true;
-        id.device = st.st_dev;
-        id.inode = st.st_ino;
-        return id;
-    }
-    char folder[PATH_MAX];
-    if (!::realpath(folderOf(path).constData(), folder))
-        return std::nullopt; // the write fails later and says why
-    id.canonical = QByteArray(folder) + '/' + nameOf(path);
-    return id;
+    if (!followLinks(QFile::encodeName(name), &l->target, error))
+        return false;
+    l->exists = ::stat(l->target.constData(), &l->st) == 0;
+    return true;
 }
 
+QByteArray fileKey(dev_t device, ino_t inode)
+{
+    QByteArray key(static_cast<int>(1 + sizeof device + sizeof inode), '\1');
+    std::memcpy(key.data() + 1, &device, sizeof device);
+    std::memcpy(key.data() + 1 + sizeof device, &inode, sizeof inode);
+    return key;
+}
+
+// The names of a command's outputs checked as they come: at most one "-", no two naming one
+// file, none naming an input. A name tells its file by the device and inode of an existing
+// file, else by the canonical folder and the name.
+class NameCheck {
+public:
+    explicit NameCheck(const QStringList& inputs)
+    {
+        for (const QString& input : inputs) {
+            struct stat st;
+            if (!input.isEmpty() && ::stat(QFile::encodeName(input).constData(), &st) == 0) {
+                const QByteArray key = fileKey(st.st_dev, st.st_ino);
+                if (!m_inputs.contains(key))
+                    m_inputs.insert(key, input);
+            }
+        }
+    }
+
+    // "" or the fault of the output `name`, whose writes land as `landing` tells (nullptr: they
+    // cannot, and the write says why); a name without a fault is remembered.
+    QString check(const QString& name, const Landing* landing)
+    {
+        if (isStandardOutput(name)) {
+            if (m_standardOutput)
+                return QStringLiteral("only one output can be standard output (-)");
+            m_standardOutput = true;
+            return QString();
+        }
+        if (!landing)
+            return QString();
+        const std::optional<QByteArray> id = identity(*landing);
+        if (!id)
+            return QString(); // not writable at all: the write says why
+        const auto other = m_seen.constFind(*id);
+        if (other != m_seen.constEnd())
+            return QStringLiteral("the outputs %1 and %2 are the same file").arg(other.value(), name);
+        if (landing->exists) {
+            const auto input = m_inputs.constFind(*id);
+            if (input != m_inputs.constEnd())
+                return QStringLiteral("the output %1 is the input file %2").arg(name, input.value());
+        }
+        m_seen.insert(*id, name);
+        return QString();
+    }
+
+    // check() for a name not yet landed.
+    QString check(const QString& name)
+    {
+        if (name.isEmpty())
+            return QString();
+        Landing l;
+        int error = 0;
+        const bool landed = isStandardOutput(name) || land(name, &l, &error);
+        return check(name, landed ? &l : nullptr);
+    }
+
+private:
+    std::optional<QByteArray> identity(const Landing& l)
+    {
+        if (l.exists)
+            return fileKey(l.st.st_dev, l.st.st_ino);
+        // Many outputs share a folder (the e-files of a batch): its canonical path is asked once.
+        const QByteArray folder = folderOf(l.target);
+        auto canonical = m_folders.constFind(folder);
+        if (canonical == m_folders.constEnd()) {
+            char resolved[PATH_MAX];
+            if (!::realpath(folder.constData(), resolved))
+                return std::nullopt;
+            canonical = m_folders.insert(folder, QByteArray(resolved));
+        }
+        return '\2' + canonical.value() + '/' + nameOf(l.target);
+    }
+
+    QHash<QByteArray, QString> m_inputs; // by file key
+    QHash<QByteArray, QString> m_seen;   // by identity
+    QHash<QByteArray, QByteArray> m_folders;
+    bool m_standardOutput = false;
+};
+
 // The temporary files that exist now, for the signal handler: until a file is placed the
-// handler removes its temporary; once placed, it takes the placing back. The slots are filled
-// before they are published through the count.
+// handler removes its temporary; once placed, it takes the placing back. A slot is filled
+// before it is published through the count; its chunk before the slot. Chunks are kept for
+// the next sets.
 struct SignalSlot {
     const char* temporary;
     const char* target;
-    volatile sig_atomic_t state;
+    std::atomic<int> state;
 };
-enum : sig_atomic_t { kPrepared, kExchanged, kCreated, kDone };
-SignalSlot g_slots[512];
-volatile sig_atomic_t g_slotCount = 0;
+enum : int { kPrepared, kExchanged, kCreated, kDone };
+constexpr size_t kSlotsPerChunk = 4096;
+constexpr size_t kMaxChunks = 4096;
+std::atomic<SignalSlot*> g_chunks[kMaxChunks];
+std::atomic<size_t> g_slotCount{0};
+std::atomic_flag g_cleaningUp = ATOMIC_FLAG_INIT;
+static_assert(std::atomic<size_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free
+                  && std::atomic<SignalSlot*>::is_always_lock_free,
+              "the signal handler reads them");
+
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+sigset_t cleanupSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : kCleanupSignals)
+        sigaddset(&set, signal);
+    return set;
+}
 
 void takeBackAndDie(int signal)
 {
-    for (sig_atomic_t i = 0; i < g_slotCount; ++i) {
-        SignalSlot& s = g_slots[i];
-        if (s.state == kExchanged)
+    // Another thread is already at it, and ends the process.
+    if (g_cleaningUp.test_and_set()) {
+        for (;;)
+            ::pause();
+    }
+    const size_t count = g_slotCount.load(std::memory_order_acquire);
+    for (size_t i = 0; i < count; ++i) {
+        SignalSlot& s = g_chunks[i / kSlotsPerChunk].load(std::memory_order_acquire)[i % kSlotsPerChunk];
+        const int state = s.state.load(std::memory_order_acquire);
+        if (state == kExchanged)
             ::renameat2(AT_FDCWD, s.temporary, AT_FDCWD, s.target, RENAME_EXCHANGE);
-        else if (s.state == kCreated)
+        else if (state == kCreated)
             ::unlink(s.target);
-        if (s.state != kDone)
+        if (state != kDone)
             ::unlink(s.temporary);
     }
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }
 
-constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// While it lives, an interrupt, a termination or a hang-up leaves no output half placed.
+// While any set lives, an interrupt, a termination, a hang-up or a reader gone leaves no
+// output half placed. Only signals that would have ended the process are caught: one ignored
+// (nohup) or handled by someone else stays so.
 class SignalCleanup {
 public:
-    SignalCleanup()
+    static void enter()
     {
-        g_slotCount = 0;
+        std::lock_guard<std::mutex> lock(s_mutex);
+        if (s_sets++ > 0)
+            return;
+        g_slotCount.store(0, std::memory_order_release);
         struct sigaction action;
         std::memset(&action, 0, sizeof action);
         action.sa_handler = takeBackAndDie;
-        sigemptyset(&action.sa_mask);
-        for (size_t i = 0; i < std::size(kCleanupSignals); ++i)
-            ::sigaction(kCleanupSignals[i], &action, &m_previous[i]);
+        action.sa_mask = cleanupSignals();
+        for (size_t i = 0; i < std::size(kCleanupSignals); ++i) {
+            struct sigaction previous;
+            s_caught[i] = ::sigaction(kCleanupSignals[i], nullptr, &previous) == 0
+                          && !(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_DFL
+                          && ::sigaction(kCleanupSignals[i], &action, nullptr) == 0;
+        }
     }
-    ~SignalCleanup()
-    {
-        for (size_t i = 0; i < std::size(kCleanupSignals); ++i)
-            ::sigaction(kCleanupSignals[i], &m_previous[i], nullptr);
-        g_slotCount = 0;
-    }
-    SignalCleanup(const SignalCleanup&) = delete;
-    SignalCleanup& operator=(const SignalCleanup&) = delete;
 
-    // A slot for a temporary file about to be made; the paths stay valid while the object lives.
-    int remember(const char* temporary, const char* target)
+    static void leave()
     {
-        if (g_slotCount >= static_cast<sig_atomic_t>(std::size(g_slots)))
-            return -1;
-        g_slots[g_slotCount] = {temporary, target, kPrepared};
-        g_slotCount = g_slotCount + 1;
-        return g_slotCount - 1;
+        std::lock_guard<std::mutex> lock(s_mutex);
+        if (--s_sets > 0)
+            return;
+        for (size_t i = 0; i < std::size(kCleanupSignals); ++i) {
+            if (s_caught[i])
+                ::signal(kCleanupSignals[i], SIG_DFL);
+        }
+        g_slotCount.store(0, std::memory_order_release);
     }
-    static void set(int slot, sig_atomic_t state)
+
+    // A slot for a temporary file just made; the paths stay valid until its state is kDone.
+    static int remember(const char* temporary, const char* target)
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        const size_t i = g_slotCount.load(std::memory_order_relaxed);
+        if (i >= kMaxChunks * kSlotsPerChunk)
+            return -1;
+        std::atomic<SignalSlot*>& chunk = g_chunks[i / kSlotsPerChunk];
+        if (!chunk.load(std::memory_order_relaxed)) {
+            SignalSlot* made = new (std::nothrow) SignalSlot[kSlotsPerChunk];
+            if (!made)
+                return -1;
+            chunk.store(made, std::memory_order_release);
+        }
+        SignalSlot& s = chunk.load(std::memory_order_relaxed)[i % kSlotsPerChunk];
+        s.temporary = temporary;
+        s.target = target;
+        s.state.store(kPrepared, std::memory_order_relaxed);
+        g_slotCount.store(i + 1, std::memory_order_release);
+        return static_cast<int>(i);
+    }
+
+    static void set(int slot, int state)
     {
         if (slot >= 0)
-            g_slots[slot].state = state;
+            g_chunks[static_cast<size_t>(slot) / kSlotsPerChunk].load(std::memory_order_acquire)
+                [static_cast<size_t>(slot) % kSlotsPerChunk].state.store(state, std::memory_order_release);
     }
 
 private:
-    struct sigaction m_previous[std::size(kCleanupSignals)];
+    static std::mutex s_mutex;
+    static int s_sets;
+    static bool s_caught[std::size(kCleanupSignals)];
 };
 
-bool writeAll(int fd, const QByteArray& data, int* error)
+std::mutex SignalCleanup::s_mutex;
+int SignalCleanup::s_sets = 0;
+bool SignalCleanup::s_caught[std::size(kCleanupSignals)];
+
+// Writes the parts one after the other, in as few calls as the system allows; `parts` is used
+// up on the way. A descriptor that would block is waited for.
+bool writeParts(int fd, iovec* parts, size_t count, int* error)
 {
-    const char* p = data.constData();
-    qint64 left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+    size_t at = 0;
+    while (at < count) {
+        if (parts[at].iov_len == 0) {
+            ++at;
+            continue;
+        }
+        const int batch = static_cast<int>(std::min<size_t>(count - at, IOV_MAX));
+        const ssize_t n = ::writev(fd, parts + at, batch);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -192,10 +328,21 @@ bool writeAll(int fd, const QByteArray& data, int* error)
             *error = errno;
             return false;
         }
-        p += n;
-        left -= n;
+        size_t left = static_cast<size_t>(n);
+        while (at < count && left >= parts[at].iov_len)
+            left -= parts[at++].iov_len;
+        if (left > 0) {
+            parts[at].iov_base = static_cast<char*>(parts[at].iov_base) + left;
+            parts[at].iov_len -= left;
+        }
     }
     return true;
+}
+
+bool writeBytes(int fd, const QByteArray& bytes, int* error)
+{
+    iovec whole = {const_cast<char*>(bytes.constData()), static_cast<size_t>(bytes.size())};
+    return writeParts(fd, &whole, 1, error);
 }
 
 bool syncFolder(const QByteArray& folder)
@@ -209,53 +356,84 @@ bool syncFolder(const QByteArray& folder)
     return ok;
 }
 
+// Up to this many whole files are synced one by one at commit; more are left to one sync of
+// their file system, or a batch's thousands of e-files would wait on the disk one at a time.
+constexpr int kSyncedOneByOne = 64;
+
+enum class Destination {
+    StandardOutput, // written last, or as a stream goes
+    InPlace,        // an existing device or FIFO, written as it is
+    Replaced,       // a temporary file beside the target, renamed over it
+};
+
+} // namespace
+
 // One output on its way into place.
-struct Placement {
-    const OutputFile* output = nullptr;
+struct OutputPlacement {
+    OutputSet::Impl* set = nullptr;
+    QString shown; // as given
+    Destination destination = Destination::Replaced;
+    bool streamed = false;
+    QByteArray bytes;       // a whole output's, until commit (standard output, a device, a FIFO)
     QByteArray target;      // where it lands, links followed
-    bool inPlace = false;   // an existing device or FIFO, written as it is
     bool existed = false;   // a regular file is replaced
-    struct stat old {};
-    QByteArray temporary;   // beside the target
+    QByteArray temporary;   // beside the target, while it exists
+    bool unsynced = false;  // a whole file's temporary, closed unsynced: synced at commit
     bool exchanged = false; // the old file now sits under `temporary`
     bool created = false;   // renamed into a place where nothing was
     int slot = -1;          // of the signal handler
-    int fd = -1;            // a device or FIFO opened for writing
+    int fd = -1;            // a stream's, or a device or FIFO's at commit
 };
 
-bool prepare(Placement& p, SignalCleanup& cleanup, mode_t mask, QString* error)
+struct OutputSet::Impl {
+    explicit Impl(const QStringList& inputs) : names(inputs) {}
+
+    NameCheck names;
+    std::deque<OutputPlacement> outputs;
+    std::deque<OutputStream> streams;
+    mode_t mask = 0;
+    bool closed = false; // committed or abandoned
+    QString fault;       // why it was abandoned
+};
+
+namespace {
+
+// Every temporary file removed, every descriptor of ours closed; the set takes nothing more.
+void abandonAll(OutputSet::Impl& set, const QString& why)
 {
-    const QString& shown = p.output->path;
-    int fault = 0;
-    if (!followLinks(QFile::encodeName(shown), &p.target, &fault)) {
-        *error = cannotWrite(shown, fault);
-        return false;
+    for (OutputPlacement& p : set.outputs) {
+        if (p.fd >= 0 && p.destination != Destination::StandardOutput)
+            ::close(p.fd);
+        p.fd = -1;
+        if (!p.temporary.isEmpty())
+            ::unlink(p.temporary.constData());
+        SignalCleanup::set(p.slot, kDone);
+        p.temporary.clear();
+        p.bytes.clear();
     }
-    struct stat st;
-    if (::stat(p.target.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            *error = cannotWrite(shown, EISDIR);
-            return false;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            p.inPlace = true;
-            return true;
-        }
-        p.existed = true;
-        p.old = st;
-    }
+    if (!set.closed)
+        set.fault = why;
+    set.closed = true;
+}
+
+QString faultOf(const OutputPlacement& p, int error)
+{
+    return p.destination == Destination::StandardOutput ? cannotWriteStandardOutput(error) : cannotWrite(p.shown, error);
+}
+
+// The temporary file beside the target, open in `p.fd`, with the mode and owner it is to keep.
+bool makeTemporary(OutputPlacement& p, const Landing& l, mode_t mask, QString* error)
+{
     p.temporary = folderOf(p.target) + "/.sktax-XXXXXX";
-    // Blocked while the name is made, so that the handler never sees it half made.
-    sigset_t block, previous;
-    sigemptyset(&block);
-    for (const int signal : kCleanupSignals)
-        sigaddset(&block, signal);
-    ::sigprocmask(SIG_BLOCK, &block, &previous);
+    // Blocked while the name is made and published, so that the handler never sees it half made.
+    const sigset_t block = cleanupSignals();
+    sigset_t previous;
+    ::pthread_sigmask(SIG_BLOCK, &block, &previous);
     const int fd = ::mkostemp(p.temporary.data(), O_CLOEXEC);
-    fault = errno;
+    int fault = errno;
     if (fd >= 0)
-        p.slot = cleanup.remember(p.temporary.constData(), p.target.constData());
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+        p.slot = SignalCleanup::remember(p.temporary.constData(), p.target.constData());
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (fd < 0 || p.slot < 0) {
         if (fd >= 0) {
             ::close(fd);
@@ -263,35 +441,25 @@ bool prepare(Placement& p, SignalCleanup& cleanup, mode_t mask, QString* error)
             fault = EMFILE;
         }
         p.temporary.clear();
-        *error = cannotWrite(shown, fault);
+        *error = cannotWrite(p.shown, fault);
         return false;
     }
+    p.fd = fd;
     bool ok = true;
     if (p.existed) {
         // The owner first: a change of owner clears the set-id bits that the mode then restores.
-        if ((p.old.st_uid != ::geteuid() || p.old.st_gid != ::getegid())
-            && ::fchown(fd, p.old.st_uid, p.old.st_gid) != 0) {
+        if ((l.st.st_uid != ::geteuid() || l.st.st_gid != ::getegid())
+            && ::fchown(fd, l.st.st_uid, l.st.st_gid) != 0) {
             // Not permitted: keep at least the group where the process belongs to it.
-            const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), p.old.st_gid);
+            const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), l.st.st_gid);
             static_cast<void>(groupOnly);
         }
-        ok = ::fchmod(fd, p.old.st_mode & 07777) == 0;
+        ok = ::fchmod(fd, l.st.st_mode & 07777) == 0;
     } else {
         ok = ::fchmod(fd, 0666 & ~mask) == 0;
     }
-    if (!ok)
-        fault = errno;
-    ok = ok && writeAll(fd, p.output->bytes, &fault);
-    if (ok && ::fsync(fd) != 0) {
-        fault = errno;
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        fault = errno;
-        ok = false;
-    }
     if (!ok) {
-        *error = cannotWrite(shown, fault);
+        *error = cannotWrite(p.shown, errno);
         return false;
     }
     return true;
@@ -299,7 +467,7 @@ bool prepare(Placement& p, SignalCleanup& cleanup, mode_t mask, QString* error)
 
 // Puts a prepared temporary file in the target's place, keeping the old file under the
 // temporary name until the whole set is in place.
-bool place(Placement& p, QString* error)
+bool place(OutputPlacement& p, QString* error)
 {
     const char* from = p.temporary.constData();
     const char* to = p.target.constData();
@@ -310,7 +478,7 @@ bool place(Placement& p, QString* error)
             return true;
         }
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-            *error = cannotWrite(p.output->path, errno);
+            *error = cannotWrite(p.shown, errno);
             return false;
         }
     } else if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
@@ -318,12 +486,12 @@ bool place(Placement& p, QString* error)
         SignalCleanup::set(p.slot, kCreated);
         return true;
     } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-        *error = cannotWrite(p.output->path, errno);
+        *error = cannotWrite(p.shown, errno);
         return false;
     }
     // A file system without exchange: a plain rename, which cannot be taken back.
     if (::rename(from, to) != 0) {
-        *error = cannotWrite(p.output->path, errno);
+        *error = cannotWrite(p.shown, errno);
         return false;
     }
     SignalCleanup::set(p.slot, kDone);
@@ -332,8 +500,10 @@ bool place(Placement& p, QString* error)
 }
 
 // Undoes place(): the old file back, or the new one removed.
-void takeBack(Placement& p)
+void takeBack(OutputPlacement& p)
 {
+    if (!p.exchanged && !p.created)
+        return;
     if (p.exchanged)
         ::renameat2(AT_FDCWD, p.temporary.constData(), AT_FDCWD, p.target.constData(), RENAME_EXCHANGE);
     else if (p.created)
@@ -342,29 +512,53 @@ void takeBack(Placement& p)
     SignalCleanup::set(p.slot, kPrepared);
 }
 
-// Opening a FIFO waits for its reader: done before any file is placed.
-bool openInPlace(Placement& p, QString* error)
+// The whole files' temporaries on disk: each synced, or, when there are many, each of their
+// file systems synced once.
+bool syncTemporaries(OutputSet::Impl& set, QString* error)
 {
-    p.fd = ::open(p.target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (p.fd < 0) {
-        *error = cannotWrite(p.output->path, errno);
-        return false;
+    const auto unsynced = std::count_if(set.outputs.begin(), set.outputs.end(),
+                                        [](const OutputPlacement& p) { return p.unsynced; });
+    if (unsynced <= kSyncedOneByOne) {
+        for (const OutputPlacement& p : set.outputs) {
+            if (!p.unsynced)
+                continue;
+            const int fd = ::open(p.temporary.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            const bool ok = fd >= 0 && ::fsync(fd) == 0;
+            const int fault = errno;
+            if (fd >= 0)
+                ::close(fd);
+            if (!ok) {
+                *error = cannotWrite(p.shown, fault);
+                return false;
+            }
+        }
+        return true;
+    }
+    QSet<QByteArray> folders;
+    std::vector<dev_t> synced;
+    for (const OutputPlacement& p : set.outputs) {
+        if (!p.unsynced)
+            continue;
+        const QByteArray folder = folderOf(p.target);
+        if (folders.contains(folder))
+            continue;
+        folders.insert(folder);
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat st;
+        bool ok = fd >= 0 && ::fstat(fd, &st) == 0;
+        if (ok && std::find(synced.begin(), synced.end(), st.st_dev) == synced.end()) {
+            ok = ::syncfs(fd) == 0;
+            synced.push_back(st.st_dev);
+        }
+        const int fault = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok) {
+            *error = cannotWrite(p.shown, fault);
+            return false;
+        }
     }
     return true;
-}
-
-bool writeInPlace(Placement& p, QString* error)
-{
-    int fault = 0;
-    bool ok = writeAll(p.fd, p.output->bytes, &fault);
-    if (::close(p.fd) != 0 && ok) {
-        fault = errno;
-        ok = false;
-    }
-    p.fd = -1;
-    if (!ok)
-        *error = cannotWrite(p.output->path, fault);
-    return ok;
 }
 
 } // namespace
@@ -376,31 +570,11 @@ bool isStandardOutput(const QString& path)
 
 QString outputNamesFault(const QStringList& outputs, const QStringList& inputs)
 {
-    std::vector<std::pair<QString, Identity>> seen;
-    bool standardOutput = false;
+    NameCheck names(inputs);
     for (const QString& name : outputs) {
-        if (name.isEmpty())
-            continue;
-        if (isStandardOutput(name)) {
-            if (standardOutput)
-                return QStringLiteral("only one output can be standard output (-)");
-            standardOutput = true;
-            continue;
-        }
-        const std::optional<Identity> id = identityOf(name);
-        if (!id)
-            continue; // not writable at all: the write says why
-        for (const auto& other : seen) {
-            if (other.second == *id)
-                return QStringLiteral("the outputs %1 and %2 are the same file").arg(other.first, name);
-        }
-        for (const QString& input : inputs) {
-            struct stat st;
-            if (!input.isEmpty() && id->exists && ::stat(QFile::encodeName(input).constData(), &st) == 0
-                && st.st_dev == id->device && st.st_ino == id->inode)
-                return QStringLiteral("the output %1 is the input file %2").arg(name, input);
-        }
-        seen.emplace_back(name, *id);
+        const QString fault = names.check(name);
+        if (!fault.isEmpty())
+            return fault;
     }
     return QString();
 }
@@ -408,8 +582,8 @@ QString outputNamesFault(const QStringList& outputs, const QStringList& inputs)
 bool writeStandardOutput(const QByteArray& bytes, QString* error)
 {
     int fault = 0;
-    if (std::fflush(stdout) != 0 || !writeAll(STDOUT_FILENO, bytes, &fault)) {
-        *error = QStringLiteral("standard output: cannot write: %1").arg(systemError(fault ? fault : errno));
+    if (std::fflush(stdout) != 0 || !writeBytes(STDOUT_FILENO, bytes, &fault)) {
+        *error = cannotWriteStandardOutput(fault ? fault : errno);
         return false;
     }
     return true;
@@ -417,81 +591,288 @@ bool writeStandardOutput(const QByteArray& bytes, QString* error)
 
 OutputStatus writeOutputs(const std::vector<OutputFile>& outputs, const QStringList& inputs, QString* error)
 {
+    OutputSet set(inputs);
     QStringList names;
     for (const OutputFile& o : outputs)
         names << o.path;
-    const QString wrong = outputNamesFault(names, inputs);
+    const QString wrong = set.namesFault(names);
     if (!wrong.isEmpty()) {
         *error = wrong;
         return OutputStatus::WrongNames;
     }
-
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    std::vector<Placement> placements;
-    const OutputFile* shown = nullptr;
     for (const OutputFile& o : outputs) {
-        if (isStandardOutput(o.path)) {
-            shown = &o;
-            continue;
-        }
-        Placement p;
-        p.output = &o;
-        placements.push_back(p);
+        const OutputStatus status = set.add(o.path, o.bytes, error);
+        if (status != OutputStatus::Written)
+            return status;
     }
-
-    SignalCleanup cleanup;
-    auto fail = [&](size_t placed) {
-        for (size_t i = placed; i-- > 0;)
-            takeBack(placements[i]);
-        for (Placement& p : placements) {
-            if (!p.temporary.isEmpty())
-                ::unlink(p.temporary.constData());
-            SignalCleanup::set(p.slot, kDone);
-            if (p.fd >= 0)
-                ::close(p.fd);
-        }
-        return OutputStatus::Failed;
-    };
-
-    for (Placement& p : placements) {
-        if (!prepare(p, cleanup, mask, error))
-            return fail(0);
-    }
-    for (Placement& p : placements) {
-        if (p.inPlace && !openInPlace(p, error))
-            return fail(0);
-    }
-    for (size_t i = 0; i < placements.size(); ++i) {
-        if (!placements[i].inPlace && !place(placements[i], error))
-            return fail(i);
-    }
-    // Devices and FIFOs take their bytes once every file is in place; a refusal takes the
-    // files back.
-    for (Placement& p : placements) {
-        if (p.inPlace && !writeInPlace(p, error))
-            return fail(placements.size());
-    }
-    // The old files go, and each folder keeps its new names on disk.
-    std::vector<QByteArray> folders;
-    for (Placement& p : placements) {
-        if (p.inPlace)
-            continue;
-        if (p.exchanged)
-            ::unlink(p.temporary.constData());
-        SignalCleanup::set(p.slot, kDone);
-        const QByteArray folder = folderOf(p.target);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
-    }
-    for (const QByteArray& folder : folders)
-        syncFolder(folder);
-    if (shown && !writeStandardOutput(shown->bytes, error))
-        return OutputStatus::Failed;
-    return OutputStatus::Written;
+    return set.commit(error);
 }
 
 bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     return writeOutputs({{path, bytes}}, {}, error) == OutputStatus::Written;
+}
+
+bool OutputStream::write(const QByteArray& bytes, QString* error)
+{
+    iovec whole = {const_cast<char*>(bytes.constData()), static_cast<size_t>(bytes.size())};
+    return write(std::vector<iovec>{whole}, error);
+}
+
+bool OutputStream::write(std::vector<iovec> parts, QString* error)
+{
+    OutputPlacement& p = *m_p;
+    if (p.set->closed) {
+        *error = p.set->fault.isEmpty() ? faultOf(p, EBADF) : p.set->fault;
+        return false;
+    }
+    int fault = 0;
+    if ((p.destination != Destination::StandardOutput || std::fflush(stdout) == 0)
+        && writeParts(p.fd, parts.data(), parts.size(), &fault))
+        return true;
+    *error = faultOf(p, fault ? fault : errno);
+    abandonAll(*p.set, *error);
+    return false;
+}
+
+OutputSet::OutputSet(const QStringList& inputs) : d(std::make_unique<Impl>(inputs))
+{
+    d->mask = ::umask(0);
+    ::umask(d->mask);
+    SignalCleanup::enter();
+}
+
+OutputSet::~OutputSet()
+{
+    if (!d->closed)
+        abandonAll(*d, QString());
+    SignalCleanup::leave();
+}
+
+QString OutputSet::namesFault(const QStringList& names)
+{
+    NameCheck trial = d->names;
+    for (const QString& name : names) {
+        const QString fault = trial.check(name);
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
+namespace {
+
+// The checks and the landing that add() and open() share: the new placement, or the status.
+OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, OutputPlacement** out, Landing* l,
+                   QString* error)
+{
+    if (set.closed) {
+        *error = set.fault.isEmpty() ? cannotWrite(path, EBADF) : set.fault;
+        return OutputStatus::Failed;
+    }
+    int fault = 0;
+    const bool standard = isStandardOutput(path);
+    bool landed = standard || land(path, l, &fault);
+    const QString wrong = set.names.check(path, landed ? l : nullptr);
+    if (!wrong.isEmpty()) {
+        *error = wrong;
+        return OutputStatus::WrongNames;
+    }
+    if (landed && !standard && l->exists && S_ISDIR(l->st.st_mode)) {
+        landed = false;
+        fault = EISDIR;
+    }
+    if (!landed) {
+        *error = cannotWrite(path, fault);
+        abandonAll(set, *error);
+        return OutputStatus::Failed;
+    }
+    OutputPlacement& p = set.outputs.emplace_back();
+    p.set = &set;
+    p.shown = path;
+    p.streamed = streamed;
+    if (standard) {
+        p.destination = Destination::StandardOutput;
+    } else {
+        p.target = l->target;
+        p.destination = l->exists && !S_ISREG(l->st.st_mode) ? Destination::InPlace : Destination::Replaced;
+        p.existed = l->exists;
+    }
+    *out = &p;
+    return OutputStatus::Written;
+}
+
+} // namespace
+
+OutputStatus OutputSet::add(const QString& path, const QByteArray& bytes, QString* error)
+{
+    OutputPlacement* added = nullptr;
+    Landing l;
+    const OutputStatus status = begin(*d, path, false, &added, &l, error);
+    if (status != OutputStatus::Written)
+        return status;
+    OutputPlacement& p = *added;
+    if (p.destination != Destination::Replaced) {
+        p.bytes = bytes;
+        return OutputStatus::Written;
+    }
+    bool ok = makeTemporary(p, l, d->mask, error);
+    int fault = 0;
+    ok = ok && writeBytes(p.fd, bytes, &fault);
+    p.unsynced = true;
+    if (p.fd >= 0 && ::close(p.fd) != 0 && ok) {
+        fault = errno;
+        ok = false;
+    }
+    p.fd = -1;
+    if (!ok) {
+        if (fault)
+            *error = cannotWrite(p.shown, fault);
+        abandonAll(*d, *error);
+        return OutputStatus::Failed;
+    }
+    return OutputStatus::Written;
+}
+
+OutputStatus OutputSet::open(const QString& path, OutputStream** stream, QString* error)
+{
+    OutputPlacement* added = nullptr;
+    Landing l;
+    const OutputStatus status = begin(*d, path, true, &added, &l, error);
+    if (status != OutputStatus::Written)
+        return status;
+    OutputPlacement& p = *added;
+    bool ok = true;
+    switch (p.destination) {
+    case Destination::StandardOutput:
+        p.fd = STDOUT_FILENO;
+        break;
+    case Destination::InPlace:
+        p.fd = ::open(p.target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        ok = p.fd >= 0;
+        if (!ok)
+            *error = cannotWrite(p.shown, errno);
+        break;
+    case Destination::Replaced:
+        ok = makeTemporary(p, l, d->mask, error);
+        break;
+    }
+    if (!ok) {
+        abandonAll(*d, *error);
+        return OutputStatus::Failed;
+    }
+    d->streams.push_back(OutputStream(&p));
+    *stream = &d->streams.back();
+    return OutputStatus::Written;
+}
+
+OutputStatus OutputSet::commit(QString* error)
+{
+    if (d->closed) {
+        *error = d->fault.isEmpty() ? QStringLiteral("the outputs are already in place") : d->fault;
+        return OutputStatus::Failed;
+    }
+    std::deque<OutputPlacement>& outputs = d->outputs;
+    // A file is placed or taken back with its slot's state in one step, as the handler sees it.
+    auto fail = [&](size_t placed, const QString& why) {
+        {
+            const OutputSignalsBlocked blocked;
+            for (size_t i = placed; i-- > 0;)
+                takeBack(outputs[i]);
+        }
+        abandonAll(*d, why);
+        *error = why;
+        return OutputStatus::Failed;
+    };
+
+    // The streams' last bytes on disk, their devices closed.
+    for (OutputPlacement& p : outputs) {
+        if (!p.streamed || p.destination == Destination::StandardOutput)
+            continue;
+        int fault = 0;
+        if (p.destination == Destination::Replaced && ::fsync(p.fd) != 0)
+            fault = errno;
+        if (::close(p.fd) != 0 && !fault)
+            fault = errno;
+        p.fd = -1;
+        if (fault)
+            return fail(0, cannotWrite(p.shown, fault));
+    }
+    QString why;
+    if (!syncTemporaries(*d, &why))
+        return fail(0, why);
+    // Opening a FIFO waits for its reader: done before any file is placed.
+    for (OutputPlacement& p : outputs) {
+        if (p.streamed || p.destination != Destination::InPlace)
+            continue;
+        p.fd = ::open(p.target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (p.fd < 0)
+            return fail(0, cannotWrite(p.shown, errno));
+    }
+    {
+        const OutputSignalsBlocked blocked;
+        for (size_t i = 0; i < outputs.size(); ++i) {
+            if (outputs[i].destination == Destination::Replaced && !place(outputs[i], &why))
+                return fail(i, why);
+        }
+    }
+    // Devices and FIFOs take their bytes once every file is in place; a refusal takes the
+    // files back.
+    for (OutputPlacement& p : outputs) {
+        if (p.streamed || p.destination != Destination::InPlace)
+            continue;
+        int fault = 0;
+        bool ok = writeBytes(p.fd, p.bytes, &fault);
+        if (::close(p.fd) != 0 && ok) {
+            fault = errno;
+            ok = false;
+        }
+        p.fd = -1;
+        if (!ok)
+            return fail(outputs.size(), cannotWrite(p.shown, fault));
+    }
+    // The old files go, and each folder keeps its new names on disk. No file is taken back
+    // once one of them is gone.
+    std::vector<QByteArray> folders;
+    {
+        const OutputSignalsBlocked blocked;
+        for (OutputPlacement& p : outputs) {
+            if (p.destination != Destination::Replaced)
+                continue;
+            if (p.exchanged)
+                ::unlink(p.temporary.constData());
+            SignalCleanup::set(p.slot, kDone);
+            p.temporary.clear();
+            const QByteArray folder = folderOf(p.target);
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
+        }
+    }
+    for (const QByteArray& folder : folders)
+        syncFolder(folder);
+    d->closed = true;
+    for (OutputPlacement& p : outputs) {
+        if (!p.streamed && p.destination == Destination::StandardOutput && !writeStandardOutput(p.bytes, error)) {
+            d->fault = *error;
+            return OutputStatus::Failed;
+        }
+    }
+    return OutputStatus::Written;
+}
+
+void OutputSet::abandon()
+{
+    if (!d->closed)
+        abandonAll(*d, QString());
+}
+
+OutputSignalsBlocked::OutputSignalsBlocked()
+{
+    const sigset_t block = cleanupSignals();
+    ::pthread_sigmask(SIG_BLOCK, &block, &m_previous);
+}
+
+OutputSignalsBlocked::~OutputSignalsBlocked()
+{
+    ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
 }

@@ -7,13 +7,20 @@
 //   keeping the mode and, where the process may set it, the owner of the file it replaces.
 //   Other hard links to a replaced file keep its previous contents: the rename is what makes
 //   the write whole or nothing;
-// - temporary files are removed on every failure and when the process is interrupted or
-//   terminated while they exist; the folder is synced after the rename.
+// - temporary files are removed on every failure and when the process is interrupted,
+//   terminated, hung up on or cut off from its reader while they exist (where those signals
+//   would have ended it anyway); the folder is synced after the rename.
+// An output streamed as the command goes (OutputSet::open) follows the same rules, except that
+// on standard output, a device or a FIFO its pieces go out as they are written.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <signal.h>
+#include <sys/uio.h>
+
+#include <memory>
 #include <vector>
 
 struct OutputFile {
@@ -40,3 +47,65 @@ bool writeStandardOutput(const QByteArray& bytes, QString* error);
 
 // One file, as writeOutputs() writes it (the window's Save).
 bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* error);
+
+struct OutputPlacement;
+
+// An output of an OutputSet written in pieces. A failed write abandons the set.
+class OutputStream {
+public:
+    bool write(const QByteArray& bytes, QString* error);
+    // The parts one after the other, in as few system calls as the system allows.
+    bool write(std::vector<iovec> parts, QString* error);
+
+private:
+    friend class OutputSet;
+    explicit OutputStream(OutputPlacement* p) : m_p(p) {}
+    OutputPlacement* m_p;
+};
+
+// A command's outputs, gathered one by one and put in place together by commit(), or not at
+// all: a set that fails (Failed from add(), open(), a write or commit()) or ends uncommitted is
+// abandoned, its temporary files removed. Each name is checked as it comes, against the inputs
+// and the outputs before it, as outputNamesFault() checks them (WrongNames: nothing added).
+// One thread uses a set; the signals that remove its temporary files are best left to that
+// thread (OutputSignalsBlocked).
+class OutputSet {
+public:
+    explicit OutputSet(const QStringList& inputs = {});
+    ~OutputSet();
+    OutputSet(const OutputSet&) = delete;
+    OutputSet& operator=(const OutputSet&) = delete;
+
+    // "" or the fault of `names`, outputs still to come, against the inputs and the outputs so
+    // far, as add() and open() will check them; nothing is added.
+    QString namesFault(const QStringList& names);
+    // A whole output: a file's bytes go to its temporary file now; those of a device, a FIFO
+    // or standard output wait for commit().
+    OutputStatus add(const QString& path, const QByteArray& bytes, QString* error);
+    // An output written in pieces through `*stream`, which lives as long as the set: opened
+    // now (a FIFO waits for its reader here), its pieces written as they come.
+    OutputStatus open(const QString& path, OutputStream** stream, QString* error);
+    // Every output in place: Written, or Failed with no file created or replaced (a whole
+    // output on standard output aside, which is written last).
+    OutputStatus commit(QString* error);
+    // Every temporary file removed, nothing replaced; the set takes nothing more.
+    void abandon();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d;
+};
+
+// While it lives, the signals that clean up after an OutputSet are blocked in this thread, so
+// that the threads started meanwhile leave them to the thread that writes the outputs.
+class OutputSignalsBlocked {
+public:
+    OutputSignalsBlocked();
+    ~OutputSignalsBlocked();
+    OutputSignalsBlocked(const OutputSignalsBlocked&) = delete;
+    OutputSignalsBlocked& operator=(const OutputSignalsBlocked&) = delete;
+
+private:
+    sigset_t m_previous;
+};

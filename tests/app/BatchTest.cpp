@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -263,6 +265,38 @@ TEST_F(BatchRun, allCalculatedIsExitZeroAndAnOutputThatCannotBeWrittenLeavesNoth
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"in.jsonl", "out.jsonl"})) << "no temporary left";
 }
 
+// The e-files go in place with the results and the summary, or none of them does; a replaced
+// e-file keeps its mode.
+TEST_F(BatchRun, efilesGoInPlaceWithTheOtherOutputsOrNoneDoes)
+{
+    writeFileBytes(file("in.jsonl"), "{}\n{}\n{}\n");
+    writeFileBytes(file("s.csv"), "kept\n");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("efiles/2.efile"));
+    const QStringList args{"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--summary", file("s.csv"),
+                           "--efile-dir", file("efiles"), "--jobs", "2"};
+    const SktaxRun blocked = runSktax(args);
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_EQ(str(blocked.err), str("sktax: " + file("efiles/2.efile") + ": cannot write: Is a directory\n"));
+    EXPECT_EQ(QDir(file("efiles")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"2.efile"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"in.jsonl", "s.csv"}));
+    EXPECT_EQ(str(readFileBytes(file("s.csv"))), "kept\n");
+
+    ASSERT_TRUE(QDir(file("efiles")).rmdir("2.efile"));
+    writeFileBytes(file("efiles/1.efile"), "old\n");
+    ASSERT_EQ(chmod(QFile::encodeName(file("efiles/1.efile")).constData(), 0640), 0);
+    const SktaxRun ok = runSktax(args);
+    EXPECT_EQ(ok.status, 0) << str(ok.err);
+    EXPECT_EQ(QDir(file("efiles")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"1.efile", "2.efile", "3.efile"}));
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(file("efiles/1.efile")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    const QByteArray efile = readFileBytes(file("efiles/1.efile"));
+    EXPECT_TRUE(efile.startsWith("<comm:ReturnLine>")) << str(efile);
+    EXPECT_EQ(str(readFileBytes(file("efiles/3.efile"))), str(efile));
+    EXPECT_EQ(linesOf(readFileBytes(file("out.jsonl"))).size(), 3);
+}
+
 struct UsageRow {
     const char* name;
     std::vector<const char*> args; // after "batch"; IN is the file "in.jsonl" of the test's folder
@@ -276,6 +310,8 @@ TEST_P(BatchUsage, isRefusedWithItsStatusAndOneLine)
 {
     QTemporaryDir dir;
     writeFileBytes(dir.filePath("in.jsonl"), "{}\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("returns"));
+    writeFileBytes(dir.filePath("returns/a.json"), "{}");
     QStringList args{"batch"};
     for (const char* a : GetParam().args)
         args << QString::fromUtf8(a);
@@ -284,7 +320,9 @@ TEST_P(BatchUsage, isRefusedWithItsStatusAndOneLine)
     EXPECT_TRUE(run.err.contains(GetParam().error)) << str(run.err);
     EXPECT_EQ(run.err.count('\n'), 1) << str(run.err);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"in.jsonl"}) << "nothing written";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"in.jsonl"}) << "nothing written";
+    EXPECT_EQ(QDir(dir.filePath("returns")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.json"});
+    EXPECT_TRUE(QDir(dir.filePath("efiles")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 const UsageRow kUsageRows[] = {
@@ -292,9 +330,17 @@ const UsageRow kUsageRows[] = {
     {"twoInputs", {"in.jsonl", "in.jsonl"}, 2, "more than one input given"},
     {"jobsZero", {"in.jsonl", "--jobs", "0"}, 2, "--jobs needs a number from 1 to"},
     {"jobsNotANumber", {"in.jsonl", "--jobs", "many"}, 2, "not 'many'"},
-    {"bothOnStandardOutput", {"in.jsonl", "--out", "-", "--summary", "-"}, 2, "both name standard output"},
-    {"outIsSummary", {"in.jsonl", "--out", "x.csv", "--summary", "x.csv"}, 2, "name the same file"},
-    {"outIsInput", {"in.jsonl", "--out", "in.jsonl"}, 2, "is the input and an output"},
+    {"bothOnStandardOutput", {"in.jsonl", "--out", "-", "--summary", "-"}, 2,
+     "batch: only one output can be standard output (-)"},
+    {"outIsSummary", {"in.jsonl", "--out", "x.csv", "--summary", "x.csv"}, 2,
+     "batch: the outputs x.csv and x.csv are the same file"},
+    {"outIsSummaryByAnotherName", {"in.jsonl", "--out", "x.csv", "--summary", "./x.csv"}, 2,
+     "batch: the outputs x.csv and ./x.csv are the same file"},
+    {"outIsInput", {"in.jsonl", "--out", "in.jsonl"}, 2, "batch: the output in.jsonl is the input file in.jsonl"},
+    {"outIsAReturnOfTheInputFolder", {"returns", "--summary", "returns/a.json"}, 2,
+     "batch: the output returns/a.json is the input file returns/a.json"},
+    {"outIsAnEfile", {"in.jsonl", "--out", "efiles/1.efile", "--efile-dir", "efiles"}, 2,
+     "batch: the outputs efiles/1.efile and efiles/1.efile are the same file"},
     {"unreadableInput", {"absent.jsonl"}, 2, "absent.jsonl: cannot read: "},
     {"unknownOption", {"in.jsonl", "--fast"}, 2, "unknown option '--fast'"},
     {"moduleMissing", {"in.jsonl", "--module", "nowhere.so"}, 1, "cannot load the module"},

@@ -1,8 +1,10 @@
 // Where sktax's outputs go and what happens to the paths it is given: standard output, devices
 // and FIFOs written in place, links followed, modes kept, all of a command's outputs or none,
-// and inputs refused quickly however large or endless. Nodes and FIFOs are made in the test's
-// own folder; runs that could hang or eat memory run bounded.
+// and inputs refused quickly however large or endless; then an output streamed in pieces
+// through the helper itself. Nodes and FIFOs are made in the test's own folder; runs that could
+// hang or eat memory run bounded.
 
+#include "OutputFiles.h"
 #include "SktaxRun.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -20,6 +23,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -201,6 +205,10 @@ const OutputFault kOutputFaults[] = {
      "sktax: standard output: cannot write: No space left on device"},
     {"standardOutputFullForTheReport", kFull, "calc in.json", "full", 1,
      "sktax: standard output: cannot write: No space left on device"},
+    {"standardOutputFullForBatchResults", kFull, "batch in.json", "full", 1,
+     "sktax: standard output: cannot write: No space left on device"},
+    {"deviceRefusesTheBatchSummaryAfterItsResults", kFull, "batch in.json --out out.json --summary full", nullptr, 1,
+     "sktax: full: cannot write: No space left on device"},
     // Outputs that name one file, or the input.
     {"efileAndSaveOnOneFile", 0, "calc in.json --efile out.json --save out.json", nullptr, 2,
      "sktax: calc: the outputs out.json and out.json are the same file (see sktax --help)"},
@@ -413,20 +421,36 @@ TEST_F(Outputs, nameOf250CharactersIsWritten)
     EXPECT_EQ(names().size(), 2);
 }
 
-class InterruptedOutputs : public Outputs, public ::testing::WithParamInterface<int> {};
+struct Interruption {
+    const char* name;
+    const char* args;
+    bool reader; // the FIFO has a reader that never reads
+    int signal;  // sent once a temporary file exists; 0: the reader goes away instead
+};
 
-// Stopped while its outputs are on their way (here: waiting for a FIFO's reader), sktax leaves
-// no temporary file and the file it was replacing as it was.
+class InterruptedOutputs : public Outputs, public ::testing::WithParamInterface<Interruption> {};
+
+// Stopped while its outputs are on their way (calc waiting for a FIFO's reader; batch with its
+// summary's temporary file written in pieces while the results fill a FIFO nobody reads),
+// sktax leaves no temporary file and the file it was replacing as it was.
 TEST_P(InterruptedOutputs, leaveNothingBehind)
 {
+    const Interruption& c = GetParam();
     writeFileBytes(path("out.json"), kKept);
+    // Returns whose results are far more than a FIFO holds.
+    QByteArray line = readFileBytes(path("in.json"));
+    line.replace('\n', ' ');
+    writeFileBytes(path("in.jsonl"), (line + '\n').repeated(40));
     ASSERT_EQ(mkfifo(bytes("fifo").constData(), 0600), 0);
+    // Not inherited by sktax, which would then hold a reader of its own.
+    const int reader = c.reader ? open(bytes("fifo").constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    ASSERT_TRUE(!c.reader || reader >= 0);
     SktaxOptions options;
     options.workDir = dir.path();
     options.limits.wallSeconds = 60;
-    const SktaxChild child = startSktax({"calc", "in.json", "--save", "out.json", "--efile", "fifo"}, options);
+    const SktaxChild child = startSktax(QString::fromUtf8(c.args).split(QLatin1Char(' ')), options);
     ASSERT_GT(child.pid, 0);
-    // The temporary file of out.json exists once sktax waits on the FIFO; bounded wait.
+    // The temporary file exists once sktax waits on the FIFO; bounded wait.
     bool waiting = false;
     for (int i = 0; i < 6000 && !waiting; ++i) {
         for (const QString& n : names())
@@ -436,16 +460,141 @@ TEST_P(InterruptedOutputs, leaveNothingBehind)
     }
     ASSERT_TRUE(waiting) << "sktax never got to its outputs";
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    kill(child.pid, GetParam());
+    if (c.signal)
+        kill(child.pid, c.signal);
+    if (reader >= 0)
+        close(reader);
     const SktaxRun r = finishSktax(child);
-    EXPECT_EQ(r.status, -1) << "ended by the signal";
-    EXPECT_EQ(names(), (QStringList{"fifo", "in.json", "out.json"}));
+    EXPECT_EQ(r.status, -1) << "ended by the signal: " << r.err.toStdString();
+    EXPECT_EQ(names().join(' ').toStdString(), "fifo in.json in.jsonl out.json");
     EXPECT_EQ(readFileBytes(path("out.json")), kKept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sktax, InterruptedOutputs, ::testing::Values(SIGINT, SIGTERM),
-                         [](const ::testing::TestParamInfo<int>& row) {
-                             return std::string(row.param == SIGINT ? "interrupt" : "terminate");
-                         });
+// clang-format off
+const Interruption kInterruptions[] = {
+    {"calcInterrupted", "calc in.json --save out.json --efile fifo", false, SIGINT},
+    {"calcTerminated", "calc in.json --save out.json --efile fifo", false, SIGTERM},
+    {"batchInterrupted", "batch in.jsonl --summary out.json --out fifo", true, SIGINT},
+    {"batchTerminated", "batch in.jsonl --summary out.json --out fifo", true, SIGTERM},
+    {"batchHungUp", "batch in.jsonl --summary out.json --out fifo", true, SIGHUP},
+    {"batchLosesItsReader", "batch in.jsonl --summary out.json --out fifo", true, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Sktax, InterruptedOutputs, ::testing::ValuesIn(kInterruptions),
+                         [](const ::testing::TestParamInfo<Interruption>& row) { return std::string(row.param.name); });
+
+// An output streamed in pieces through OutputSet, in this process.
+class StreamedOutput : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    QStringList names() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); }
+    static std::vector<iovec> partsOf(const std::vector<QByteArray>& pieces)
+    {
+        std::vector<iovec> parts;
+        for (const QByteArray& p : pieces)
+            parts.push_back({const_cast<char*>(p.constData()), static_cast<size_t>(p.size())});
+        return parts;
+    }
+    QTemporaryDir dir;
+};
+
+// A new file and a replaced one, each streamed beside a whole output of the same set: nothing
+// shows before the commit, then exactly the bytes written, the replaced file's mode kept.
+TEST_F(StreamedOutput, writtenInPiecesThenCommittedGivesExactlyTheBytes)
+{
+    writeFileBytes(path("old.txt"), kKept);
+    ASSERT_EQ(chmod(QFile::encodeName(path("old.txt")).constData(), 0640), 0);
+    // More parts than one writev takes, some of them empty.
+    std::vector<QByteArray> pieces;
+    for (int i = 0; i < 3000; ++i)
+        pieces.push_back(i % 7 == 0 ? QByteArray() : QByteArray::number(i) + (i % 64 == 63 ? "\n" : ","));
+    QByteArray expected = "head\n";
+    for (const QByteArray& p : pieces)
+        expected += p;
+
+    OutputSet set;
+    QString error;
+    OutputStream* created = nullptr;
+    OutputStream* replaced = nullptr;
+    ASSERT_EQ(set.open(path("new.txt"), &created, &error), OutputStatus::Written) << error.toStdString();
+    ASSERT_EQ(set.open(path("old.txt"), &replaced, &error), OutputStatus::Written) << error.toStdString();
+    ASSERT_EQ(set.add(path("whole.txt"), "whole\n", &error), OutputStatus::Written) << error.toStdString();
+    for (OutputStream* s : {created, replaced}) {
+        ASSERT_TRUE(s->write("head\n", &error)) << error.toStdString();
+        ASSERT_TRUE(s->write(partsOf(pieces), &error)) << error.toStdString();
+    }
+    EXPECT_EQ(readFileBytes(path("old.txt")), kKept);
+    EXPECT_FALSE(QFile::exists(path("new.txt")));
+    EXPECT_FALSE(QFile::exists(path("whole.txt")));
+
+    ASSERT_EQ(set.commit(&error), OutputStatus::Written) << error.toStdString();
+    EXPECT_EQ(readFileBytes(path("new.txt")), expected);
+    EXPECT_EQ(readFileBytes(path("old.txt")), expected);
+    EXPECT_EQ(readFileBytes(path("whole.txt")), "whole\n");
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(path("old.txt")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(names(), (QStringList{"new.txt", "old.txt", "whole.txt"})) << "no temporary left";
+}
+
+class AbandonedOutput : public StreamedOutput, public ::testing::WithParamInterface<bool> {};
+
+// Abandoned, or dropped without a commit: no new file, no temporary, the old file as it was.
+TEST_P(AbandonedOutput, leavesNoFileAndNoTemporary)
+{
+    writeFileBytes(path("old.txt"), kKept);
+    {
+        OutputSet set;
+        QString error;
+        OutputStream* created = nullptr;
+        OutputStream* replaced = nullptr;
+        ASSERT_EQ(set.open(path("new.txt"), &created, &error), OutputStatus::Written) << error.toStdString();
+        ASSERT_EQ(set.open(path("old.txt"), &replaced, &error), OutputStatus::Written) << error.toStdString();
+        ASSERT_EQ(set.add(path("whole.txt"), "whole\n", &error), OutputStatus::Written) << error.toStdString();
+        ASSERT_TRUE(created->write("piece\n", &error));
+        ASSERT_TRUE(replaced->write("piece\n", &error));
+        EXPECT_EQ(names().size(), 4) << "old.txt and three temporary files";
+        if (GetParam()) {
+            set.abandon();
+            EXPECT_EQ(set.commit(&error), OutputStatus::Failed);
+            EXPECT_FALSE(created->write("more\n", &error));
+        }
+    }
+    EXPECT_EQ(names(), QStringList{"old.txt"});
+    EXPECT_EQ(readFileBytes(path("old.txt")), kKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Set, AbandonedOutput, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& row) { return std::string(row.param ? "abandoned" : "dropped"); });
+
+// The second piece goes beyond what the process may write to a file: the write fails with its
+// reason, the set cannot be committed, and the file it was replacing stays as it was.
+TEST_F(StreamedOutput, failureMidwayLeavesTheEarlierFileUntouched)
+{
+    writeFileBytes(path("old.txt"), kKept);
+    OutputSet set;
+    QString error;
+    OutputStream* s = nullptr;
+    ASSERT_EQ(set.open(path("old.txt"), &s, &error), OutputStatus::Written) << error.toStdString();
+    ASSERT_TRUE(s->write(QByteArray(3000, 'a'), &error)) << error.toStdString();
+
+    struct rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit small = {4096, limit.rlim_max};
+    void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool second = s->write(QByteArray(3000, 'b'), &error);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(second);
+    EXPECT_EQ(error.toStdString(), (path("old.txt") + QStringLiteral(": cannot write: File too large")).toStdString());
+    QString again;
+    EXPECT_EQ(set.commit(&again), OutputStatus::Failed);
+    EXPECT_EQ(again, error);
+    EXPECT_EQ(names(), QStringList{"old.txt"}) << "no temporary left";
+    EXPECT_EQ(readFileBytes(path("old.txt")), kKept);
+}
 
 } // namespace
