@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "FormPageBuilder.h"
+#include "LineTable.h"
 #include "ReturnWindow.h"
 
 #include <QApplication>
@@ -25,6 +26,13 @@ int runGui(CommandLine& line)
         return kExitInput;
     ReturnWindow::useQtTranslations();
     QCoreApplication::setApplicationVersion(QStringLiteral(SK_VERSION));
+    // The explanation panel names each line from the module's line table: a module without one
+    // is refused here, as calc and explain refuse it, rather than explained without line numbers.
+    QString tableError;
+    if (!LineTable::read(modulePath(module), &tableError)) {
+        printError(tableError);
+        return kExitInput;
+    }
     ReturnWindow window(modulePath(module));
     if (!file.isEmpty()) {
         QString error;

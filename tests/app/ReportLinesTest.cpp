@@ -245,7 +245,7 @@ const BrokenTable kBrokenTables[] = {
 
 class BrokenLineTable : public ::testing::TestWithParam<BrokenTable> {};
 
-// calc's report and explain need the lines: without them, one line naming the table, exit 1,
+// calc's report, explain and the window need the lines: without them, one line naming the table, exit 1,
 // and nothing printed; calc --json does not read them.
 TEST_P(BrokenLineTable, isRefusedInOneLineNamingTheFile)
 {
@@ -268,6 +268,12 @@ TEST_P(BrokenLineTable, isRefusedInOneLineNamingTheFile)
         EXPECT_TRUE(err.startsWith(QStringLiteral("sktax: %1: %2").arg(table, QLatin1String(c.says)))) << what << ": " << str(err);
         EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << what << ": " << str(err);
     }
+    // The window's explanation panel needs them too: refused before the window opens.
+    const SktaxRun gui = runSktax({QStringLiteral("gui"), example, QStringLiteral("--module"), module}, QString(),
+                                  {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+    EXPECT_EQ(gui.status, 1);
+    EXPECT_TRUE(QString::fromUtf8(gui.err).contains(QStringLiteral("sktax: %1: %2").arg(table, QLatin1String(c.says))))
+        << str(QString::fromUtf8(gui.err));
     const SktaxRun json = runSktax({QStringLiteral("calc"), example, QStringLiteral("--json"), QStringLiteral("--module"), module});
     EXPECT_EQ(json.status, 0) << json.err.toStdString();
 }
