@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -112,7 +114,9 @@ int runCalc(CommandLine& line)
         if (o.explain)
             text = writeJson(withExplanations(resultDocumentJson(doc), doc, *calculation));
         else
-            text = o.json ? writeJson(resultDocumentJson(doc)) : calcReport(*calculation, *lines, o.file).toUtf8();
+            // On a terminal the report fits its 80 columns; elsewhere its lines stay whole.
+            text = o.json ? writeJson(resultDocumentJson(doc))
+                          : calcReport(*calculation, *lines, o.file, ::isatty(STDOUT_FILENO) ? 80 : 0).toUtf8();
         files.push_back({QStringLiteral("-"), text});
     }
     return writeCommandOutputs(files, {o.file});

@@ -32,17 +32,16 @@ int usageError(const QString& command, const QString& what)
 
 namespace {
 
-// `--lang LANGUAGE` at args[i], moving `i` onto the value.
-int readLanguageOption(const CommandLine& line, int& i, LanguageOption& option)
+// `--lang LANGUAGE`, its value `value`.
+int readLanguageOption(const CommandLine& line, const QString& value, LanguageOption& option)
 {
     if (option.given)
         return usageError(line.name, QStringLiteral("--lang given twice"));
-    if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
+    if (value.isEmpty())
         return usageError(line.name, QStringLiteral("--lang needs a language (fr or en)"));
-    const QString language = line.args[++i];
-    if (translationLanguage(language).isEmpty())
-        return usageError(line.name, QStringLiteral("unknown language '%1' (fr or en)").arg(language));
-    option.language = language;
+    if (translationLanguage(value).isEmpty())
+        return usageError(line.name, QStringLiteral("unknown language '%1' (fr or en)").arg(value));
+    option.language = value;
     option.given = true;
     return -1;
 }
@@ -53,31 +52,57 @@ int parseCommandLine(const CommandLine& line, const std::vector<CommandOption>& 
                      const CommandArguments& arguments)
 {
     std::vector<bool> seen(options.size(), false);
+    bool optionsEnded = false;
     for (int i = 0; i < line.args.size(); ++i) {
         const QString& a = line.args[i];
+        if (!optionsEnded && a == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const bool option = !optionsEnded && a.startsWith(QLatin1Char('-')) && a.size() > 1;
+        // `--option=value` is `--option value`.
+        const int equals = option && a.startsWith(QLatin1String("--")) ? a.indexOf(QLatin1Char('=')) : -1;
+        const QString name = equals > 0 ? a.left(equals) : a;
         size_t k = 0;
-        while (k < options.size() && a != QLatin1String(options[k].name))
+        while (option && k < options.size() && name != QLatin1String(options[k].name))
             ++k;
-        if (k < options.size()) {
+        if (option && k < options.size()) {
             const CommandOption& o = options[k];
+            const bool inlineValue = equals > 0;
+            if (std::get_if<bool*>(&o.target) && inlineValue)
+                return usageError(line.name, QStringLiteral("%1 takes no value").arg(name));
+            // The value: after "=", else the next argument.
+            auto value = [&](QString* out) {
+                if (inlineValue) {
+                    *out = a.mid(equals + 1);
+                    return true;
+                }
+                if (i + 1 >= line.args.size())
+                    return false;
+                *out = line.args[++i];
+                return true;
+            };
             if (auto language = std::get_if<LanguageOption*>(&o.target)) {
-                const int status = readLanguageOption(line, i, **language);
+                QString given;
+                value(&given);
+                const int status = readLanguageOption(line, given, **language);
                 if (status >= 0)
                     return status;
                 continue;
             }
             if (seen[k])
-                return usageError(line.name, QStringLiteral("%1 given twice").arg(a));
+                return usageError(line.name, QStringLiteral("%1 given twice").arg(name));
             seen[k] = true;
             if (auto flag = std::get_if<bool*>(&o.target)) {
                 **flag = true;
                 continue;
             }
-            if (i + 1 >= line.args.size() || line.args[i + 1].isEmpty())
-                return usageError(line.name, QStringLiteral("%1 needs %2").arg(a, QLatin1String(o.needs)));
-            *std::get<QString*>(o.target) = line.args[++i];
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(a));
+            QString given;
+            if (!value(&given) || given.isEmpty())
+                return usageError(line.name, QStringLiteral("%1 needs %2").arg(name, QLatin1String(o.needs)));
+            *std::get<QString*>(o.target) = given;
+        } else if (option) {
+            return usageError(line.name, QStringLiteral("unknown option '%1'").arg(name));
         } else if (arguments.all) {
             *arguments.all << a;
         } else if (!arguments.one->isEmpty()) {

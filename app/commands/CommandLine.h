@@ -87,8 +87,9 @@ struct CommandArguments {
     QStringList* all = nullptr;
 };
 
-// Reads the command's arguments in order into `options` and `arguments`. Returns the usage
-// status at the first fault (unknown or repeated option, missing value, extra argument), else -1.
+// Reads the command's arguments in order into `options` and `arguments`: `--option=value` is
+// `--option value`, and after `--` every argument is one. Returns the usage status at the first
+// fault (unknown or repeated option, missing value, a flag given a value, extra argument), else -1.
 int parseCommandLine(const CommandLine& line, const std::vector<CommandOption>& options,
                      const CommandArguments& arguments);
 

@@ -50,8 +50,8 @@ int parseRenderOptions(const CommandLine& line, RenderOptions& o)
                                          QStringLiteral("no return file given"), nullptr});
     if (status >= 0)
         return status;
-    if (o.out.isEmpty())
-        return usageError(line.name, QStringLiteral("no output directory given (--out DIR)"));
+    if (o.out.isEmpty() && o.pdf.isEmpty())
+        return usageError(line.name, QStringLiteral("nothing to write (--out DIR, --pdf FILE or both)"));
     if (!o.paper.isEmpty() && o.paper != QLatin1String("letter") && o.paper != QLatin1String("a4"))
         return usageError(line.name, QStringLiteral("--paper takes letter or a4, not \"%1\"").arg(o.paper));
     return -1;
@@ -120,14 +120,16 @@ int runRender(CommandLine& line)
     const QString wrongOutputs = outputNamesFault({o.pdf}, {o.file});
     if (!wrongOutputs.isEmpty())
         return usageError(line.name, wrongOutputs);
+    // Without --out only the PDF is written.
+    const bool drawn = !o.out.isEmpty();
     const QFileInfo outInfo(o.out);
-    if (outInfo.exists() && !outInfo.isDir()) {
+    if (drawn && outInfo.exists() && !outInfo.isDir()) {
         printError(QStringLiteral("%1: not a directory").arg(o.out));
         return kExitInput;
     }
     const QDir dir(o.out);
-    const QStringList earlier = listedFiles(dir);
-    if (outInfo.exists()) {
+    const QStringList earlier = drawn ? listedFiles(dir) : QStringList();
+    if (drawn && outInfo.exists()) {
         const QString foreign = foreignPicture(dir, earlier);
         if (!foreign.isEmpty()) {
             printError(QStringLiteral("%1: holds page pictures sktax render did not write (%2); render into an "
@@ -154,7 +156,8 @@ int runRender(CommandLine& line)
     std::vector<OutputFile> files;
     std::vector<std::unique_ptr<BaseTaxPage>> pages; // destroyed before the document
     QStringList written;
-    for (const auto& r : doc.returns()) {
+    const std::vector<std::unique_ptr<ReturnDocument::TaxReturn>> noPages;
+    for (const auto& r : drawn ? doc.returns() : noPages) {
         // A coupled return's spouse has files of its own.
         const QString prefix = r.get() == doc.spouse() ? QStringLiteral("spouse-") : QString();
         for (const ReturnDocument::TaxReturn::Form& f : r->forms) {
@@ -182,6 +185,8 @@ int runRender(CommandLine& line)
         }
         files.push_back({o.pdf, pdf});
     }
+    if (!drawn)
+        return writeCommandOutputs(files, {o.file});
     QByteArray list = QByteArray(kFileListHeading) + '\n';
     for (const QString& name : written)
         list += name.toUtf8() + '\n';

@@ -27,12 +27,12 @@ const std::vector<Command>& commands()
          "write next year's starting file: the taxpayer, spouse and dependants, no federal amounts, "
          "and the forms carried into the new year (SK(S11) with an unused amount) converted",
          kCommonOptions},
-        {"render", runRender, "render RETURN.json --out DIR [--pdf FILE] [--paper letter|a4] [--lang fr|en] [--module PATH]",
+        {"render", runRender, "render RETURN.json [--out DIR] [--pdf FILE] [--paper letter|a4] [--lang fr|en] [--module PATH]",
          "calculate the return and draw every page of its forms offscreen to DIR as PNG "
-         "(FORM-PAGE.png, spouse-FORM-PAGE.png for a coupled return's spouse), and with --pdf print the "
-         "return, laid out for paper, into one PDF",
+         "(FORM-PAGE.png, spouse-FORM-PAGE.png for a coupled return's spouse), and/or with --pdf print "
+         "the return, laid out for paper, into one PDF; at least one of --out, --pdf",
          "  --out DIR       the folder the page images are written to\n"
-         "  --pdf FILE      also print the return into one PDF, laid out for paper (- for standard output)\n"
+         "  --pdf FILE      print the return into one PDF, laid out for paper (- for standard output)\n"
          "  --paper letter|a4  the PDF's sheets (default: letter)\n"
          kCommonOptions},
         {"gui", runGui, "gui [RETURN.json] [--lang fr|en] [--module PATH]",
@@ -81,6 +81,10 @@ void printHelp()
                 "are the same in both. ui-dump stays in the pages' own English unless --lang is given.\n"
                 "--lang and --module may also come before the command. sktax COMMAND --help prints\n"
                 "one command's usage and options, as sktax help COMMAND does.\n\n"
+                "An option's value may follow it after = (--lang=fr is --lang fr), and -- ends the\n"
+                "options. - as RETURN.json reads the return from standard input (calc, explain, render,\n"
+                "rollover). On a terminal the report of calc fits 80 columns; elsewhere its lines stay\n"
+                "whole.\n\n"
                 "Exit status: 0 done; 1 the input is wrong, or an output cannot be written (then no\n"
                 "output file was created or replaced); 2 wrong usage; 3 (batch) done, but at least one\n"
                 "return was refused.\n");
@@ -117,12 +121,18 @@ void printCommandHelp(const Command& command)
 
 int main(int argc, char** argv)
 {
-    // The options common to every command may stand before it; the command reads them after its
-    // own arguments, so that given twice they are refused as anywhere else.
+    // The options common to every command may stand before it; the command reads them with its
+    // own, so that given twice they are refused as anywhere else.
     QStringList common;
     int at = 1;
     while (at < argc) {
         const QString a = QString::fromLocal8Bit(argv[at]);
+        // `--lang=fr` is `--lang fr`.
+        if (a.startsWith(QLatin1String("--lang=")) || a.startsWith(QLatin1String("--module="))) {
+            common << a;
+            ++at;
+            continue;
+        }
         if (a != QLatin1String("--lang") && a != QLatin1String("--module"))
             break;
         if (at + 1 >= argc)
@@ -160,15 +170,17 @@ int main(int argc, char** argv)
     const Command* c = findCommand(first);
     if (!c)
         return usageError(QString(), QStringLiteral("unknown command '%1'").arg(first));
-    CommandLine line{argc, argv, first, {}};
+    // The common options go first, so that everything after a `--` stays an argument.
+    CommandLine line{argc, argv, first, common};
+    bool optionsEnded = false;
     for (int i = at + 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
-        if (isHelp(a)) {
+        if (isHelp(a) && !optionsEnded) {
             printCommandHelp(*c);
             return kExitDone;
         }
+        optionsEnded = optionsEnded || a == QLatin1String("--");
         line.args << a;
     }
-    line.args << common;
     return c->run(line);
 }

@@ -4,10 +4,14 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc, QString* error)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
+    // "-" is standard input, read as a file is, up to the same limit.
+    const bool standard = file == QLatin1String("-");
+    QFile in(standard ? QString() : file);
+    if (standard ? !in.open(STDIN_FILENO, QIODevice::ReadOnly) : !in.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("%1: cannot read: %2").arg(file, in.errorString());
         return false;
     }

@@ -5,6 +5,7 @@
 
 class ReturnDocument;
 
-// Reads at most the file limit of `file`, checks it, loads the module at `modulePath` and builds
-// the return. On a fault, answers false with its one line in `error`; nothing is calculated.
+// Reads at most the file limit of `file` ("-": standard input), checks it, loads the module at
+// `modulePath` and builds the return. On a fault, answers false with its one line in `error`;
+// nothing is calculated.
 bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& doc, QString* error);

@@ -55,11 +55,43 @@ QByteArray nameOf(const QByteArray& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-// The path a write to `path` lands on: symbolic links followed, the last one possibly dangling.
-bool followLinks(const QByteArray& path, QByteArray* out, int* error)
+// The process's own descriptor that `path` names (/dev/stdout, /dev/fd/N, /proc/self/fd/N …),
+// or -1. Opening such a path again would start a new offset at 0 and drop append mode; the
+// descriptor itself is written instead.
+int descriptorNamed(const QByteArray& path)
+{
+    if (path == "/dev/stdin")
+        return STDIN_FILENO;
+    if (path == "/dev/stdout")
+        return STDOUT_FILENO;
+    if (path == "/dev/stderr")
+        return STDERR_FILENO;
+    const QByteArray own = "/proc/" + QByteArray::number(static_cast<qlonglong>(::getpid())) + "/fd/";
+    for (const QByteArray& folder : {QByteArray("/dev/fd/"), QByteArray("/proc/self/fd/"),
+                                     QByteArray("/proc/thread-self/fd/"), own}) {
+        if (!path.startsWith(folder))
+            continue;
+        const QByteArray number = path.mid(folder.size());
+        bool ok = false;
+        const int fd = number.toInt(&ok);
+        if (ok && fd >= 0 && number == QByteArray::number(fd))
+            return fd;
+    }
+    return -1;
+}
+
+// The path a write to `path` lands on: symbolic links followed, the last one possibly dangling;
+// or the descriptor of the process that one of the paths on the way names (`*descriptor`).
+bool followLinks(const QByteArray& path, QByteArray* out, int* descriptor, int* error)
 {
     QByteArray at = path;
+    *descriptor = -1;
     for (int hops = 0; hops < 40; ++hops) {
+        *descriptor = descriptorNamed(at);
+        if (*descriptor >= 0) {
+            *out = at;
+            return true;
+        }
         struct stat st;
         if (::lstat(at.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             *out = at;
@@ -81,14 +113,23 @@ bool followLinks(const QByteArray& path, QByteArray* out, int* error)
 // Where the writes to an output's name land, and what is there now.
 struct Landing {
     QByteArray target; // links followed
+    int descriptor = -1; // one of the process's own descriptors, written through
     bool exists = false;
     struct stat st {};
 };
 
 bool land(const QString& name, Landing* l, int* error)
 {
-    if (!followLinks(QFile::encodeName(name), &l->target, error))
+    if (!followLinks(QFile::encodeName(name), &l->target, &l->descriptor, error))
         return false;
+    if (l->descriptor >= 0) {
+        if (::fstat(l->descriptor, &l->st) != 0) {
+            *error = errno;
+            return false;
+        }
+        l->exists = true;
+        return true;
+    }
     l->exists = ::stat(l->target.constData(), &l->st) == 0;
     return true;
 }
@@ -110,7 +151,11 @@ public:
     {
         for (const QString& input : inputs) {
             struct stat st;
-            if (!input.isEmpty() && ::stat(QFile::encodeName(input).constData(), &st) == 0) {
+            // Standard input read as the input is another direction than any output; only a
+            // file behind it is an input file that an output could replace.
+            const bool standard = input == QLatin1String("-");
+            if (standard ? ::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode)
+                         : !input.isEmpty() && ::stat(QFile::encodeName(input).constData(), &st) == 0) {
                 const QByteArray key = fileKey(st.st_dev, st.st_ino);
                 if (!m_inputs.contains(key))
                     m_inputs.insert(key, input);
@@ -130,6 +175,8 @@ public:
         }
         if (!landing)
             return QString();
+        if (landing->descriptor == STDIN_FILENO)
+            return QStringLiteral("the output %1 is standard input").arg(name);
         const std::optional<QByteArray> id = identity(*landing);
         if (!id)
             return QString(); // not writable at all: the write says why
@@ -363,6 +410,7 @@ constexpr int kSyncedOneByOne = 64;
 enum class Destination {
     StandardOutput, // written last, or as a stream goes
     InPlace,        // an existing device or FIFO, written as it is
+    Descriptor,     // one of the process's own descriptors, written at its offset, never closed
     Replaced,       // a temporary file beside the target, renamed over it
 };
 
@@ -402,7 +450,7 @@ namespace {
 void abandonAll(OutputSet::Impl& set, const QString& why)
 {
     for (OutputPlacement& p : set.outputs) {
-        if (p.fd >= 0 && p.destination != Destination::StandardOutput)
+        if (p.fd >= 0 && p.destination != Destination::StandardOutput && p.destination != Destination::Descriptor)
             ::close(p.fd);
         p.fd = -1;
         if (!p.temporary.isEmpty())
@@ -613,6 +661,22 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* erro
     return writeOutputs({{path, bytes}}, {}, error) == OutputStatus::Written;
 }
 
+namespace {
+
+// What the C library holds for the descriptor goes first, so that the bytes keep their order.
+bool flushedBefore(const OutputPlacement& p)
+{
+    if (p.destination == Destination::StandardOutput)
+        return std::fflush(stdout) == 0;
+    if (p.destination != Destination::Descriptor)
+        return true;
+    if (p.fd == STDOUT_FILENO)
+        return std::fflush(stdout) == 0;
+    return p.fd != STDERR_FILENO || std::fflush(stderr) == 0;
+}
+
+} // namespace
+
 bool OutputStream::write(const QByteArray& bytes, QString* error)
 {
     iovec whole = {const_cast<char*>(bytes.constData()), static_cast<size_t>(bytes.size())};
@@ -627,8 +691,7 @@ bool OutputStream::write(std::vector<iovec> parts, QString* error)
         return false;
     }
     int fault = 0;
-    if ((p.destination != Destination::StandardOutput || std::fflush(stdout) == 0)
-        && writeParts(p.fd, parts.data(), parts.size(), &fault))
+    if (flushedBefore(p) && writeParts(p.fd, parts.data(), parts.size(), &fault))
         return true;
     *error = faultOf(p, fault ? fault : errno);
     abandonAll(*p.set, *error);
@@ -682,6 +745,13 @@ OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, Out
         landed = false;
         fault = EISDIR;
     }
+    if (landed && l->descriptor >= 0) {
+        const int flags = ::fcntl(l->descriptor, F_GETFL);
+        if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
+            landed = false;
+            fault = flags < 0 ? errno : EBADF;
+        }
+    }
     if (!landed) {
         *error = cannotWrite(path, fault);
         abandonAll(set, *error);
@@ -693,6 +763,10 @@ OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, Out
     p.streamed = streamed;
     if (standard) {
         p.destination = Destination::StandardOutput;
+    } else if (l->descriptor >= 0) {
+        p.target = l->target;
+        p.destination = Destination::Descriptor;
+        p.fd = l->descriptor;
     } else {
         p.target = l->target;
         p.destination = l->exists && !S_ISREG(l->st.st_mode) ? Destination::InPlace : Destination::Replaced;
@@ -747,6 +821,8 @@ OutputStatus OutputSet::open(const QString& path, OutputStream** stream, QString
     case Destination::StandardOutput:
         p.fd = STDOUT_FILENO;
         break;
+    case Destination::Descriptor:
+        break;
     case Destination::InPlace:
         p.fd = ::open(p.target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         ok = p.fd >= 0;
@@ -787,7 +863,7 @@ OutputStatus OutputSet::commit(QString* error)
 
     // The streams' last bytes on disk, their devices closed.
     for (OutputPlacement& p : outputs) {
-        if (!p.streamed || p.destination == Destination::StandardOutput)
+        if (!p.streamed || p.destination == Destination::StandardOutput || p.destination == Destination::Descriptor)
             continue;
         int fault = 0;
         if (p.destination == Destination::Replaced && ::fsync(p.fd) != 0)
@@ -830,6 +906,13 @@ OutputStatus OutputSet::commit(QString* error)
         p.fd = -1;
         if (!ok)
             return fail(outputs.size(), cannotWrite(p.shown, fault));
+    }
+    for (OutputPlacement& p : outputs) {
+        if (p.streamed || p.destination != Destination::Descriptor)
+            continue;
+        int fault = 0;
+        if (!flushedBefore(p) || !writeBytes(p.fd, p.bytes, &fault))
+            return fail(outputs.size(), cannotWrite(p.shown, fault ? fault : errno));
     }
     // The old files go, and each folder keeps its new names on disk. No file is taken back
     // once one of them is gone.

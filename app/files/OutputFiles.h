@@ -2,6 +2,9 @@
 // The files a command writes, all put in place together or none at all:
 // - "-" names standard output, which is written last, after every file is in place;
 // - an existing path that is not a regular file (a device, a FIFO) is written in place;
+// - a path naming one of the process's own descriptors (/dev/stdout, /dev/stderr, /dev/fd/N,
+//   /proc/self/fd/N, or a link to one) is written through that descriptor, at its offset and in
+//   its append mode, never reopened; standard input's is not an output;
 // - a symbolic link is followed and its target replaced;
 // - any other file is written to a temporary file beside it, synced, and renamed over it,
 //   keeping the mode and, where the process may set it, the owner of the file it replaces.

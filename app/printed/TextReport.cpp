@@ -160,7 +160,26 @@ struct Row {
     QString line, words, code, value, field;
 };
 
-void printRows(QTextStream& out, const std::vector<Row>& rows)
+// `text` broken at spaces into pieces of at most `width` characters (a longer word alone).
+QStringList wrapped(const QString& text, int width)
+{
+    QStringList pieces;
+    QString piece;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!piece.isEmpty() && piece.size() + 1 + word.size() > width) {
+            pieces << piece;
+            piece.clear();
+        }
+        piece += (piece.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!piece.isEmpty() || pieces.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
+// The table's rows; with `width` above 0 the description column is narrowed to fit it and its
+// words wrap under themselves, the line, code and amount on the row's first line.
+void printRows(QTextStream& out, const std::vector<Row>& rows, int width)
 {
     const QString line = tr(kLineColumn), description = tr(kDescriptionColumn), code = tr(kCodeColumn),
                   amount = tr(kAmountColumn);
@@ -170,18 +189,53 @@ void printRows(QTextStream& out, const std::vector<Row>& rows)
         wordsWidth = std::max(wordsWidth, static_cast<int>(r.words.size()));
         valueWidth = std::max(valueWidth, static_cast<int>(r.value.size()));
     }
-    out << QStringLiteral("%1  %2  %3  %4\n")
-               .arg(line, lineWidth)
-               .arg(description, -wordsWidth)
-               .arg(code, codeWidth)
-               .arg(amount, valueWidth);
-    for (const Row& r : rows) {
+    if (width > 0)
+        wordsWidth = std::max(std::min(wordsWidth, width - lineWidth - codeWidth - valueWidth - 6), description.size());
+    auto print = [&](const QString& l, const QString& words, const QString& c, const QString& v) {
+        const QStringList pieces = width > 0 ? wrapped(words, wordsWidth) : QStringList{words};
         out << QStringLiteral("%1  %2  %3  %4\n")
-                   .arg(r.line, lineWidth)
-                   .arg(r.words, -wordsWidth)
-                   .arg(r.code, codeWidth)
-                   .arg(r.value, valueWidth);
+                   .arg(l, lineWidth)
+                   .arg(pieces.first(), -wordsWidth)
+                   .arg(c, codeWidth)
+                   .arg(v, valueWidth);
+        for (int k = 1; k < pieces.size(); ++k)
+            out << QString(lineWidth + 2, QLatin1Char(' ')) << pieces[k] << '\n';
+    };
+    print(line, description, code, amount);
+    for (const Row& r : rows)
+        print(r.line, r.words, r.code, r.value);
+}
+
+// The lines of `text` longer than `width` broken at spaces, each continuation indented as its
+// line is (a "- " item's under its words); an underline is cut to the width.
+QString fitted(const QString& text, int width)
+{
+    QString out;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& l = lines[i];
+        if (i > 0)
+            out += QLatin1Char('\n');
+        if (l.size() <= width) {
+            out += l;
+            continue;
+        }
+        if (l.count(l.at(0)) == l.size()) {
+            out += l.left(width);
+            continue;
+        }
+        int indent = 0;
+        while (indent < l.size() && l.at(indent) == QLatin1Char(' '))
+            ++indent;
+        const int hanging = indent + (l.midRef(indent).startsWith(QLatin1String("- ")) ? 2 : 0);
+        const QStringList pieces = wrapped(l.mid(hanging), width - hanging);
+        for (int k = 0; k < pieces.size(); ++k) {
+            if (k > 0)
+                out += QLatin1Char('\n');
+            out += (k == 0 ? l.left(hanging) : QString(hanging, QLatin1Char(' '))) + pieces[k];
+        }
     }
+    return out;
 }
 
 // Where a line's amount is read: the form's registered field of that name or, for a line the
@@ -214,11 +268,11 @@ std::vector<Row> formRows(const ReturnExplanation& calculation, const FormLines&
 }
 
 void reportForm(QTextStream& out, const ReturnExplanation& calculation, const FormLines& lines,
-                const CTaxData_Form& form, const NumberStyle& style)
+                const CTaxData_Form& form, const NumberStyle& style, int width)
 {
     const QString title = formTitle(lines.key);
     out << '\n' << title << '\n' << QString(title.size(), QLatin1Char('-')) << '\n';
-    printRows(out, formRows(calculation, lines, form, style));
+    printRows(out, formRows(calculation, lines, form, style), width);
 }
 
 // The children chart of SK428, rows that hold anything.
@@ -248,14 +302,14 @@ void reportChildren(QTextStream& out, const CTaxData_Form& sk428, const NumberSt
 }
 
 void reportReturn(QTextStream& out, const ReturnExplanation& calculation, const LineTable& table,
-                  const ReturnDocument::TaxReturn& r, const QString& who, const NumberStyle& style)
+                  const ReturnDocument::TaxReturn& r, const QString& who, const NumberStyle& style, int fit)
 {
     out << '\n' << who << '\n' << QString(who.size(), QLatin1Char('=')) << '\n';
     for (const FormLines& lines : table.forms()) {
         const CTaxData_Form* form = r.form(lines.key);
         if (!form)
             continue;
-        reportForm(out, calculation, lines, *form, style);
+        reportForm(out, calculation, lines, *form, style, fit);
         if (form->formType() == FORM_SK_TAX)
             reportChildren(out, *form, style);
     }
@@ -300,7 +354,7 @@ QStringList reportTexts()
     return texts;
 }
 
-QString calcReport(const ReturnExplanation& calculation, const LineTable& lines, const QString& file)
+QString calcReport(const ReturnExplanation& calculation, const LineTable& lines, const QString& file, int width)
 {
     const ReturnDocument& doc = calculation.document();
     const NumberStyle style = numberStyle();
@@ -308,13 +362,13 @@ QString calcReport(const ReturnExplanation& calculation, const LineTable& lines,
     QTextStream out(&text);
     out << tr(kHeading) << '\n';
     out << tr(kReturnFile).arg(shownText(file)) << '\n';
-    if (doc.returns().empty())
-        return text;
-    reportReturn(out, calculation, lines, doc.taxpayer(), tr(kTaxpayer), style);
-    if (const ReturnDocument::TaxReturn* spouse = doc.spouse())
-        reportReturn(out, calculation, lines, *spouse, tr(kCoupledSpouse), style);
+    if (!doc.returns().empty()) {
+        reportReturn(out, calculation, lines, doc.taxpayer(), tr(kTaxpayer), style, width);
+        if (const ReturnDocument::TaxReturn* spouse = doc.spouse())
+            reportReturn(out, calculation, lines, *spouse, tr(kCoupledSpouse), style, width);
+    }
     out.flush();
-    return text;
+    return width > 0 ? fitted(text, width) : text;
 }
 
 std::vector<ReportedLine> reportedLines(const ReturnExplanation& calculation, const LineTable& lines,

@@ -17,8 +17,10 @@ class ReturnExplanation;
 
 // The report of the calculation `calculation` of its document (a recorded calculation, which
 // names the fields that no list of their form holds, SK428 line 11's), each form with the lines
-// `lines` gives it: the table of the module that made the forms.
-QString calcReport(const ReturnExplanation& calculation, const LineTable& lines, const QString& file);
+// `lines` gives it: the table of the module that made the forms. With `width` above 0 (a terminal)
+// no line is wider than that; 0 leaves every line whole.
+QString calcReport(const ReturnExplanation& calculation, const LineTable& lines, const QString& file,
+                   int width = 0);
 
 // Two decimals with the locale's thousands separators: "12,345.67" and "-0.50" in English,
 // "12 345,67" in French. An amount that rounds to zero has no sign.

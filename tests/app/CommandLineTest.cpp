@@ -85,7 +85,35 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"directoryMissing", {"a", "--out"}, 2, "sktax: cmd: --out needs a directory" + kSee},
         ParseCase{"languageMissing", {"a", "--lang"}, 2, "sktax: cmd: --lang needs a language (fr or en)" + kSee},
         ParseCase{"languageUnknown", {"--lang", "de", "a"}, 2, "sktax: cmd: unknown language 'de' (fr or en)" + kSee},
-        ParseCase{"languageGivenTwice", {"--lang", "en", "--lang", "fr"}, 2, "sktax: cmd: --lang given twice" + kSee}),
+        ParseCase{"languageGivenTwice", {"--lang", "en", "--lang", "fr"}, 2, "sktax: cmd: --lang given twice" + kSee},
+        // --option=value is --option value.
+        ParseCase{"valuesAfterEquals", {"--efile=e.txt", "r.json", "--out=d", "--lang=fr"}, -1, "", "r.json", false,
+                  "e.txt", "d", "fr"},
+        ParseCase{"valueAfterEqualsKeepsItsOwnEquals", {"--efile=a=b", "r.json"}, -1, "", "r.json", false, "a=b"},
+        ParseCase{"valueAfterEqualsMayLookLikeAnOption", {"--efile=--json", "r.json"}, -1, "", "r.json", false,
+                  "--json"},
+        ParseCase{"valueAfterEqualsEmpty", {"--efile=", "r.json"}, 2, "sktax: cmd: --efile needs a file name" + kSee},
+        ParseCase{"languageAfterEqualsEmpty", {"--lang=", "r.json"}, 2,
+                  "sktax: cmd: --lang needs a language (fr or en)" + kSee},
+        ParseCase{"languageAfterEqualsUnknown", {"--lang=de", "r.json"}, 2,
+                  "sktax: cmd: unknown language 'de' (fr or en)" + kSee},
+        ParseCase{"flagTakesNoValue", {"--json=yes", "r.json"}, 2, "sktax: cmd: --json takes no value" + kSee},
+        ParseCase{"equalsFormGivenTwice", {"--efile", "a", "--efile=b", "r.json"}, 2,
+                  "sktax: cmd: --efile given twice" + kSee},
+        ParseCase{"languageEqualsFormGivenTwice", {"--lang=en", "r.json", "--lang", "fr"}, 2,
+                  "sktax: cmd: --lang given twice" + kSee},
+        ParseCase{"unknownOptionWithEqualsIsNamedWithoutItsValue", {"--bogus=1", "r.json"}, 2,
+                  "sktax: cmd: unknown option '--bogus'" + kSee},
+        ParseCase{"singleDashWithEqualsIsNoValueForm", {"-x=1", "r.json"}, 2, "sktax: cmd: unknown option '-x=1'" + kSee},
+        // -- ends the options.
+        ParseCase{"afterDoubleDashAnOptionIsTheArgument", {"--json", "--", "--efile"}, -1, "", "--efile", true},
+        ParseCase{"afterDoubleDashAnEqualsFormIsTheArgument", {"--", "--lang=fr"}, -1, "", "--lang=fr"},
+        ParseCase{"secondDoubleDashIsAnArgument", {"--", "--"}, -1, "", "--"},
+        ParseCase{"optionsBeforeDoubleDashStillRead", {"--efile", "e", "--", "-"}, -1, "", "-", false, "e"},
+        ParseCase{"doubleDashAsAValueIsTheValue", {"--efile", "--", "r.json"}, -1, "", "r.json", false, "--"},
+        ParseCase{"afterDoubleDashASecondArgumentIsStillTooMany", {"a", "--", "b"}, 2,
+                  "sktax: cmd: more than one return file given" + kSee},
+        ParseCase{"doubleDashAloneIsNoArgument", {"--"}, 2, "sktax: cmd: no return file given" + kSee}),
     RowName<ParseCase>());
 
 TEST(ParseCommandLineAll, keepsEveryArgumentInOrderForTheCommandToCheck)
@@ -96,6 +124,17 @@ TEST(ParseCommandLineAll, keepsEveryArgumentInOrderForTheCommandToCheck)
     QString module;
     EXPECT_EQ(parseCommandLine(line, {{"--module", "a file name", &module}}, {nullptr, {}, {}, &all}), -1);
     EXPECT_EQ(all, QStringList({"a", "", "b", "-"}));
+    EXPECT_EQ(module, QStringLiteral("m"));
+}
+
+TEST(ParseCommandLineAll, keepsWhatFollowsADoubleDashAsArguments)
+{
+    int argc = 0;
+    CommandLine line{argc, nullptr, QStringLiteral("cmd"), {"--module=m", "a", "--", "--module", "-", "--x=1"}};
+    QStringList all;
+    QString module;
+    EXPECT_EQ(parseCommandLine(line, {{"--module", "a file name", &module}}, {nullptr, {}, {}, &all}), -1);
+    EXPECT_EQ(all, QStringList({"a", "--module", "-", "--x=1"}));
     EXPECT_EQ(module, QStringLiteral("m"));
 }
 

@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <map>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -596,5 +597,114 @@ TEST_F(StreamedOutput, failureMidwayLeavesTheEarlierFileUntouched)
     EXPECT_EQ(names(), QStringList{"old.txt"}) << "no temporary left";
     EXPECT_EQ(readFileBytes(path("old.txt")), kKept);
 }
+
+// A path naming one of sktax's own descriptors is written through that descriptor, at its offset
+// and in its append mode: what the shell wrote before and after into the same redirection stays.
+struct DescriptorCase {
+    const char* name;
+    const char* command;  // run between "echo BEFORE" and "echo AFTER"; $SKTAX is sktax
+    const char* redirect; // of the group to log: "> log", or ">> log" with log holding "EARLIER"
+    const char* expected; // a run whose standard output is what `command` should add to log
+};
+
+void PrintTo(const DescriptorCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kCalcBoth = "$SKTAX calc in.json --efile - && $SKTAX calc in.json";
+const char* const kSummary = "$SKTAX batch returns --out /dev/null --summary -";
+
+// clang-format off
+const DescriptorCase kDescriptorCases[] = {
+    {"calcEfileOnDevStdoutTruncated", "$SKTAX calc in.json --efile /dev/stdout", "> log", kCalcBoth},
+    {"calcEfileOnDevStdoutAppended", "$SKTAX calc in.json --efile /dev/stdout", ">> log", kCalcBoth},
+    {"calcEfileOnDevFd", "$SKTAX calc in.json --efile /dev/fd/1", "> log", kCalcBoth},
+    {"calcEfileOnProcSelfFdAppended", "$SKTAX calc in.json --efile /proc/self/fd/1", ">> log", kCalcBoth},
+    {"calcEfileThroughALinkToDevStdout", "ln -s /dev/stdout to-stdout && $SKTAX calc in.json --efile to-stdout", "> log",
+     kCalcBoth},
+    {"calcSaveOnDevStderrAppended", "$SKTAX calc in.json --json --save /dev/stderr > /dev/null", ">> log 2>&1",
+     "$SKTAX calc in.json --save -"},
+    {"calcEfileOnAnotherDescriptor", "$SKTAX calc in.json --json --efile /dev/fd/5 5>&1 > /dev/null", ">> log",
+     "$SKTAX calc in.json --efile -"},
+    {"batchSummaryOnDevStdoutTruncated", "$SKTAX batch returns --out /dev/null --summary /dev/stdout", "> log", kSummary},
+    {"batchSummaryOnDevStdoutAppended", "$SKTAX batch returns --out /dev/null --summary /dev/stdout", ">> log", kSummary},
+    {"batchOutOnDevStdoutAppended", "$SKTAX batch returns --out /dev/stdout", ">> log", "$SKTAX batch returns --out -"},
+};
+// clang-format on
+
+class DescriptorOutputs : public Outputs, public ::testing::WithParamInterface<DescriptorCase> {
+protected:
+    SktaxRun shell(const QString& script) const
+    {
+        return runShell(script, dir.path());
+    }
+    void SetUp() override
+    {
+        Outputs::SetUp();
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("returns")));
+        writeFileBytes(path("returns/a.json"), readFileBytes(path("in.json")));
+    }
+};
+
+TEST_P(DescriptorOutputs, keepWhatWasWrittenBeforeAndAfter)
+{
+    const DescriptorCase& c = GetParam();
+    const SktaxRun expected = shell(QString::fromUtf8(c.expected));
+    ASSERT_EQ(expected.status, 0) << expected.err.toStdString();
+    ASSERT_FALSE(expected.out.isEmpty());
+    const bool appended = QByteArray(c.redirect).contains(">>");
+    if (appended)
+        writeFileBytes(path("log"), "EARLIER\n");
+    const SktaxRun r = shell(QStringLiteral("{ echo BEFORE; %1; echo AFTER; } %2")
+                                 .arg(QString::fromUtf8(c.command), QString::fromUtf8(c.redirect)));
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const QByteArray want = (appended ? QByteArray("EARLIER\n") : QByteArray()) + "BEFORE\n" + expected.out + "AFTER\n";
+    const QByteArray got = readFileBytes(path("log"));
+    EXPECT_EQ(got, want) << got.left(400).toStdString();
+    EXPECT_TRUE(names().filter(QStringLiteral(".sktax-")).isEmpty()) << names().join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sktax, DescriptorOutputs, ::testing::ValuesIn(kDescriptorCases),
+                         [](const ::testing::TestParamInfo<DescriptorCase>& row) { return std::string(row.param.name); });
+
+struct DescriptorFault {
+    const char* name;
+    const char* script;
+    int status;
+    const char* error; // standard error, whole
+};
+
+void PrintTo(const DescriptorFault& c, std::ostream* os) { *os << c.name; }
+
+// clang-format off
+const DescriptorFault kDescriptorFaults[] = {
+    {"standardInputIsNoOutput", "$SKTAX calc in.json --efile /dev/stdin --save out.json < in.json", 2,
+     "sktax: calc: the output /dev/stdin is standard input (see sktax --help)\n"},
+    {"descriptorZeroIsNoOutput", "$SKTAX calc in.json --save /dev/fd/0 <> in.json", 2,
+     "sktax: calc: the output /dev/fd/0 is standard input (see sktax --help)\n"},
+    {"descriptorOpenOnlyForReading", "$SKTAX calc in.json --save out.json --efile /dev/fd/4 4< /dev/null", 1,
+     "sktax: /dev/fd/4: cannot write: Bad file descriptor\n"},
+    {"descriptorNotOpen", "$SKTAX calc in.json --save out.json --efile /proc/self/fd/9", 1,
+     "sktax: /proc/self/fd/9: cannot write: Bad file descriptor\n"},
+    {"descriptorOnTheInputFile", "$SKTAX calc in.json --save /dev/stdout >> in.json", 2,
+     "sktax: calc: the output /dev/stdout is the input file in.json (see sktax --help)\n"},
+};
+// clang-format on
+
+class DescriptorFaults : public Outputs, public ::testing::WithParamInterface<DescriptorFault> {};
+
+TEST_P(DescriptorFaults, writeNothing)
+{
+    const DescriptorFault& c = GetParam();
+    const QByteArray input = readFileBytes(path("in.json"));
+    const SktaxRun r = runShell(QString::fromUtf8(c.script), dir.path());
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err.toStdString(), c.error);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.left(200).toStdString();
+    EXPECT_EQ(readFileBytes(path("in.json")), input);
+    EXPECT_EQ(names(), QStringList{"in.json"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sktax, DescriptorFaults, ::testing::ValuesIn(kDescriptorFaults),
+                         [](const ::testing::TestParamInfo<DescriptorFault>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -211,7 +211,7 @@ TEST_P(RenderUsage, isRefusedWithStatus2)
 INSTANTIATE_TEST_SUITE_P(
     Faults, RenderUsage,
     ::testing::Values(RenderUsageCase{"noReturn", {"--out", "x"}, "no return file given"},
-                      RenderUsageCase{"noOut", {"r.json"}, "no output directory given (--out DIR)"},
+                      RenderUsageCase{"neitherOutNorPdf", {"r.json"}, "nothing to write (--out DIR, --pdf FILE or both)"},
                       RenderUsageCase{"outWithoutDirectory", {"r.json", "--out"}, "--out needs a directory"},
                       RenderUsageCase{"pdfWithoutFile", {"r.json", "--out", "x", "--pdf"}, "--pdf needs a file name"},
                       RenderUsageCase{"outTwice", {"r.json", "--out", "x", "--out", "y"}, "--out given twice"},

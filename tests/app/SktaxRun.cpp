@@ -93,14 +93,36 @@ struct ChildCommand {
 
 } // namespace
 
+namespace {
+
+SktaxRun runChild(const ChildCommand& command, const QString& workDir);
+
+} // namespace
+
 SktaxRun runSktax(const QStringList& args, const QString& workDir, const QStringList& environment)
+{
+    return runChild(ChildCommand(args, environment), workDir);
+}
+
+SktaxRun runShell(const QString& script, const QString& workDir, const QStringList& environment)
+{
+    ChildCommand command({}, QStringList(environment) << QStringLiteral("SKTAX=" SK_SKTAX));
+    command.storage = {QByteArrayLiteral("/bin/sh"), QByteArrayLiteral("-c"), script.toUtf8()};
+    command.argv.clear();
+    for (QByteArray& s : command.storage)
+        command.argv.push_back(s.data());
+    command.argv.push_back(nullptr);
+    return runChild(command, workDir);
+}
+
+namespace {
+
+SktaxRun runChild(const ChildCommand& command, const QString& workDir)
 {
     SktaxRun run;
     QTemporaryDir capture;
     const QByteArray outPath = QFile::encodeName(capture.filePath(QStringLiteral("stdout")));
     const QByteArray errPath = QFile::encodeName(capture.filePath(QStringLiteral("stderr")));
-
-    const ChildCommand command(args, environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -125,6 +147,8 @@ SktaxRun runSktax(const QStringList& args, const QString& workDir, const QString
     run.err = readFileBytes(QFile::decodeName(errPath));
     return run;
 }
+
+} // namespace
 
 SktaxChild startSktax(const QStringList& args, const SktaxOptions& options)
 {

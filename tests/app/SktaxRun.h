@@ -17,6 +17,11 @@ struct SktaxRun {
 SktaxRun runSktax(const QStringList& args, const QString& workDir = QString(),
                   const QStringList& environment = QStringList());
 
+// Runs `script` with /bin/sh -c as runSktax runs sktax, the built sktax's path in $SKTAX: for
+// runs that need the shell's redirections and pipes.
+SktaxRun runShell(const QString& script, const QString& workDir = QString(),
+                  const QStringList& environment = QStringList());
+
 // How a run is bounded and wired, for runs that touch devices, FIFOs or huge inputs: a
 // regression then fails the run instead of hanging or exhausting the machine.
 struct SktaxLimits {
