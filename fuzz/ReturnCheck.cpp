@@ -142,6 +142,7 @@ std::string checkReturnBytes(const char* data, std::size_t size, const QString& 
     JsonSyntaxError syntax;
     if (!readJson(shown, &reread, &syntax))
         return "the result document does not read back: " + str(syntax.message);
+    const QByteArray shownCalculation = writeJson(resultDocumentJson(doc, false));
 
     // The saved return is a return file that gives the same return again, unless the return
     // is refused for an amount beyond the file's limit, and then the saved return would be
@@ -167,7 +168,14 @@ std::string checkReturnBytes(const char* data, std::size_t size, const QString& 
     if (!beyond.isEmpty())
         return "refused for an amount beyond the limit, but the saved return loads: " + str(beyond);
     second.recalculate();
-    if (writeJson(resultDocumentJson(second)) != shown)
+    if (writeJson(resultDocumentJson(second, false)) != shownCalculation)
         return "the saved return calculates differently";
+    // Its values are the calculation's own: nothing in it is replaced.
+    for (const auto& r : second.returns()) {
+        for (const Notice& n : r->notices) {
+            if (n.kind == Notice::Kind::Replaced)
+                return "the saved return has an entry the calculation replaces: " + str(noticeText(n));
+        }
+    }
     return {};
 }

@@ -12,7 +12,7 @@ packages=(
   xvfb xauth qttranslations5-l10n
   poppler-utils
   lintian desktop-file-utils shared-mime-info man-db
-  python3-dev python3-pybind11 python3-pytest
+  python3-dev python3-pybind11 python3-pytest python3-jsonschema
 )
 
 missing=()

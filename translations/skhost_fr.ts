@@ -66,6 +66,73 @@
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>Notices</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>%1 %2: entered %3, now %4 — %5</source>
+        <translation>%1 %2 : inscrit %3, maintenant %4 — %5</translation>
+    </message>
+    <message>
+        <source>%1 line %2: entered %3, now %4 — %5</source>
+        <translation>%1 ligne %2 : inscrit %3, maintenant %4 — %5</translation>
+    </message>
+    <message>
+        <source>Form RC360</source>
+        <translation>le formulaire RC360</translation>
+    </message>
+    <message>
+        <source>Form SK428</source>
+        <translation>le formulaire SK428</translation>
+    </message>
+    <message>
+        <source>Form T1237</source>
+        <translation>le formulaire T1237</translation>
+    </message>
+    <message>
+        <source>Form T1284</source>
+        <translation>le formulaire T1284</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S11)</source>
+        <translation>l&apos;annexe SK(S11)</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2)</source>
+        <translation>l&apos;annexe SK(S2)</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2) with federal Schedule 2 would lower the household&apos;s Saskatchewan tax by %1: the spouse&apos;s unused amounts would be transferred</source>
+        <translation>L&apos;annexe SK(S2) avec l&apos;annexe 2 fédérale réduirait l&apos;impôt de la Saskatchewan du ménage de %1 : les montants inutilisés de l&apos;époux ou du conjoint de fait seraient transférés</translation>
+    </message>
+    <message>
+        <source>federal.%1 %2 is above the 2020 maximum of %3</source>
+        <translation>federal.%1 %2 dépasse le maximum de 2020, %3</translation>
+    </message>
+    <message>
+        <source>federal.%1 %2 is negative: a federal return&apos;s line %3 cannot be</source>
+        <translation>federal.%1 %2 est négatif : la ligne %3 d&apos;une déclaration fédérale ne peut pas l&apos;être</translation>
+    </message>
+    <message>
+        <source>federal.taxableIncome %1 is above federal.netIncome %2: taxable income (line 26000) is net income (line 23600) less deductions</source>
+        <translation>federal.taxableIncome %1 dépasse federal.netIncome %2 : le revenu imposable (ligne 26000) est le revenu net (ligne 23600) moins des déductions</translation>
+    </message>
+    <message>
+        <source>it is taken from %1</source>
+        <translation>sa source : %1</translation>
+    </message>
+    <message>
+        <source>the calculation sets it</source>
+        <translation>le calcul le détermine</translation>
+    </message>
+    <message>
+        <source>at most %1 in 2020</source>
+        <translation>au plus %1 en 2020</translation>
+    </message>
+</context>
+<context>
     <name>PpgWizardPage</name>
     <message>
         <source>Dependant</source>

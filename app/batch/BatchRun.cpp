@@ -1,5 +1,7 @@
 #include "BatchRun.h"
 
+#include "Cents.h"
+
 bool ReturnCalculator::calculate(const QByteArray& text, InputError* fault)
 {
     ReturnInput input;
@@ -81,14 +83,24 @@ int defaultJobs()
 
 namespace {
 
-// A field of the return's SK428 as the result document prints it; empty when there is none.
-QByteArray sk428Number(const ReturnDocument::TaxReturn& r, const char* name)
+// A field of the return's SK428 to the cent; empty when there is none.
+QByteArray sk428Amount(const ReturnDocument::TaxReturn& r, const char* name)
 {
     const CTaxData_Form* form = r.form(QStringLiteral("SK428"));
     const CField* f = form ? form->findField(QLatin1String(name)) : nullptr;
     const auto n = f ? fieldNumber(*f) : std::nullopt;
-    return n ? formatJsonNumber(*n) : QByteArray();
+    return n ? centText(*n) : QByteArray();
 }
+
+// The columns after `id`, in their order. Each cell but the last is followed by a comma.
+constexpr const char* kSummaryColumns[] = {
+    "taxable_income", "line8", "line53", "line80", "provincial_tax", "messages",
+    // The federal return's lines: empty while no federal return is calculated.
+    "line42000", "line48400", "line48500",
+    "notices",
+    "error",
+};
+constexpr int kSummaryCells = int(sizeof kSummaryColumns / sizeof kSummaryColumns[0]);
 
 } // namespace
 
@@ -103,20 +115,31 @@ QByteArray csvField(const QByteArray& text)
 
 QByteArray summaryHeader()
 {
-    return QByteArrayLiteral("id,taxable_income,line8,line53,line80,provincial_tax,messages\r\n");
+    QByteArray header = QByteArrayLiteral("id");
+    for (const char* column : kSummaryColumns)
+        header.append(',').append(column);
+    return header + "\r\n";
 }
 
 QByteArray summaryCells(const ReturnDocument& doc)
 {
     if (doc.returns().empty())
-        return QByteArrayLiteral(",,,,,");
+        return QByteArray(kSummaryCells - 1, ',');
     const ReturnDocument::TaxReturn& r = doc.taxpayer();
     QByteArray row;
-    row += sk428Number(r, "fld_t1_260") + ',';
-    row += sk428Number(r, "fld_tax_inc_tax") + ',';
-    row += sk428Number(r, "fld_6150") + ',';
-    row += sk428Number(r, "fld_SK_tax") + ',';
-    row += formatJsonNumber(r.t1->provincialTax) + ',';
+    row += sk428Amount(r, "fld_t1_260") + ',';
+    row += sk428Amount(r, "fld_tax_inc_tax") + ',';
+    row += sk428Amount(r, "fld_6150") + ',';
+    row += sk428Amount(r, "fld_SK_tax") + ',';
+    row += centText(r.t1->provincialTax) + ',';
     row += QByteArray::number(static_cast<qlonglong>(r.messages.size()));
+    row += ",,,,"; // lines 42000, 48400, 48500
+    row += QByteArray::number(static_cast<qlonglong>(r.notices.size()));
+    row += ','; // no error
     return row;
+}
+
+QByteArray refusedSummaryCells(const QString& reason)
+{
+    return QByteArray(kSummaryCells - 1, ',') + csvField(reason.toUtf8());
 }

@@ -61,9 +61,12 @@ private:
 int defaultJobs();
 
 // The taxpayer's row of the summary, after `id`: taxable income, lines 8, 53 and 80, the
-// provincial tax sent to the federal return and the number of messages, as the result document
-// prints them (RFC 4180 fields, no line end).
+// provincial tax sent to the federal return, the number of messages, the federal return's
+// lines 42000, 48400 and 48500 and the empty error, amounts to the cent as the report rounds
+// them (RFC 4180 fields, no line end).
 QByteArray summaryCells(const ReturnDocument& doc);
+// The row of a refused return after `id`: its cells empty but the error, its one-line reason.
+QByteArray refusedSummaryCells(const QString& reason);
 // The header row of the summary, with its line end.
 QByteArray summaryHeader();
 // A CSV field: quoted when it holds a comma, a quote or a line break.

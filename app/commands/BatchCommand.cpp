@@ -26,6 +26,8 @@ namespace {
 // previous group is written and the next one read, few enough to keep memory flat.
 constexpr size_t kReturnsPerWorker = 64;
 constexpr int kMaxJobs = 1024;
+// Refusals told on standard error at the end; the rest are counted (all are in the results).
+constexpr int kToldRefusals = 5;
 
 QString systemError()
 {
@@ -188,6 +190,7 @@ private:
 struct Job {
     ReturnSource::Return in;
     bool refused = false;
+    QString reason;     // a refused return's one-line message
     QByteArray line;    // the output line, with its line end
     QByteArray summary; // the summary row, with its line end
     QByteArray efile;   // with --efile-dir, a calculated return's e-file lines
@@ -331,6 +334,7 @@ int runBatch(CommandLine& line)
         InputError fault;
         if (readFault.isEmpty() && calc.calculate(job.in.text, &fault)) {
             job.refused = false;
+            job.reason.clear();
             job.line.append("{\"id\":").append(job.in.id).append(",\"result\":");
             appendResultDocumentCompact(calc.document(), &job.line);
             job.line.append("}\n");
@@ -341,11 +345,11 @@ int runBatch(CommandLine& line)
             }
         } else {
             job.refused = true;
-            const QString message = readFault.isEmpty() ? QStringLiteral("%1: %2").arg(job.in.where, fault.describe()) : readFault;
+            job.reason = readFault.isEmpty() ? QStringLiteral("%1: %2").arg(job.in.where, fault.describe()) : readFault;
             job.line.append("{\"id\":").append(job.in.id).append(",\"error\":");
-            appendJsonCompact(JsonValue::string(message), &job.line);
+            appendJsonCompact(JsonValue::string(job.reason), &job.line);
             job.line.append("}\n");
-            job.summary.append(job.in.csvId).append(",,,,,,\r\n");
+            job.summary.append(job.in.csvId).append(',').append(refusedSummaryCells(job.reason)).append("\r\n");
         }
         if (!job.in.file.isEmpty())
             job.in.text = QByteArray(); // a folder's file, read here, is not kept
@@ -367,7 +371,8 @@ int runBatch(CommandLine& line)
 
     Progress progress(::isatty(STDERR_FILENO) == 1);
     qint64 done = 0;
-    bool refused = false;
+    qint64 refused = 0;
+    QStringList toldRefusals;
     QString fault;
     const QDir efileDir(o.efileDir);
     auto writeGroup = [&](const std::vector<Job>& group, size_t count) {
@@ -376,7 +381,8 @@ int runBatch(CommandLine& line)
         rows.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const Job& job = group[i];
-            refused = refused || job.refused;
+            if (job.refused && ++refused <= kToldRefusals)
+                toldRefusals << job.reason;
             lines.push_back({const_cast<char*>(job.line.constData()), static_cast<size_t>(job.line.size())});
             rows.push_back({const_cast<char*>(job.summary.constData()), static_cast<size_t>(job.summary.size())});
         }
@@ -430,5 +436,12 @@ int runBatch(CommandLine& line)
         status = outputs.commit(&fault);
     if (status != OutputStatus::Written)
         return outputFault(status, fault);
-    return refused ? kExitRefused : kExitDone;
+    if (refused == 0)
+        return kExitDone;
+    printError(QStringLiteral("%1 of %2 returns refused").arg(refused).arg(done));
+    for (const QString& reason : toldRefusals)
+        printError(reason);
+    if (refused > kToldRefusals)
+        printError(QStringLiteral("\u2026 and %1 more").arg(refused - kToldRefusals));
+    return kExitRefused;
 }

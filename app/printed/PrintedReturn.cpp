@@ -669,6 +669,12 @@ bool printReturn(ReturnDocument& doc, QPagedPaintDevice& device, QString* error)
         const QString person = spouse ? tr(kWords[kSpouse]) : tr(kWords[kTaxpayer]);
         for (const ReturnDocument::TaxReturn::Form& f : r->forms)
             formBlocks(*f.data, f.key, person, locale, blocks);
+        // The program's warnings about the input, after the person's last form.
+        if (!r->notices.empty()) {
+            blocks.push_back(Block{Block::Heading, {}, noticesHeading(), {}, {}, {}, {}, {}, false, {}, {}});
+            for (const Notice& n : r->notices)
+                blocks.push_back(Block{Block::Note, {}, noticeText(n), {}, {}, {}, {}, {}, false, {}, {}});
+        }
     }
     if (blocks.empty()) {
         if (error)

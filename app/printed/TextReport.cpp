@@ -330,6 +330,12 @@ void reportReturn(QTextStream& out, const ReturnExplanation& calculation, const 
     // The module's messages are shown as the module gives them.
     for (const CString& m : r.messages)
         out << "  - " << shownText(m) << '\n';
+    // The program's own warnings about the input, only when there are some.
+    if (!r.notices.empty()) {
+        out << '\n' << noticesHeading() << '\n';
+        for (const Notice& n : r.notices)
+            out << "  - " << shownText(noticeText(n)) << '\n';
+    }
 }
 
 } // namespace

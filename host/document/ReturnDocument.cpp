@@ -1,6 +1,11 @@
 #include "ReturnDocument.h"
 
+#include "Explanation.h"
+#include "FederalFigures2020.h"
+#include "ModulePath.h"
+
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -8,9 +13,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
+#include <mutex>
 
 CTaxData_Form* ReturnDocument::TaxReturn::form(const QString& key) const
 {
@@ -46,6 +54,12 @@ void ReturnDocument::release()
         r->manager = nullptr;
     }
     m_returns.clear();
+}
+
+void ReturnDocument::useModuleOf(const ReturnDocument& other)
+{
+    m_module = other.m_module;
+    m_getTaxManager = other.m_getTaxManager;
 }
 
 bool ReturnDocument::loadModule(const QString& path, QString* error)
@@ -259,6 +273,12 @@ void ReturnDocument::recalculate()
 {
     if (m_returns.empty())
         return;
+    for (auto& r : m_returns) {
+        if (r->calculated.empty())
+            readEntered(*r);
+        else
+            takeEdits(*r);
+    }
     calculatePasses();
     calculateChecksAndEfile();
     refreshPages();
@@ -338,6 +358,272 @@ void ReturnDocument::calculateChecksAndEfile()
         r->provincialBlock = TaxData_ProvincialBlock();
         r->manager->copyProvAmountsToFed(&r->provincialBlock, 0, 0, 0);
     }
+    findNotices();
+}
+
+namespace {
+
+// The forms' line numbers by form type and field, from the line table beside the module; read
+// once per module file.
+using LineNumbers = std::map<int, std::map<QString, QString>>;
+
+const LineNumbers& lineNumbers(const CProvincialTaxManager* manager)
+{
+    static std::mutex lock;
+    static std::map<QString, LineNumbers> tables;
+    const QString module = manager ? loadedModuleFile(&typeid(*manager)) : QString();
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto found = tables.find(module);
+    if (found != tables.end())
+        return found->second;
+    LineNumbers& table = tables[module];
+    QFile file(lineTablePath(module));
+    if (module.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return table;
+    const QJsonArray forms = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("forms")).toArray();
+    for (const QJsonValue& f : forms) {
+        auto& lines = table[f.toObject().value(QStringLiteral("formType")).toInt()];
+        for (const QJsonValue& l : f.toObject().value(QStringLiteral("lines")).toArray()) {
+            const QString field = l.toObject().value(QStringLiteral("field")).toString();
+            const QString line = l.toObject().value(QStringLiteral("line")).toString();
+            if (!line.isEmpty() && !lines.count(field))
+                lines[field] = line;
+        }
+    }
+    return table;
+}
+
+// The entered value of a number, a whole number or a flag; nothing for a text or a date.
+std::optional<double> enteredNumber(const JsonValue& v)
+{
+    if (v.isNumber())
+        return v.toNumber();
+    if (v.isBool())
+        return v.toBool() ? 1.0 : 0.0;
+    return std::nullopt;
+}
+
+struct Replaced {
+    ReturnDocument::TaxReturn* r;
+    const CTaxData_Form* form;
+    const CField* field;
+    Notice notice;
+};
+
+} // namespace
+
+void ReturnDocument::readEntered(TaxReturn& r)
+{
+    r.entered.clear();
+    for (const auto& entered : r.input.forms) {
+        const CTaxData_Form* form = r.form(entered.first);
+        if (!form || !entered.second.isObject())
+            continue;
+        const auto add = [&](const CField* field, const JsonValue& value, const QString& name) {
+            if (const auto v = enteredNumber(value); v && field)
+                r.entered.push_back({entered.first, name, field, *v});
+        };
+        for (const JsonValue::Member& m : entered.second.members()) {
+            if (!m.second.isObject()) {
+                add(form->findField(m.first), m.second, m.first);
+                continue;
+            }
+            for (const CWSBaseData* ws : form->worksheetList()) {
+                if (ws->name() != m.first)
+                    continue;
+                for (const JsonValue::Member& w : m.second.members())
+                    add(ws->field(w.first), w.second, m.first + QLatin1Char('/') + w.first);
+            }
+        }
+    }
+}
+
+void ReturnDocument::takeEdits(TaxReturn& r)
+{
+    for (const TaxReturn::Entered& c : r.calculated) {
+        const auto now = fieldNumber(*c.field);
+        if (!now || *now == c.value)
+            continue;
+        const auto same = std::find_if(r.entered.begin(), r.entered.end(),
+                                       [&](const TaxReturn::Entered& e) { return e.field == c.field; });
+        if (same != r.entered.end())
+            same->value = *now;
+        else
+            r.entered.push_back({c.form, c.name, c.field, *now});
+    }
+}
+
+void ReturnDocument::keepCalculated(TaxReturn& r)
+{
+    if (r.calculated.empty()) {
+        for (const TaxReturn::Form& f : r.forms) {
+            for (const CField* field : f.data->fieldList())
+                r.calculated.push_back({f.key, field->name(), field, 0});
+            for (const CWSBaseData* ws : f.data->worksheetList()) {
+                for (const CField* field : ws->fields())
+                    r.calculated.push_back({f.key, ws->name() + QLatin1Char('/') + field->name(), field, 0});
+            }
+        }
+    }
+    for (TaxReturn::Entered& c : r.calculated)
+        c.value = fieldNumber(*c.field).value_or(0);
+}
+
+void ReturnDocument::findNotices()
+{
+    std::vector<Replaced> replaced;
+    for (auto& own : m_returns) {
+        TaxReturn& r = *own;
+        r.notices.clear();
+        const auto& lines = lineNumbers(r.manager);
+        for (const TaxReturn::Entered& e : r.entered) {
+            const auto now = fieldNumber(*e.field);
+            if (!now || std::fabs(e.value - *now) < 0.005)
+                continue;
+            Notice n;
+            n.form = e.form;
+            n.field = e.name;
+            const CTaxData_Form* form = r.form(e.form);
+            if (const auto formLines = lines.find(form->formType()); formLines != lines.end()) {
+                const auto line = formLines->second.find(e.name);
+                if (line != formLines->second.end())
+                    n.line = line->second;
+            }
+            n.whole = e.field->kind() == CField::Kind::Int || e.field->kind() == CField::Kind::Bool;
+            n.entered = e.value;
+            n.now = *now;
+            replaced.push_back({&r, form, e.field, n});
+        }
+    }
+    if (!replaced.empty()) {
+        // Where each replaced entry is taken from, as the calculation says when it records: run
+        // again, only for a return that has such an entry, giving the same amounts.
+        explain::Recorder recorder;
+        {
+            const explain::Recording recording(recorder);
+            calculatePasses();
+        }
+        const auto formKeyOf = [](const TaxReturn& r, const void* source) -> QString {
+            for (const TaxReturn::Form& f : r.forms) {
+                for (const CField* field : f.data->fieldList()) {
+                    if (field == source)
+                        return f.key;
+                }
+                for (const CWSBaseData* ws : f.data->worksheetList()) {
+                    if (ws == source)
+                        return f.key;
+                    for (const CField* field : ws->fields()) {
+                        if (field == source)
+                            return f.key;
+                    }
+                }
+            }
+            return QString();
+        };
+        for (Replaced& x : replaced) {
+            const explain::Entry* e = recorder.find(x.field);
+            if (!e)
+                continue;
+            for (const explain::Term& t : e->terms) {
+                if (t.kind == explain::Term::Kind::Federal && t.name) {
+                    x.notice.source = QStringLiteral("federal.") + QLatin1String(t.name);
+                    break;
+                }
+                if (t.kind == explain::Term::Kind::Field || t.kind == explain::Term::Kind::Worksheet) {
+                    const QString key = formKeyOf(*x.r, t.source);
+                    if (!key.isEmpty() && key != x.notice.form) {
+                        x.notice.source = key;
+                        break;
+                    }
+                }
+            }
+            if (!x.notice.source.isEmpty())
+                continue;
+            // An entry kept up to a limit of the year: the limit is the reason.
+            if (x.notice.now < x.notice.entered) {
+                for (const explain::Term& t : e->terms) {
+                    if (t.kind == explain::Term::Kind::Figure && std::fabs(t.value - x.notice.now) < 0.005) {
+                        x.notice.limit = t.value;
+                        break;
+                    }
+                }
+                if (x.notice.limit != 0)
+                    continue;
+            }
+            // A rule that names another form takes the amount from it even when the return has not
+            // that form (the amount is then nil).
+            const QString rule = QLatin1String(e->rule);
+            static const std::pair<const char*, const char*> named[] = {
+                {"SK(S11)", "SK_S11"}, {"SK(S2)", "SK_S2"}, {"RC360", "RC360"}, {"T1237", "T1237"}, {"T1284", "T1284"}};
+            for (const auto& n : named) {
+                if (rule.contains(QLatin1String(n.first)) && x.notice.form != QLatin1String(n.second)) {
+                    x.notice.source = QLatin1String(n.second);
+                    break;
+                }
+            }
+        }
+        for (Replaced& x : replaced)
+            x.r->notices.push_back(std::move(x.notice));
+    }
+    for (auto& r : m_returns)
+        keepCalculated(*r);
+    if (isCoupled() && m_trySchedule2)
+        findSchedule2Notices();
+    for (auto& own : m_returns) {
+        TaxReturn& r = *own;
+        const FederalInput& f = r.input.federal;
+        if (f.taxableIncome > f.netIncome + 0.005) {
+            Notice n;
+            n.kind = Notice::Kind::TaxableAboveNet;
+            n.key = QStringLiteral("taxableIncome");
+            n.entered = f.taxableIncome;
+            n.limit = f.netIncome;
+            r.notices.push_back(n);
+        }
+        const auto aboveMaximum = [&](const QString& key, double amount, double maximum) {
+            if (amount <= maximum + 0.005)
+                return;
+            Notice n;
+            n.kind = Notice::Kind::AboveMaximum;
+            n.key = key;
+            n.entered = amount;
+            n.limit = maximum;
+            r.notices.push_back(n);
+        };
+        // One maximum for the base contributions of employment and self-employment together.
+        QStringList cpp;
+        if (f.cppEmployment != 0 || (f.cppRc269 == 0 && f.cppSelfEmployment == 0))
+            cpp << QStringLiteral("cppEmployment");
+        if (f.cppRc269 != 0)
+            cpp << QStringLiteral("cppRc269");
+        if (f.cppSelfEmployment != 0)
+            cpp << QStringLiteral("cppSelfEmployment");
+        aboveMaximum(cpp.join(QStringLiteral(" + federal.")), f.cppEmployment + f.cppRc269 + f.cppSelfEmployment,
+                     fed2020::kBaseCppMaximum);
+        aboveMaximum(QStringLiteral("ei"), f.ei, fed2020::kEiPremiumMaximum);
+        aboveMaximum(QStringLiteral("eiSelfEmployment"), f.eiSelfEmployment, fed2020::kEiPremiumMaximum);
+        const ReturnSection* federal = findReturnSection(QStringLiteral("federal"));
+        for (const char* name : nonNegativeFederalKeys()) {
+            for (const ReturnKey& k : federal->keys) {
+                if (qstrcmp(k.name, name) != 0)
+                    continue;
+                const ReturnEntry entry = k.entry(r.input, 0);
+                double v = 0;
+                if (const auto* d = std::get_if<double*>(&entry); d && *d)
+                    v = **d;
+                else if (const auto* o = std::get_if<std::optional<double>*>(&entry); o && *o && **o)
+                    v = ***o;
+                if (v < 0) {
+                    Notice n;
+                    n.kind = Notice::Kind::Negative;
+                    n.key = QLatin1String(name);
+                    n.line = QLatin1String(k.line);
+                    n.entered = v;
+                    r.notices.push_back(n);
+                }
+            }
+        }
+    }
 }
 
 namespace {
@@ -354,6 +640,53 @@ std::optional<double> amountBeyond(const CField& field)
 }
 
 } // namespace
+
+namespace {
+
+// The Saskatchewan tax of both returns of a household, SK428 line 80.
+double householdTax(const ReturnDocument& doc)
+{
+    double tax = 0;
+    for (const auto& r : doc.returns()) {
+        const CTaxData_Form* sk428 = r->form(QStringLiteral("SK428"));
+        const CField* f = sk428 ? sk428->findField(QStringLiteral("fld_SK_tax")) : nullptr;
+        if (const auto n = f ? fieldNumber(*f) : std::nullopt)
+            tax += *n;
+    }
+    return tax;
+}
+
+} // namespace
+
+void ReturnDocument::findSchedule2Notices()
+{
+    const double tax = householdTax(*this);
+    for (size_t i = 0; i < m_returns.size(); ++i) {
+        if (formOfType(*m_returns[i], FORM_SK_SCH2))
+            continue;
+        // The household again, on a copy, with Schedule SK(S2) and federal Schedule 2 on this return.
+        ReturnInput inputs[2] = {m_returns[0]->input, m_returns[1]->input};
+        ReturnInput& with = inputs[i];
+        with.forms.emplace_back(QStringLiteral("SK_S2"), JsonValue::object());
+        if (!with.federal.schedule2)
+            with.federal.schedule2.emplace();
+        inputs[0].coupled = std::make_shared<ReturnInput>(inputs[1]);
+        ReturnDocument copy;
+        copy.useModuleOf(*this);
+        copy.m_trySchedule2 = false;
+        InputError error;
+        if (!copy.build(inputs[0], &error))
+            continue;
+        copy.calculatePasses();
+        const double saved = tax - householdTax(copy);
+        if (saved < 0.005)
+            continue;
+        Notice n;
+        n.kind = Notice::Kind::Schedule2;
+        n.entered = saved;
+        m_returns[i]->notices.push_back(n);
+    }
+}
 
 std::optional<ReturnDocument::AmountBeyondLimit> ReturnDocument::firstAmountBeyondLimit() const
 {
@@ -503,7 +836,7 @@ void efileValue(int code, const NetfileValue& v, Out& out)
 }
 
 template <class Out>
-void returnResult(const ReturnDocument::TaxReturn& r, Out& out)
+void returnResult(const ReturnDocument::TaxReturn& r, bool withNotices, Out& out)
 {
     out.beginObject();
     out.key(QStringLiteral("forms"));
@@ -518,6 +851,13 @@ void returnResult(const ReturnDocument::TaxReturn& r, Out& out)
     for (const CString& m : r.messages)
         out.string(m);
     out.endArray();
+    if (withNotices) {
+        out.key(QStringLiteral("notices"));
+        out.beginArray();
+        for (const Notice& n : r.notices)
+            out.string(noticeText(n));
+        out.endArray();
+    }
     out.key(QStringLiteral("efile"));
     out.beginObject();
     out.key(QStringLiteral("text"));
@@ -546,15 +886,15 @@ void returnResult(const ReturnDocument::TaxReturn& r, Out& out)
 }
 
 template <class Out>
-void resultDocument(const ReturnDocument& doc, Out& out)
+void resultDocument(const ReturnDocument& doc, bool withNotices, Out& out)
 {
     out.beginObject();
     if (!doc.returns().empty()) {
         out.key(QStringLiteral("taxpayer"));
-        returnResult(doc.taxpayer(), out);
+        returnResult(doc.taxpayer(), withNotices, out);
         if (const ReturnDocument::TaxReturn* spouse = doc.spouse()) {
             out.key(QStringLiteral("spouse"));
-            returnResult(*spouse, out);
+            returnResult(*spouse, withNotices, out);
         }
     }
     out.endObject();
@@ -592,17 +932,17 @@ JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults)
     return tree.take();
 }
 
-JsonValue resultDocumentJson(const ReturnDocument& doc)
+JsonValue resultDocumentJson(const ReturnDocument& doc, bool withNotices)
 {
     JsonTreeBuilder tree;
-    resultDocument(doc, tree);
+    resultDocument(doc, withNotices, tree);
     return tree.take();
 }
 
 void appendResultDocumentCompact(const ReturnDocument& doc, QByteArray* out)
 {
     JsonStream stream(out, false);
-    resultDocument(doc, stream);
+    resultDocument(doc, true, stream);
 }
 
 JsonValue savedReturnJson(const ReturnDocument& doc)

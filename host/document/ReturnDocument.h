@@ -3,6 +3,7 @@
 // provincial module, builds each return's manager, federal objects and provincial forms from a
 // return file, and runs the calculation, the checks and the e-file in the host's order.
 
+#include "Notices.h"
 #include "ReturnFile.h"
 
 #include "ProvincialTaxManager.h"
@@ -32,6 +33,20 @@ public:
         std::vector<Form> forms; // in the host's order
 
         std::list<CString> messages;
+        // The program's own warnings about the input (Notices.h), found after each calculation.
+        std::vector<Notice> notices;
+        // A number the person entered: from the return file, or changed between two
+        // calculations (typed on a page). The notices compare it with what the calculation left.
+        struct Entered {
+            QString form;  // the form's key
+            QString name;  // "fld_x", or "worksheet/field"
+            const CField* field;
+            double value;
+        };
+        std::vector<Entered> entered;
+        // Every number of the forms as the last calculation left it, to see what is changed
+        // before the next one; empty before the first.
+        std::vector<Entered> calculated;
         // The forms write their lines through a stream of the document's, which appends them to
         // `efileText`; its storage is reused over every calculation.
         QByteArray efileText;
@@ -47,6 +62,8 @@ public:
 
     // Loads the module at `path` and finds its entry. False, with the reason, when it cannot.
     bool loadModule(const QString& path, QString* error);
+    // Takes the module `other` has loaded, to build another return without loading it again.
+    void useModuleOf(const ReturnDocument& other);
 
     // Builds the return (and its coupled return) up to the restored entered values; refuses
     // field names and values the forms do not take, and dependant positions beyond the list.
@@ -83,6 +100,11 @@ public:
 
 private:
     bool buildReturn(TaxReturn& r, const QString& path, InputError* error);
+    void findNotices();
+    void readEntered(TaxReturn& r);
+    void takeEdits(TaxReturn& r);
+    void keepCalculated(TaxReturn& r);
+    void findSchedule2Notices();
     void resetFederal(TaxReturn& r);
     void release();
 
@@ -99,6 +121,8 @@ private:
     GetTaxManagerFn m_getTaxManager = nullptr;
     std::vector<std::unique_ptr<TaxReturn>> m_returns;
     std::vector<std::unique_ptr<EfileChannel>> m_efileChannels;
+    // Off in the copy that tries a return with Schedule SK(S2), which looks no further.
+    bool m_trySchedule2 = true;
 };
 
 // The number a field holds, as the result document prints it (amounts, whole numbers and
@@ -109,8 +133,9 @@ std::optional<double> fieldNumber(const CField& field);
 // their fields and (`withResults`) their result.
 JsonValue formFieldsJson(const CTaxData_Form& form, bool withResults);
 
-// The result document of a calculated return (see the program's --json).
-JsonValue resultDocumentJson(const ReturnDocument& doc);
+// The result document of a calculated return (see the program's --json). Without its notices,
+// it is the calculation alone: what a saved return must give again.
+JsonValue resultDocumentJson(const ReturnDocument& doc, bool withNotices = true);
 // The same document as compact text, appended to `out` without building the tree: the bytes
 // writeJsonCompact(resultDocumentJson(doc)) gives.
 void appendResultDocumentCompact(const ReturnDocument& doc, QByteArray* out);

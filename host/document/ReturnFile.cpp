@@ -1007,6 +1007,18 @@ const ReturnSection* findReturnSection(const QString& name)
     return nullptr;
 }
 
+const std::vector<const char*>& nonNegativeFederalKeys()
+{
+    static const std::vector<const char*> keys = {
+        "taxableIncome", "netIncome", "netIncomeForAgeAmount", "cppEmployment", "cppRc269", "cppSelfEmployment",
+        "ei", "eiSelfEmployment", "volunteerFirefighters", "searchAndRescue", "pensionIncomeAmount",
+        "studentLoanInterest", "minimumTaxCarryover", "medicalExpenses", "medicalOtherDependants",
+        "taxableCapitalGains", "netCapitalLosses", "capitalGainsDeduction", "disabilityAmount",
+        "otherDividendsTaxable", "eligibleDividendsTaxable",
+    };
+    return keys;
+}
+
 void copyIntoFederalReturn(const ReturnInput& input, TaxData_T1New& t1, FederalObjects& objects)
 {
     objects = FederalObjects();

@@ -3,6 +3,8 @@
 #include "ReturnDocument.h"
 
 #include <limits>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -112,7 +114,7 @@ JsonValue sectionSchema(const ReturnSection& s, bool withCoupled)
     return o;
 }
 
-JsonValue fieldSchema(const CField& f)
+JsonValue fieldSchema(const CField& f, bool calculated)
 {
     JsonValue o = JsonValue::object();
     QString what;
@@ -157,13 +159,82 @@ JsonValue fieldSchema(const CField& f)
         o.insert(QStringLiteral("x-line-code"), JsonValue::number(f.code()));
         what += QStringLiteral(", line code %1").arg(f.code());
     }
-    if (f.isCalculated())
+    if (calculated)
         what += QStringLiteral(", set by the calculation");
     o.insert(QStringLiteral("description"), JsonValue::string(what));
     return o;
 }
 
-JsonValue formSchema(const CTaxData_Form& form, const QString& key)
+// A field by its form's key and name ("fld_x", or "worksheet/field").
+using FieldNames = std::set<std::pair<QString, QString>>;
+
+// The fields whose entry the calculation replaces, found by entering each alone in a return of
+// its form alone, with two values: the calculation sets the field when it leaves either changed.
+FieldNames fieldsTheCalculationSets(const ReturnDocument& loaded)
+{
+    FieldNames found;
+    const auto probe = [&](const QString& form, const QString& name, const QString& worksheet, const CField& f) {
+        double values[2] = {1234.5, 7.25};
+        switch (f.kind()) {
+        case CField::Kind::Float:
+            break;
+        case CField::Kind::Percent:
+            values[0] = 12.5;
+            values[1] = 87.5;
+            break;
+        case CField::Kind::Int:
+        case CField::Kind::Bool:
+            values[0] = 0;
+            values[1] = 1;
+            break;
+        default:
+            return;
+        }
+        for (const double v : values) {
+            JsonValue entries = JsonValue::object();
+            if (worksheet.isEmpty()) {
+                entries.insert(name, JsonValue::number(v));
+            } else {
+                JsonValue& ws = entries.insert(worksheet, JsonValue::object());
+                ws.insert(f.name(), JsonValue::number(v));
+            }
+            ReturnInput input;
+            input.forms.emplace_back(form, entries);
+            ReturnDocument doc;
+            doc.useModuleOf(loaded);
+            InputError error;
+            if (!doc.build(input, &error))
+                continue;
+            doc.recalculate();
+            const CTaxData_Form* data = doc.taxpayer().form(form);
+            const CField* now = nullptr;
+            if (worksheet.isEmpty()) {
+                now = data->findField(name);
+            } else {
+                for (const CWSBaseData* w : data->worksheetList()) {
+                    if (w->name() == worksheet)
+                        now = w->field(f.name());
+                }
+            }
+            const auto value = now ? fieldNumber(*now) : std::nullopt;
+            if (value && *value != v) {
+                found.insert({form, name});
+                return;
+            }
+        }
+    };
+    for (const ReturnDocument::TaxReturn::Form& form : loaded.taxpayer().forms) {
+        for (const CField* f : form.data->fieldList())
+            probe(form.key, f->name(), QString(), *f);
+        for (const CWSBaseData* ws : form.data->worksheetList()) {
+            for (const CField* f : ws->fields())
+                probe(form.key, ws->name() + QLatin1Char('/') + f->name(), ws->name(), *f);
+        }
+    }
+    return found;
+}
+
+JsonValue formSchema(const CTaxData_Form& form, const QString& key, const FieldNames& calculated)
 {
     JsonValue o = JsonValue::object();
     o.insert(QStringLiteral("type"), types({"object"}));
@@ -171,14 +242,14 @@ JsonValue formSchema(const CTaxData_Form& form, const QString& key)
              JsonValue::string(QStringLiteral("The entered fields of %1 by name, and its worksheets by name").arg(key)));
     JsonValue& properties = o.insert(QStringLiteral("properties"), JsonValue::object());
     for (const CField* f : form.fieldList())
-        properties.insert(f->name(), fieldSchema(*f));
+        properties.insert(f->name(), fieldSchema(*f, calculated.count({key, f->name()}) > 0));
     for (const CWSBaseData* ws : form.worksheetList()) {
         JsonValue& w = properties.insert(ws->name(), JsonValue::object());
         w.insert(QStringLiteral("type"), types({"object"}));
         w.insert(QStringLiteral("description"), JsonValue::string(QStringLiteral("Worksheet %1").arg(ws->name())));
         JsonValue& fields = w.insert(QStringLiteral("properties"), JsonValue::object());
         for (const CField* f : ws->fields())
-            fields.insert(f->name(), fieldSchema(*f));
+            fields.insert(f->name(), fieldSchema(*f, calculated.count({key, ws->name() + QLatin1Char('/') + f->name()}) > 0));
         w.insert(QStringLiteral("additionalProperties"), JsonValue::boolean(false));
     }
     o.insert(QStringLiteral("additionalProperties"), JsonValue::boolean(false));
@@ -207,9 +278,10 @@ JsonValue returnFileSchema(const ReturnDocument& doc)
     JsonValue& formProperties = forms.insert(QStringLiteral("properties"), JsonValue::object());
     forms.insert(QStringLiteral("additionalProperties"), JsonValue::boolean(false));
     if (!doc.returns().empty()) {
+        const FieldNames calculated = fieldsTheCalculationSets(doc);
         for (const ReturnDocument::TaxReturn::Form& f : doc.taxpayer().forms) {
             formProperties.insert(f.key, ref(QStringLiteral("form.") + f.key));
-            defs.insert(QStringLiteral("form.") + f.key, formSchema(*f.data, f.key));
+            defs.insert(QStringLiteral("form.") + f.key, formSchema(*f.data, f.key, calculated));
         }
     }
     return out;

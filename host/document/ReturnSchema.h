@@ -7,7 +7,8 @@
 class ReturnDocument;
 
 // `doc` holds a return built with every provincial form, whose fields and worksheets the schema
-// lists form by form.
+// lists form by form; a field is marked "set by the calculation" when the calculation replaces
+// what is entered in it.
 JsonValue returnFileSchema(const ReturnDocument& doc);
 
 // The key tables of the user page (Markdown): per section of the file a heading, what the section

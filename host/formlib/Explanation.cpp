@@ -5,7 +5,7 @@
 namespace explain {
 
 namespace detail {
-Recorder* active = nullptr;
+__thread Recorder* active = nullptr;
 }
 
 Term result(const CWSBaseData& ws)

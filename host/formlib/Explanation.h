@@ -108,7 +108,7 @@ private:
 };
 
 namespace detail {
-extern Recorder* active;
+extern __thread Recorder* active; // per thread: a batch calculates returns side by side
 }
 
 // The recorder that the running calculation records into; null unless a Recording stands.

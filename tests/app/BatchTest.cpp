@@ -4,7 +4,9 @@
 
 #include "SktaxRun.h"
 
+#include "Cents.h"
 #include "Json.h"
+#include "TextReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,6 +49,21 @@ QByteArray squeezed(const QByteArray& text)
         }
     }
     return out;
+}
+
+// An amount as the summary writes it: to the cent, half away from zero, never "-0.00".
+QByteArray cents(double v)
+{
+    const QByteArray text = QByteArray::number(std::round(v * 100) / 100, 'f', 2);
+    return text == "-0.00" ? QByteArrayLiteral("0.00") : text;
+}
+
+// An RFC 4180 field as written: quoted, with its quotes doubled, when it must be.
+QByteArray csvCell(const QByteArray& text)
+{
+    if (text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r'))
+        return '"' + QByteArray(text).replace('"', "\"\"") + '"';
+    return text;
 }
 
 QList<QByteArray> linesOf(const QByteArray& text)
@@ -169,8 +188,9 @@ TEST_P(BatchJobs, outputIsTheSameBytesAsOnOneThread)
 INSTANTIATE_TEST_SUITE_P(Threads, BatchJobs, ::testing::Values("2", "5", "16"),
                          [](const ::testing::TestParamInfo<const char*>& row) { return std::string("jobs") + row.param; });
 
-// The summary's cells are the taxpayer's numbers of the result document, as it prints them.
-TEST_F(BatchRun, summaryRowsHoldTheResultNumbersAndEmptyCellsForARefusedReturn)
+// The summary's cells are the taxpayer's numbers of the result document to the cent; a refused
+// return's row holds its reason alone.
+TEST_F(BatchRun, summaryRowsHoldTheResultAmountsToTheCentAndARefusedReturnsReason)
 {
     writeFileBytes(file("in.jsonl"), joined(mixedInput(30)));
     const SktaxRun batch = runSktax({"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--summary", file("s.csv")});
@@ -183,10 +203,12 @@ TEST_F(BatchRun, summaryRowsHoldTheResultNumbersAndEmptyCellsForARefusedReturn)
         ASSERT_TRUE(r.endsWith('\r')) << "RFC 4180 rows end with CR LF";
         r.chop(1);
     }
-    EXPECT_EQ(str(rows.takeFirst()), "id,taxable_income,line8,line53,line80,provincial_tax,messages");
+    EXPECT_EQ(str(rows.takeFirst()), "id,taxable_income,line8,line53,line80,provincial_tax,messages,line42000,line48400,line48500,notices,error");
     const QList<QByteArray> out = linesOf(readFileBytes(file("out.jsonl")));
     ASSERT_EQ(rows.size(), out.size());
     int refused = 0;
+    int quoted = 0;
+    int withCents = 0;
     for (int i = 0; i < out.size(); ++i) {
         JsonValue line;
         JsonSyntaxError e;
@@ -194,21 +216,89 @@ TEST_F(BatchRun, summaryRowsHoldTheResultNumbersAndEmptyCellsForARefusedReturn)
         const QByteArray id = formatJsonNumber(line.find("id")->toNumber());
         const JsonValue* result = line.find("result");
         if (!result) {
-            EXPECT_EQ(str(rows[i]), str(id + ",,,,,,"));
+            const QByteArray reason = line.find("error")->toString().toUtf8();
+            EXPECT_EQ(str(rows[i]), str(id + ",,,,,,,,,,," + csvCell(reason)));
             ++refused;
+            quoted += rows[i].endsWith('"');
             continue;
         }
         const JsonValue& taxpayer = *result->find("taxpayer");
         const JsonValue& sk428 = *taxpayer.find("forms")->find("SK428");
-        const QByteArray expected = id + ',' + formatJsonNumber(sk428.find("fld_t1_260")->toNumber()) + ',' +
-                                    formatJsonNumber(sk428.find("fld_tax_inc_tax")->toNumber()) + ',' +
-                                    formatJsonNumber(sk428.find("fld_6150")->toNumber()) + ',' +
-                                    formatJsonNumber(sk428.find("fld_SK_tax")->toNumber()) + ',' +
-                                    formatJsonNumber(taxpayer.find("federal")->find("provincialTax")->toNumber()) + ',' +
-                                    QByteArray::number(static_cast<int>(taxpayer.find("messages")->items().size()));
+        const double tax = taxpayer.find("federal")->find("provincialTax")->toNumber();
+        const JsonValue* notices = taxpayer.find("notices");
+        const int noticeCount = notices ? static_cast<int>(notices->items().size()) : 0;
+        const QByteArray expected = id + ',' + cents(sk428.find("fld_t1_260")->toNumber()) + ',' +
+                                    cents(sk428.find("fld_tax_inc_tax")->toNumber()) + ',' +
+                                    cents(sk428.find("fld_6150")->toNumber()) + ',' +
+                                    cents(sk428.find("fld_SK_tax")->toNumber()) + ',' + cents(tax) + ',' +
+                                    QByteArray::number(static_cast<int>(taxpayer.find("messages")->items().size())) + ",,,," +
+                                    QByteArray::number(noticeCount) + ',';
         EXPECT_EQ(str(rows[i]), str(expected));
+        withCents += std::round(tax * 100) != std::round(tax) * 100;
     }
     EXPECT_GE(refused, 4);
+    EXPECT_GE(quoted, 1) << "a reason with a comma is quoted";
+    EXPECT_GE(withCents, 1) << "some provincial tax has cents";
+    EXPECT_FALSE(csv.contains("-0.00"));
+}
+
+// The summary rounds as the report does: the same rule on the same amounts, but for the
+// report's grouping of thousands and its language.
+TEST(SummaryAmount, isTheReportsAmountWithoutGrouping)
+{
+    for (const double v : {0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.015, 1.005, -1.005, 2.675, 2314.2178499999995,
+                           4937.770900000001, -4937.775, 16065.0, 999999.995, 1e12, -1e12, 123456789.125}) {
+        const QByteArray summary = centText(v);
+        EXPECT_EQ(str(summary), str(formatAmount(v, QLocale::c()).toUtf8())) << v;
+        EXPECT_EQ(str(summary), str(cents(v))) << v;
+        EXPECT_EQ(roundedToCent(v), summary.toDouble()) << v;
+        EXPECT_FALSE(std::signbit(roundedToCent(v)) && roundedToCent(v) == 0) << v;
+    }
+}
+
+// What batch refused is told on standard error once the outputs are in place: how many, the
+// first five reasons in input order, and how many more; with an output that cannot be written,
+// only that fault.
+TEST_F(BatchRun, refusedReturnsAreToldOnStandardError)
+{
+    struct Row {
+        int good;
+        int bad;
+    };
+    for (const Row row : {Row{3, 1}, Row{1, 5}, Row{2, 8}}) {
+        QByteArray input;
+        QStringList reasons;
+        int line = 0;
+        for (int goods = row.good, bads = row.bad; goods + bads > 0;) {
+            ++line;
+            if (bads > 0 && (goods == 0 || line % 2 == 0)) {
+                --bads;
+                input += "{\"residenceDays\": " + QByteArray::number(400 + line) + "}\n";
+                reasons << file("in.jsonl") + ':' + QString::number(line) + ": ";
+            } else {
+                --goods;
+                input += "{}\n";
+            }
+        }
+        writeFileBytes(file("in.jsonl"), input);
+        const SktaxRun batch = runSktax({"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--jobs", "2"});
+        EXPECT_EQ(batch.status, 3) << str(batch.err);
+        QList<QByteArray> told = linesOf(batch.err);
+        const int shown = std::min(row.bad, 5);
+        ASSERT_EQ(told.size(), 1 + shown + (row.bad > 5 ? 1 : 0)) << str(batch.err);
+        EXPECT_EQ(str(told.takeFirst()), str(QStringLiteral("sktax: %1 of %2 returns refused").arg(row.bad).arg(row.good + row.bad)));
+        for (int k = 0; k < shown; ++k) {
+            EXPECT_TRUE(told[k].startsWith(("sktax: " + reasons[k] + "$.residenceDays: ").toUtf8())) << str(told[k]);
+            EXPECT_TRUE(readFileBytes(file("out.jsonl")).contains(told[k].mid(7))) << "the reason the results give";
+        }
+        if (row.bad > 5) {
+            EXPECT_EQ(str(told.last()), str(QStringLiteral("sktax: \u2026 and %1 more").arg(row.bad - 5)));
+        }
+    }
+    const SktaxRun unwritten = runSktax({"batch", file("in.jsonl"), "--out", file("missing/out.jsonl")});
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_EQ(linesOf(unwritten.err).size(), 1) << str(unwritten.err);
+    EXPECT_TRUE(unwritten.err.contains("cannot write")) << str(unwritten.err);
 }
 
 TEST_F(BatchRun, aFolderGivesNamedIdsInNameOrderAndEachCalculatedReturnsEfile)
@@ -227,7 +317,11 @@ TEST_F(BatchRun, aFolderGivesNamedIdsInNameOrderAndEachCalculatedReturnsEfile)
     EXPECT_TRUE(out[2].startsWith("{\"id\":\"c\",\"error\":\"" + file("in/c.json").toUtf8() + ": $.spouse.present: ")) << str(out[2]);
     const QByteArray csv = readFileBytes(file("s.csv"));
     EXPECT_TRUE(csv.contains("\r\n\"a,1\",")) << "a name with a comma is quoted: " << str(csv);
-    EXPECT_TRUE(csv.endsWith("\r\nc,,,,,,\r\n")) << str(csv);
+    JsonValue refusedLine;
+    JsonSyntaxError e;
+    ASSERT_TRUE(readJson(out[2], &refusedLine, &e)) << str(e.message);
+    const QByteArray reason = refusedLine.find("error")->toString().toUtf8();
+    EXPECT_TRUE(csv.endsWith("\r\nc,,,,,,,,,,," + csvCell(reason) + "\r\n")) << str(csv);
     EXPECT_EQ(QDir(file("efiles")).entryList(QDir::Files), (QStringList{"a,1.efile", "b.efile"}));
     for (const char* name : {"a,1", "b"}) {
         const QString in = file("in/") + QLatin1String(name) + ".json";
@@ -249,7 +343,10 @@ TEST_F(BatchRun, standardInputIsReadWithItsLineNumbers)
     ASSERT_EQ(out.size(), 2);
     EXPECT_TRUE(out[0].startsWith("{\"id\":2,\"error\":\"-:2: $.residenceDays: ")) << str(out[0]);
     EXPECT_TRUE(out[1].startsWith("{\"id\":3,\"result\":{")) << str(out[1]);
-    EXPECT_TRUE(p.readAllStandardError().isEmpty()) << "no progress when standard error is not a terminal";
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.startsWith("sktax: 1 of 2 returns refused\nsktax: -:2: $.residenceDays: ")) << str(err);
+    EXPECT_EQ(err.count('\n'), 2) << "no progress when standard error is not a terminal: " << str(err);
+    EXPECT_FALSE(err.contains('\r')) << str(err);
 }
 
 TEST_F(BatchRun, allCalculatedIsExitZeroAndAnOutputThatCannotBeWrittenLeavesNothing)

@@ -54,7 +54,8 @@ TEST_P(Example, savedReturnLoadsBackToTheSameResult)
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     const SktaxRun second = runSktax({"calc", saved, "--json", "--save", dir.filePath("again.json")});
     ASSERT_EQ(second.status, 0) << second.err.toStdString();
-    EXPECT_EQ(second.out.toStdString(), first.out.toStdString());
+    // The same calculation, and nothing in the saved return for the calculation to replace.
+    EXPECT_EQ(second.out.toStdString(), withoutNotices(first.out).toStdString());
     EXPECT_EQ(readFileBytes(dir.filePath("again.json")).toStdString(), readFileBytes(saved).toStdString())
         << "saving a loaded return changes nothing";
 }
@@ -135,20 +136,20 @@ struct HandChecked {
 };
 
 const HandChecked kHandChecked[] = {
-    // single-first-home: taxable income 53,225, CPP 2,732.75, EI 856.36, 12,000 typed on line 28.
+    // single-first-home: taxable income 53,225, CPP 2,732.40, EI 856.36, 12,000 typed on line 28.
     {"single-first-home", "taxpayer", "SK428", "fld_58357", nullptr, 10000, "line 28 capped at 10,000"},
     {"single-first-home", "taxpayer", "SK428", "fld_tax_inc_tax", nullptr, 5749, "line 8: 4,749 + 12.5% x 8,000"},
-    {"single-first-home", "taxpayer", "SK428", "fld_after_58357", nullptr, 13589.11, "line 29: 2,732.75 + 856.36 + 10,000"},
+    {"single-first-home", "taxpayer", "SK428", "fld_after_58357", nullptr, 13588.76, "line 29: 2,732.40 + 856.36 + 10,000"},
     {"single-first-home", "taxpayer", "SK428", "fld_after_5868", nullptr, 1596.75, "line 43: 3% of 53,225"},
-    {"single-first-home", "taxpayer", "SK428", "fld_6150", nullptr, 3113.68155, "line 53: 10.5% x 29,654.11"},
-    {"single-first-home", "taxpayer", "SK428", "fld_SK_tax", nullptr, 2635.31845, "line 80: 5,749 - 3,113.68155"},
+    {"single-first-home", "taxpayer", "SK428", "fld_6150", nullptr, 3113.6448, "line 53: 10.5% x 29,653.76"},
+    {"single-first-home", "taxpayer", "SK428", "fld_SK_tax", nullptr, 2635.3552, "line 80: 5,749 - 3,113.6448"},
     // couple-children: taxable 70,000, spouse 30,000, two children the lower-income spouse claims.
     {"couple-children", "taxpayer", "SK428", "fld_tax_inc_tax", nullptr, 7845.875, "4,749 + 12.5% x 24,775"},
     {"couple-children", "taxpayer", "SK428", "fld_6370_overwrite", nullptr, 1, "child amount left to the spouse"},
     {"couple-children", "taxpayer", "SK428", "fld_5821", nullptr, 0, "no line 18 for the higher income"},
     {"couple-children", "taxpayer", "SK428", "fld_after_5868", nullptr, 2100, "line 43: 3% of 70,000"},
     {"couple-children", "taxpayer", "SK428", "fld_before_5872", nullptr, 0, "line 44: 1,000 - 2,100, not below 0"},
-    {"couple-children", "taxpayer", "SK428", "fld_SK_tax", nullptr, 5764.8422, "7,845.875 - 10.5% x 19,819.36"},
+    {"couple-children", "taxpayer", "SK428", "fld_SK_tax", nullptr, 5782.2302, "7,845.875 - 10.5% x 19,653.76"},
     // coupled-sch2: the spouse (65, income 15,000, pension 1,000) transfers unused amounts.
     {"coupled-sch2", "spouse", "SK428", "fld_age_amount", nullptr, 4894, "full age amount below 36,430"},
     {"coupled-sch2", "spouse", "SK428", "fld_5822", nullptr, 1292, "senior supplementary amount"},
@@ -157,7 +158,7 @@ const HandChecked kHandChecked[] = {
     {"coupled-sch2", "taxpayer", "SK_S2", "fld_59120", nullptr, 0, "line 12: 15,000 - 16,065, not below 0"},
     {"coupled-sch2", "taxpayer", "SK428", "fld_spouse_amount", nullptr, 2672, "line 13: 17,672 - 15,000"},
     {"coupled-sch2", "taxpayer", "SK428", "fld_spouse_transfer", nullptr, 7186, "line 40 from SK(S2) line 13"},
-    {"coupled-sch2", "taxpayer", "SK428", "fld_SK_tax", nullptr, 3479.7522, "6,595.875 - 10.5% x 29,677.36"},
+    {"coupled-sch2", "taxpayer", "SK428", "fld_SK_tax", nullptr, 3497.1402, "6,595.875 - 10.5% x 29,511.76"},
     // newcomer-183: resident 183 of 366 days, taxable income 30,000.
     {"newcomer-183", "taxpayer", "SK428", "fld_base_amount", nullptr, 8032.5, "16,065 x 183 / 366"},
     {"newcomer-183", "taxpayer", "SK428", "fld_5880", nullptr, 9706.5, "8,032.5 + 1,200 + 474"},
@@ -177,7 +178,7 @@ const HandChecked kHandChecked[] = {
     {"farmer-t1237", "taxpayer", "SK428", "fld_tax_inc_tax", nullptr, 25510.97, "15,247 + 14.5% x 70,786"},
     {"farmer-t1237", "taxpayer", "T1237", "fld_taxcredit", nullptr, 2000, "25,510.97 - 23,510.97"},
     {"farmer-t1237", "taxpayer", "SK428", "fld_6355", nullptr, 2000, "line 55 from T1237 line 28"},
-    {"farmer-t1237", "taxpayer", "SK428", "fld_SK_tax", nullptr, 21519.855, "23,510.97 - 10.5% x 18,963"},
+    {"farmer-t1237", "taxpayer", "SK428", "fld_SK_tax", nullptr, 21537.243, "23,510.97 - 10.5% x 18,797.40"},
 };
 
 class HandCheckedAmount : public ::testing::TestWithParam<HandChecked> {};
@@ -223,8 +224,8 @@ TEST(ExampleReport, showsEverySK428LineAndTheTaxes)
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\n +%1  \\S").arg(line)))) << "line " << line;
     EXPECT_TRUE(text.contains(QRegularExpression(
         "\\n +28  First-time home buyers' amount \\(max \\$10,000\\) +58357 +10,000\\.00\\n")));
-    EXPECT_TRUE(text.contains(QRegularExpression("\\n +80  Line 78 minus line 79 .* +2,635\\.32\\n")));
-    EXPECT_TRUE(text.contains("Provincial tax on the federal return:    2,635.32\n"));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n +80  Line 78 minus line 79 .* +2,635\\.36\\n")));
+    EXPECT_TRUE(text.contains("Provincial tax on the federal return:    2,635.36\n"));
 }
 
 TEST(ExampleReport, listsTheChildrenChartAndTheMessages)

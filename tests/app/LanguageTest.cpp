@@ -250,6 +250,7 @@ TEST_P(FrenchReport, headingsCaptionsTotalsAndMessagesAreFrench)
     static const QRegularExpression rule(QStringLiteral("^(-+|=+)$"));
     QStringList frenchTotals;
     int captionsSeen = 0;
+    bool inNotices = false;
     for (int i = 0; i < e.size(); ++i) {
         const std::string where = "line " + std::to_string(i) + ": " + str(e[i]);
         QRegularExpressionMatch m;
@@ -258,6 +259,7 @@ TEST_P(FrenchReport, headingsCaptionsTotalsAndMessagesAreFrench)
         } else if (captions.contains(e[i].trimmed())) {
             EXPECT_EQ(str(f[i].trimmed()), str(french(e[i].trimmed()))) << where;
             captionsSeen += f[i] != e[i];
+            inNotices = false; // a heading of the report's own ends them
         } else if (rule.match(e[i]).hasMatch()) {
             // The rule under a heading is as long as the heading.
             EXPECT_EQ(str(f[i]), str(QString(f[i - 1].size(), e[i][0]))) << where;
@@ -267,6 +269,18 @@ TEST_P(FrenchReport, headingsCaptionsTotalsAndMessagesAreFrench)
             EXPECT_EQ(str(f[i]), str(QStringLiteral("  ") + french(QStringLiteral("%1, %2, born %3, SIN %4"))
                                                          .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4))))
                 << where;
+        } else if (e[i] == QLatin1String("Notices")) {
+            // The program's own notices follow the messages, in the report's language.
+            EXPECT_EQ(str(f[i]), "Avis") << where;
+            inNotices = true;
+        } else if (inNotices && e[i].startsWith(QLatin1String("  - "))) {
+            EXPECT_NE(str(f[i]), str(e[i])) << where << ": a notice in French";
+            static const QRegularExpression amount(QStringLiteral("-?\\d{1,3}(,\\d{3})*\\.\\d{2}"));
+            const QLocale frenchLocale(QLocale::French, QLocale::Canada);
+            for (auto it = amount.globalMatch(e[i]); it.hasNext();) {
+                const double v = QLocale(QLocale::English, QLocale::Canada).toDouble(it.next().captured(0));
+                EXPECT_TRUE(f[i].contains(frenchLocale.toString(v, 'f', 2))) << where << " -> " << str(f[i]);
+            }
         } else if (e[i].startsWith(QLatin1String("  - "))) {
             EXPECT_EQ(str(f[i]), str(e[i])) << where << ": the module's messages stay as it gives them";
         } else if ((m = total.match(e[i])).hasMatch()) {
@@ -336,7 +350,9 @@ TEST_P(LanguageFreeOutput, jsonEfileAndSavedReturnAreTheSameInEveryLanguage)
     EXPECT_EQ(efile[0].toStdString(), readFileBytes(examplePath(QLatin1String(GetParam()), ".efile")).toStdString());
     ASSERT_FALSE(saved[0].isEmpty());
     for (int k = 1; k < 3; ++k) {
-        EXPECT_EQ(json[k].toStdString(), json[0].toStdString()) << runs[k].name;
+        // The notices are in the language asked for (the French report's test); their number is not.
+        EXPECT_EQ(withoutNotices(json[k]).toStdString(), withoutNotices(json[0]).toStdString()) << runs[k].name;
+        EXPECT_EQ(noticeCount(json[k]), noticeCount(json[0])) << runs[k].name;
         EXPECT_EQ(efile[k].toStdString(), efile[0].toStdString()) << runs[k].name;
         EXPECT_EQ(saved[k].toStdString(), saved[0].toStdString()) << runs[k].name;
     }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -217,4 +218,21 @@ SktaxRun finishSktax(const SktaxChild& child)
 SktaxRun runSktaxBounded(const QStringList& args, const SktaxOptions& options)
 {
     return finishSktax(startSktax(args, options));
+}
+
+QByteArray withoutNotices(const QByteArray& resultJson)
+{
+    // Pretty-printed, a notice is one string on its own line; no notice holds a bracket.
+    static const QRegularExpression notices(QStringLiteral("\"notices\": \\[[^\\]]*\\]"));
+    return QString::fromUtf8(resultJson).replace(notices, QStringLiteral("\"notices\": []")).toUtf8();
+}
+
+int noticeCount(const QByteArray& resultJson)
+{
+    static const QRegularExpression notices(QStringLiteral("\"notices\": \\[([^\\]]*)\\]"));
+    static const QRegularExpression item(QStringLiteral("\n\\s*\""));
+    int count = 0;
+    for (auto it = notices.globalMatch(QString::fromUtf8(resultJson)); it.hasNext();)
+        count += static_cast<int>(it.next().captured(1).count(item));
+    return count;
 }

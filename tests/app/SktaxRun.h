@@ -48,6 +48,12 @@ SktaxChild startSktax(const QStringList& args, const SktaxOptions& options);
 SktaxRun finishSktax(const SktaxChild& child);
 SktaxRun runSktaxBounded(const QStringList& args, const SktaxOptions& options);
 
+// A result document as calc --json prints it, each person's notices emptied: the calculation
+// alone, the same in every language and for the saved return.
+QByteArray withoutNotices(const QByteArray& resultJson);
+// How many notices it holds, over every person.
+int noticeCount(const QByteArray& resultJson);
+
 QByteArray readFileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 

@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"single-first-home", "SK428", "fld_rate",
                  "Line 5: of the bracket that line 1 53,225.00 falls in: 12.5% → 12.5%"},
         LineCase{"single-first-home", "SK428", "fld_b4_58440",
-                 "Line 34: line 31 29,654.11 + line 32 0.00 + line 33 0.00 → 29,654.11"},
+                 "Line 34: line 31 29,653.76 + line 32 0.00 + line 33 0.00 → 29,653.76"},
         LineCase{"single-first-home", "SK428", "fld_6370_overwrite", "Line 18: not changed by the calculation, holds 0.00"},
         LineCase{"single-first-home", "SK428", "fld_6368", "Line 68: entered 0.00, kept as it stands"}),
     lineCaseName);

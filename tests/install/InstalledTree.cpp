@@ -100,6 +100,7 @@ QStringList expectedInstalledFiles()
         QStringLiteral("lib/skprov_lines.json"),
         QStringLiteral("share/doc/sktax/README.md"),
         QStringLiteral("share/doc/sktax/return-file.md"),
+        QStringLiteral("share/sktax/result.schema.json"),
         QStringLiteral("share/sktax/return.schema.json"),
         QStringLiteral("share/sktax/translations/skhost_fr.qm"),
         QStringLiteral("share/sktax/translations/sktax_fr.qm"),

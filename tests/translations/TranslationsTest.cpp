@@ -427,6 +427,8 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
         for (const FormLine& l : f.lines)
             used.insert({l.context, l.words});
     }
+    for (const char* text : noticeTexts())
+        used.insert({QLatin1String(kNoticeContext), QString::fromUtf8(text)});
     for (const Screen& s : b.english) {
         for (const Shown& t : s.texts) {
             Lookup found;
@@ -708,7 +710,7 @@ Outputs calculate(const QString& example, QString* error)
         return out;
     }
     doc.recalculate();
-    out.result = writeJson(resultDocumentJson(doc));
+    out.result = writeJson(resultDocumentJson(doc, false)); // the notices are in the reader's language
     out.saved = writeJson(savedReturnJson(doc));
     return out;
 }
