@@ -914,10 +914,6 @@ Expliqué avec des exemples :
         <translation>montant pour personnes handicapées %1 plus le supplément %2 moins les frais de garde %3 au-delà de %4 (si négatif, 0), moins %5 utilisé par la personne à charge (si négatif, 0)</translation>
     </message>
     <message>
-        <source>dividends other than eligible dividends %1 × %2 plus eligible dividends %3 × %4</source>
-        <translation>dividendes autres que déterminés %1 × %2 plus dividendes déterminés %3 × %4</translation>
-    </message>
-    <message>
         <source>maximum %1 × %2 / %3 days, less %4 of net income %5 above %6 (if negative, 0), then × %7 / %3 days</source>
         <translation>maximum %1 × %2 / %3 jours, moins %4 du revenu net %5 au-delà de %6 (si négatif, 0), puis × %7 / %3 jours</translation>
     </message>
@@ -936,6 +932,10 @@ Expliqué avec des exemples :
     <message>
         <source>supplement %1 less care expenses %2 above %3 (if negative, 0)</source>
         <translation>supplément %1 moins les frais de garde %2 au-delà de %3 (si négatif, 0)</translation>
+    </message>
+    <message>
+        <source>taxable amount of dividends other than eligible dividends %1 × %2 plus taxable amount of eligible dividends %3 × %4</source>
+        <translation>montant imposable des dividendes autres que déterminés %1 × %2 plus montant imposable des dividendes déterminés %3 × %4</translation>
     </message>
 </context>
 </TS>

@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>SK428 line 9 %1 + line 10 %2 + line 13 %3 + line 16 %4 + line 17 %5 + line 18 %6 + line 19 %7 + line 21 %8 + CPP on Form RC269 %9 + line 22 %10 + line 23 %11 + line 24 %12 + line 32 %13 + line 33 %14 + line 35 %15 + line 36 %16</source>
-        <translation>ligne du SK428 9 %1 + ligne 10 %2 + ligne 13 %3 + ligne 16 %4 + ligne 17 %5 + ligne 18 %6 + ligne 19 %7 + ligne 21 %8 + RPC du formulaire RC269 %9 + ligne 22 %10 + ligne 23 %11 + ligne 24 %12 + ligne 32 %13 + ligne 33 %14 + ligne 35 %15 + ligne 36 %16</translation>
+        <translation>ligne 9 du SK428 %1 + ligne 10 %2 + ligne 13 %3 + ligne 16 %4 + ligne 17 %5 + ligne 18 %6 + ligne 19 %7 + ligne 21 %8 + RPC du formulaire RC269 %9 + ligne 22 %10 + ligne 23 %11 + ligne 24 %12 + ligne 32 %13 + ligne 33 %14 + ligne 35 %15 + ligne 36 %16</translation>
     </message>
     <message>
         <source>Saskatchewan non-refundable tax credit rate %1</source>
@@ -378,8 +378,8 @@
         <translation>case non cochée</translation>
     </message>
     <message>
-        <source>children 18 or younger in the tax year among the dependants: %1</source>
-        <translation>enfants de 18 ans ou moins dans l&apos;année parmi les personnes à charge : %1</translation>
+        <source>children 18 or younger in the tax year among the dependants, not counting the eligible dependant of line 16: %1</source>
+        <translation>enfants de 18 ans ou moins dans l&apos;année parmi les personnes à charge, sans compter la personne à charge admissible de la ligne 16 : %1</translation>
     </message>
     <message>
         <source>contributions %1 above %2: the maximum %3</source>
@@ -468,10 +468,6 @@
     <message>
         <source>line 10 %1 minus line 11 %2 (if negative, 0)</source>
         <translation>ligne 10 %1 moins ligne 11 %2 (si négatif, 0)</translation>
-    </message>
-    <message>
-        <source>line 11 %1 minus line 12 %2 (if negative, 0)</source>
-        <translation>ligne 11 %1 moins ligne 12 %2 (si négatif, 0)</translation>
     </message>
     <message>
         <source>line 11 %1 minus line 12 %2 (if negative, 0), at most basic personal amount %3 × %4 / %5 days, then × %6 / %5 days resident</source>
@@ -646,6 +642,10 @@
         <translation>ligne 8 %1 + ligne 9 %2 + ligne 10 %3 (si négatif, 0)</translation>
     </message>
     <message>
+        <source>line 8 %1 minus line 10 %2 (if negative, 0)</source>
+        <translation>ligne 8 %1 moins ligne 10 %2 (si négatif, 0)</translation>
+    </message>
+    <message>
         <source>line 81 %1 minus line 82 %2 (if negative, 0)</source>
         <translation>ligne 81 %1 moins ligne 82 %2 (si négatif, 0)</translation>
     </message>
@@ -742,6 +742,10 @@
         <translation>pas résident de la Saskatchewan à la fin de l&apos;année</translation>
     </message>
     <message>
+        <source>not used, always 0</source>
+        <translation>inutilisé, toujours 0</translation>
+    </message>
+    <message>
         <source>of the bracket that line 1 %1 falls in: %2</source>
         <translation>de la tranche où tombe la ligne 1 %1 : %2</translation>
     </message>
@@ -812,10 +816,6 @@
     <message>
         <source>the spouse with the lower income claims the children: taxable income %1 is above the spouse&apos;s %2</source>
         <translation>l&apos;époux au revenu le moins élevé demande les enfants : le revenu imposable %1 dépasse celui de l&apos;époux %2</translation>
-    </message>
-    <message>
-        <source>working amount of Form T2203, not used: 0</source>
-        <translation>montant de travail du formulaire T2203, inutilisé : 0</translation>
     </message>
     <message>
         <source>worksheets %1 + %2 + %3, × %4 / %5 days</source>

@@ -4,12 +4,56 @@
 <context>
     <name>Explain</name>
     <message>
+        <source>%1 (dependant %2)</source>
+        <translation>%1 (personne à charge %2)</translation>
+    </message>
+    <message>
+        <source>%1 (dependants %2)</source>
+        <translation>%1 (personnes à charge %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, for line %2</source>
+        <translation>%1, pour la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1, rounded</source>
+        <translation>%1, arrondi</translation>
+    </message>
+    <message>
         <source>%1: </source>
         <translation>%1 : </translation>
     </message>
     <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>An amount of %1 on no line</source>
+        <translation>Montant du %1 sans ligne</translation>
+    </message>
+    <message>
+        <source>CPP or QPP contributions under Form RC269</source>
+        <translation>Cotisations au RPC ou au RRQ selon le formulaire RC269</translation>
+    </message>
+    <message>
         <source>Line %1: </source>
         <translation>Ligne %1 : </translation>
+    </message>
+    <message>
+        <source>Not used for this return (all 0): %1</source>
+        <translation>Sans effet sur cette déclaration (tout à 0) : %1</translation>
+    </message>
+    <message>
+        <source>Percentage of income allocated to Saskatchewan (Form T2203)</source>
+        <translation>Pourcentage du revenu attribué à la Saskatchewan (formulaire T2203)</translation>
     </message>
     <message>
         <source>Spouse or common-law partner (coupled return)</source>
@@ -20,12 +64,100 @@
         <translation>Contribuable</translation>
     </message>
     <message>
+        <source>Working amount of Form T2203</source>
+        <translation>Montant de travail du formulaire T2203</translation>
+    </message>
+    <message>
+        <source>Worksheet for line %1</source>
+        <translation>Feuille de travail de la ligne %1</translation>
+    </message>
+    <message>
+        <source>Worksheet for line %1, dependant %2</source>
+        <translation>Feuille de travail de la ligne %1, personne à charge %2</translation>
+    </message>
+    <message>
+        <source>Worksheet of %1</source>
+        <translation>Feuille de travail du %1</translation>
+    </message>
+    <message>
+        <source>a worksheet of %1</source>
+        <translation>une feuille de travail du %1</translation>
+    </message>
+    <message>
         <source>entered %1, kept as it stands</source>
         <translation>inscrit %1, gardé tel quel</translation>
     </message>
     <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>lignes %1</translation>
+    </message>
+    <message>
         <source>not changed by the calculation, holds %1</source>
         <translation>non modifié par le calcul, contient %1</translation>
+    </message>
+    <message>
+        <source>the CPP or QPP contributions under Form RC269</source>
+        <translation>les cotisations au RPC ou au RRQ selon le formulaire RC269</translation>
+    </message>
+    <message>
+        <source>the amounts of %1 on no line</source>
+        <translation>les montants du %1 sans ligne</translation>
+    </message>
+    <message>
+        <source>the care expenses</source>
+        <translation>les frais de garde</translation>
+    </message>
+    <message>
+        <source>the claim for yourself</source>
+        <translation>la demande pour vous-même</translation>
+    </message>
+    <message>
+        <source>the dependant chosen</source>
+        <translation>la personne à charge choisie</translation>
+    </message>
+    <message>
+        <source>the dependant&apos;s net income</source>
+        <translation>le revenu net de la personne à charge</translation>
+    </message>
+    <message>
+        <source>the part the dependant uses</source>
+        <translation>la part qu&apos;utilise la personne à charge</translation>
+    </message>
+    <message>
+        <source>the percentage of income allocated to Saskatchewan (Form T2203)</source>
+        <translation>le pourcentage du revenu attribué à la Saskatchewan (formulaire T2203)</translation>
+    </message>
+    <message>
+        <source>the taxable amount of dividends other than eligible dividends</source>
+        <translation>le montant imposable des dividendes autres que déterminés</translation>
+    </message>
+    <message>
+        <source>the taxable amount of eligible dividends</source>
+        <translation>le montant imposable des dividendes déterminés</translation>
+    </message>
+    <message>
+        <source>the working amounts of Form T2203</source>
+        <translation>les montants de travail du formulaire T2203</translation>
+    </message>
+    <message>
+        <source>the worksheet for line %1</source>
+        <translation>la feuille de travail de la ligne %1</translation>
+    </message>
+    <message>
+        <source>the worksheets for line %1</source>
+        <translation>les feuilles de travail de la ligne %1</translation>
+    </message>
+    <message>
+        <source>the worksheets for lines %1</source>
+        <translation>les feuilles de travail des lignes %1</translation>
+    </message>
+    <message>
+        <source>under 18 at the end of the year</source>
+        <translation>moins de 18 ans à la fin de l&apos;année</translation>
     </message>
 </context>
 <context>

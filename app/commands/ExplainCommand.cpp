@@ -146,6 +146,35 @@ std::vector<ExplainedLine> selectedLines(const ReturnExplanation& explanation, c
     return out;
 }
 
+// The list of what is not used runs long: `text` broken at spaces into lines of at most
+// kFoldWidth characters (a longer word alone), the first after `indent`, the others after
+// `hanging`. Never before a colon or semicolon, which French sets after a space.
+constexpr int kFoldWidth = 100;
+
+QString wrapped(const QString& text, const QString& indent, const QString& hanging)
+{
+    QStringList words;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!words.isEmpty() && (word.startsWith(QLatin1Char(':')) || word.startsWith(QLatin1Char(';'))))
+            words.last() += QLatin1Char(' ') + word;
+        else
+            words << word;
+    }
+    QString out;
+    QString line = indent;
+    bool empty = true;
+    for (const QString& word : words) {
+        if (!empty && line.size() + 1 + word.size() > kFoldWidth) {
+            out += line + QLatin1Char('\n');
+            line = hanging;
+            empty = true;
+        }
+        line += (empty ? QString() : QStringLiteral(" ")) + word;
+        empty = false;
+    }
+    return out + line + QLatin1Char('\n');
+}
+
 QString explanationText(const ReturnDocument& doc, const ReturnExplanation& explanation, const LineTable& lines,
                         const std::vector<Selection>& selections)
 {
@@ -156,13 +185,24 @@ QString explanationText(const ReturnDocument& doc, const ReturnExplanation& expl
             isSpouse ? QCoreApplication::translate("Explain", "Spouse or common-law partner (coupled return)")
                      : QCoreApplication::translate("Explain", "Taxpayer");
         text += who + QLatin1Char('\n');
-        QString form;
-        for (const ExplainedLine& l : selectedLines(explanation, lines, *r, selections)) {
-            if (l.form != form) {
-                form = l.form;
-                text += QStringLiteral("  ") + form + QLatin1Char('\n');
+        const std::vector<ExplainedLine> explained = selectedLines(explanation, lines, *r, selections);
+        std::vector<ShownForm> forms;
+        if (selections.empty()) {
+            // Every amount: what contributes nothing for this return in one line per form.
+            forms = shownForms(explained);
+        } else {
+            for (const ExplainedLine& l : explained) {
+                if (forms.empty() || forms.back().form != l.form)
+                    forms.push_back({l.form, {}, {}});
+                forms.back().steps << l.text;
             }
-            text += QStringLiteral("    ") + l.text + QLatin1Char('\n');
+        }
+        for (const ShownForm& f : forms) {
+            text += QStringLiteral("  ") + f.form + QLatin1Char('\n');
+            for (const QString& step : f.steps)
+                text += QStringLiteral("    ") + step + QLatin1Char('\n');
+            if (!f.notUsed.isEmpty())
+                text += wrapped(f.notUsed, QStringLiteral("    "), QStringLiteral("      "));
         }
     }
     return text;

@@ -75,7 +75,7 @@ int TaxData_SK_RC360::CalculateLines()
                  {line(fld_8), line(fld_AmtFromSKTax)});
         rec->set(*this, fld_11, QT_TRANSLATE_NOOP("LineRules", "amount from line 8 %1"), "a", {line(fld_8)});
         rec->set(*this, fld_12, QT_TRANSLATE_NOOP("LineRules", "amount from line 10 %1"), "a", {line(fld_GradTaxCredit)});
-        rec->set(*this, fld_unused, QT_TRANSLATE_NOOP("LineRules", "line 11 %1 minus line 12 %2 (if negative, 0)"),
+        rec->set(*this, fld_unused, QT_TRANSLATE_NOOP("LineRules", "line 8 %1 minus line 10 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_8), line(fld_GradTaxCredit)});
     });
     return 0;

@@ -121,7 +121,7 @@ int TaxData_SK_Tax::CalcPartAB()
         rec->set(*this, fld_tax_inc_tax, QT_TRANSLATE_NOOP("LineRules", "line 6 %1 plus line 7 %2"), "a + b",
                  {line(fld_margin_tax), line(fld_base_tax)});
         if (fld_6370_overwrite.value == 0)
-            rec->set(*this, fld_6370, QT_TRANSLATE_NOOP("LineRules", "children 18 or younger in the tax year among the dependants: %1"),
+            rec->set(*this, fld_6370, QT_TRANSLATE_NOOP("LineRules", "children 18 or younger in the tax year among the dependants, not counting the eligible dependant of line 16: %1"),
                      "a", {federal("dependants", fld_6370.value, Show::Count)});
         else
             rec->kept(*this, fld_6370);
@@ -485,7 +485,7 @@ int TaxData_SK_Tax::CalcPoliticalAndVentureCredits()
                                         &fld_t2203_after_DivCredit,
                                         static_cast<CFloatField*>(&fld_t2203_not_sk_percent),
                                         &fld_t2203_line_tmp28, &fld_t2203_line_tmp29})
-            rec->set(*this, *work, QT_TRANSLATE_NOOP("LineRules", "working amount of Form T2203, not used: 0"), "0", {});
+            rec->set(*this, *work, QT_TRANSLATE_NOOP("LineRules", "not used, always 0"), "0", {});
         rec->kept(*this, fld_6368);
         rec->set(*this, fld_after_T2036, QT_TRANSLATE_NOOP("LineRules", "line 65 %1 minus line 66 %2 (if negative, 0)"),
                  "max0(a - b)", {line(fld_after_t691), line(fld_foreign_tax_credit)});

@@ -304,7 +304,7 @@ void CWSDividendTaxCreditData::explainResult(Recorder& recorder) const
 {
     Recorder* const rec = &recorder;
     rec->setResult(*this,
-                   QT_TRANSLATE_NOOP("WorksheetRules", "dividends other than eligible dividends %1 × %2 plus eligible dividends %3 × %4"),
+                   QT_TRANSLATE_NOOP("WorksheetRules", "taxable amount of dividends other than eligible dividends %1 × %2 plus taxable amount of eligible dividends %3 × %4"),
                    "a * b + c * d",
                    {explain::line(amount1), figure("dividendRateOther", m_rate1, Show::Rate),
                     explain::line(amount2), figure("dividendRateEligible", m_rate2, Show::Rate)});
