@@ -5,8 +5,8 @@
 # versioned soname and generic names, and must not land in the system's library path; under
 # /opt/sktax the layout stays bin/, lib/, share/ and sktax finds them through $ORIGIN/../lib.
 # Beside it the package puts what makes the system know sktax (packaging/): /usr/bin/sktax, a
-# link to the program, the desktop entry, the return-file type, the icon, the manual page and
-# bash completion.
+# link to the program, the desktop entry, the return-file type, the icon, the manual page, bash
+# completion, and the Python module's path file for the system's python3.
 
 set(SK_PACKAGE_MAINTAINER "Saskatchewan module team <sktax@example.org>"
     CACHE STRING "Maintainer named in the Debian package")
@@ -48,6 +48,17 @@ if(SK_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libc6, libgcc-s1, libstdc++6, libqt5core5a (>= 5.15), libqt5gui5 (>= 5.15) | libqt5gui5-gles (>= 5.15), libqt5widgets5 (>= 5.15), fonts-dejavu-core")
+endif()
+# The Python module is an extension built for one X.Y of the interpreter (its file name carries
+# the ABI), which dpkg-shlibdeps cannot see: it needs python3 of that X.Y, written as dh_python3
+# writes it for an extension module.
+if(TARGET sktax_python)
+  string(REPLACE "." ";" SK_PYTHON_XY "${SK_PYTHON_VERSION}")
+  list(GET SK_PYTHON_XY 0 SK_PYTHON_X)
+  list(GET SK_PYTHON_XY 1 SK_PYTHON_Y)
+  math(EXPR SK_PYTHON_NEXT_Y "${SK_PYTHON_Y} + 1")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+         ", python3 (<< ${SK_PYTHON_X}.${SK_PYTHON_NEXT_Y}), python3 (>= ${SK_PYTHON_VERSION}~)")
 endif()
 # The debugging symbols of a RelWithDebInfo build stay in the build tree.
 set(CPACK_STRIP_FILES ON)

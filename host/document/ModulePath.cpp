@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 QString modulePath(const QString& given)
 {
@@ -13,9 +12,7 @@ QString modulePath(const QString& given)
         return given;
     // The program's own file, not argv[0]: a program started through a link or from $PATH still
     // finds its module.
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    const QString program = n > 0 ? QFile::decodeName(QByteArray(self, static_cast<int>(n))) : QString();
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     const QDir bin = QFileInfo(program).absoluteDir();
     return QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../lib/libskprov.so")));
 }

@@ -134,6 +134,9 @@ QStringList expectedSystemFiles()
         QStringLiteral("usr/share/man/man1/sktax.1.gz"),
         QStringLiteral("usr/share/mime/packages/sktax.xml"),
     };
+#ifdef SK_PYTHON_MODULE_FILE
+    files << QStringLiteral("usr/lib/python3/dist-packages/sktax.pth");
+#endif
     for (int size : iconSizes())
         files << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/sktax.png").arg(size);
     files.sort();

@@ -32,7 +32,8 @@ QStringList expectedInstalledFiles();
 
 // What the Debian package puts outside its prefix (the link /usr/bin/sktax aside): the desktop
 // entry, the return-file type, the icon at each size, the manual page, bash completion, the
-// copyright, the changelog and lintian's overrides, as paths below the root.
+// Python module's path file for python3 (when the module is built), the copyright, the
+// changelog and lintian's overrides, as paths below the root.
 QStringList expectedSystemFiles();
 
 // The icon's fixed sizes, in pixels.

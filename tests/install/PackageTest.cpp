@@ -1,7 +1,8 @@
 // The Debian package that cpack builds: its control fields, its contents (the installed layout
 // under /opt/sktax, and beside it the command on the path, the desktop entry, the return-file
-// type, the icon, the manual page and bash completion), the sktax it holds run from where the
-// package was unpacked, and lintian's verdict.
+// type, the icon, the manual page, bash completion and the Python module's path file), the sktax
+// it holds run from where the package was unpacked, the hardening of its binaries, its Python
+// module imported by python3, and lintian's verdict.
 
 #include "InstalledTree.h"
 
@@ -10,12 +11,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -177,6 +182,7 @@ const Unpacked& unpacked()
     } while (false)
 
 const QString kCommandLink = QStringLiteral("usr/bin/sktax");
+const QString kPythonPathFile = QStringLiteral("usr/lib/python3/dist-packages/sktax.pth");
 
 // A folder with `sktax` linking to the unpacked program as /usr/bin/sktax links to the installed
 // one: a scratch root cannot hold the absolute link's target at its real place.
@@ -248,9 +254,12 @@ TEST(PackagedCommand, usrBinSktaxLinksToTheProgramUnderThePrefix)
     EXPECT_EQ(str(link.symLinkTarget()), "/" + str(kPrefix) + "/bin/sktax");
     const QFileInfo program(unpacked().root + link.symLinkTarget());
     EXPECT_TRUE(program.isFile() && program.isExecutable());
-    // The private libraries stay under the prefix: none in the system's library folders.
+    // The private libraries stay under the prefix: none in the system's library folders, where
+    // the Python module's path file is the one file.
     for (const QString& file : expectedSystemFiles())
-        EXPECT_FALSE(file.startsWith(QLatin1String("usr/lib/")) || file.startsWith(QLatin1String("lib/"))) << str(file);
+        EXPECT_FALSE((file.startsWith(QLatin1String("usr/lib/")) && file != kPythonPathFile) ||
+                     file.startsWith(QLatin1String("lib/")))
+            << str(file);
 }
 
 TEST(PackagedCommand, runsByNameFromAShellAndLoadsItsLibrariesFromThePrefix)
@@ -406,6 +415,62 @@ TEST(PackagedManual, isTheCompressedPageAndManFindsIt)
     EXPECT_TRUE(man.out.contains("SKTAX(1)")) << str(man.out);
 }
 
+namespace {
+
+// The manual page's source without font changes and escapes, by section.
+QMap<QString, QStringList> manualSections()
+{
+    static const QRegularExpression font(QStringLiteral("\\\\f(?:[BIRP]|\\(..|\\[[^\\]]*\\])"));
+    QMap<QString, QStringList> sections;
+    QString current;
+    for (QString line : QString::fromUtf8(readFileBytes(QStringLiteral(SK_SOURCE_DIR "/packaging/sktax.1"))).split(QLatin1Char('\n'))) {
+        line.remove(font);
+        line.remove(QLatin1String("\\%"));
+        line.replace(QLatin1String("\\-"), QLatin1String("-"));
+        if (line.startsWith(QLatin1String(".SH "))) {
+            current = line.mid(4).remove(QLatin1Char('"')).trimmed();
+            continue;
+        }
+        sections[current] << line;
+    }
+    return sections;
+}
+
+} // namespace
+
+TEST(PackagedManual, namesOnlyFilesThePackageHoldsAndItsSchemaPageAndPythonModule)
+{
+    ASSERT_UNPACKED();
+    // Each entry of FILES: ".TP", then ".I PATH".
+    const QStringList files = manualSections().value(QStringLiteral("FILES"));
+    QStringList named;
+    for (int i = 0; i + 1 < files.size(); ++i)
+        if (files[i] == QLatin1String(".TP") && files[i + 1].startsWith(QLatin1String(".I /")))
+            named << files[i + 1].mid(3).trimmed();
+    const QString prefix = QLatin1Char('/') + kPrefix + QLatin1Char('/');
+    // The page names the result document's schema before the install holds it; from the day the
+    // installed layout lists it, the package must hold it as every other file the page names.
+    const QString resultSchema = QStringLiteral("share/sktax/result.schema.json");
+    const bool resultSchemaInstalled = expectedInstalledFiles().contains(resultSchema);
+    for (const QString& path : named) {
+        if (path == prefix + resultSchema && !resultSchemaInstalled)
+            continue;
+        EXPECT_TRUE(QFileInfo::exists(unpacked().root + path)) << str(path);
+    }
+
+    QStringList wanted = {prefix + QStringLiteral("share/sktax/return.schema.json"), prefix + resultSchema,
+                          prefix + QStringLiteral("share/doc/sktax/return-file.md")};
+    const QString seeAlso = manualSections().value(QStringLiteral("SEE ALSO")).join(QLatin1Char(' '));
+    for (const QString& path : wanted)
+        EXPECT_TRUE(seeAlso.contains(path)) << str(path) << " not in SEE ALSO: " << str(seeAlso);
+#ifdef SK_PYTHON_MODULE_FILE
+    wanted << prefix + QFileInfo(QStringLiteral(SK_PYTHON_MODULE_FILE)).path() << QLatin1Char('/') + kPythonPathFile;
+    EXPECT_TRUE(files.join(QLatin1Char(' ')).contains(QLatin1String("import sktax")));
+#endif
+    for (const QString& path : wanted)
+        EXPECT_TRUE(named.contains(path)) << str(path) << " not in FILES: " << str(named.join(QLatin1Char(' ')));
+}
+
 TEST(PackagedCompletion, isTheScriptAndCompletesACommand)
 {
     ASSERT_UNPACKED();
@@ -430,12 +495,19 @@ TEST(PackagedDocs, changelogIsForThisVersion)
     EXPECT_TRUE(run.out.startsWith("sktax (" SK_VERSION ") ")) << str(run.out);
 }
 
-TEST(Lintian, reportsNoErrorOrWarning)
+// The hardening tags other than relro are of the info level, which lintian shows only when asked.
+TEST(Lintian, reportsNoErrorWarningOrHardeningTag)
 {
     ASSERT_PACKAGED();
-    const ProcessRun run = runTool(QStringLiteral(SK_LINTIAN), {package().deb});
-    for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        EXPECT_FALSE(line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: "))) << str(line);
+    const ProcessRun run = runTool(QStringLiteral(SK_LINTIAN), {QStringLiteral("--display-info"), QStringLiteral("--pedantic"), package().deb});
+    static const QRegularExpression tag(QStringLiteral("^([EWIPX]): sktax: (\\S+)"));
+    for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = tag.match(line);
+        if (!m.hasMatch())
+            continue;
+        EXPECT_FALSE(m.captured(1) == QLatin1String("E") || m.captured(1) == QLatin1String("W")) << str(line);
+        EXPECT_FALSE(m.captured(2).startsWith(QLatin1String("hardening-"))) << str(line);
+    }
     EXPECT_EQ(run.status, 0) << str(run.out) << str(run.err);
 }
 
@@ -453,3 +525,218 @@ TEST(Lintian, overridesOnlyThePrefixUnderOpt)
     // The override is read: the files under /opt are reported as overridden.
     EXPECT_GT(overridden, 0) << str(run.out) << str(run.err);
 }
+
+namespace {
+
+// The programs and libraries of the unpacked package, below its root.
+QStringList packagedElfFiles()
+{
+    QStringList elf;
+    for (const QString& file : filesUnder(unpacked().root)) {
+        QFile f(unpacked().path(file));
+        if (!QFileInfo(f).isSymLink() && f.open(QIODevice::ReadOnly) && f.read(4) == "\x7f" "ELF")
+            elf << file;
+    }
+    return elf;
+}
+
+} // namespace
+
+TEST(PackagedBinaries, bindEveryRelocationAtLoadAndMakeThemReadOnly)
+{
+    ASSERT_UNPACKED();
+    QStringList expected = {kPrefix + QStringLiteral("/bin/sktax"), kPrefix + QStringLiteral("/lib/libskhostfed.so"),
+                            kPrefix + QStringLiteral("/lib/libskhostform.so"), kPrefix + QStringLiteral("/lib/libskprov.so")};
+#ifdef SK_PYTHON_MODULE_FILE
+    expected << kPrefix + QStringLiteral("/" SK_PYTHON_MODULE_FILE);
+#endif
+    expected.sort();
+    const QStringList elf = packagedElfFiles();
+    EXPECT_EQ(str(elf.join(QLatin1Char(' '))), str(expected.join(QLatin1Char(' '))));
+    static const QRegularExpression now(QStringLiteral("\\(FLAGS_1\\)\\s+Flags:[^\\n]*\\bNOW\\b"));
+    for (const QString& file : elf) {
+        const ProcessRun dynamic = runTool(QStringLiteral(SK_READELF), {QStringLiteral("-d"), QStringLiteral("-W"), unpacked().path(file)});
+        ASSERT_EQ(dynamic.status, 0) << str(dynamic.err);
+        EXPECT_TRUE(now.match(QString::fromUtf8(dynamic.out)).hasMatch()) << str(file) << ": not bound at load\n" << str(dynamic.out);
+        const ProcessRun segments = runTool(QStringLiteral(SK_READELF), {QStringLiteral("-l"), QStringLiteral("-W"), unpacked().path(file)});
+        ASSERT_EQ(segments.status, 0) << str(segments.err);
+        EXPECT_TRUE(segments.out.contains("GNU_RELRO")) << str(file) << ": no read-only relocations";
+    }
+}
+
+namespace {
+
+// The functions glibc has a checked variant of (__NAME_chk), from the C library this test runs
+// with, less the memory functions: the compiler leaves those plain wherever it cannot see the
+// size, so they are no sign of a build without fortification.
+QSet<QString> fortifiableFunctions()
+{
+    Dl_info libc{};
+    if (dladdr(reinterpret_cast<void*>(&::free), &libc) == 0 || libc.dli_fname == nullptr)
+        return {};
+    const ProcessRun run = runTool(QStringLiteral(SK_READELF), {QStringLiteral("--dyn-syms"), QStringLiteral("-W"),
+                                                                QString::fromLocal8Bit(libc.dli_fname)});
+    static const QRegularExpression checked(QStringLiteral("\\b__(\\w+)_chk\\b"));
+    static const QRegularExpression memory(QStringLiteral("^w?mem(cpy|move|set)$"));
+    QSet<QString> names;
+    for (auto it = checked.globalMatch(QString::fromUtf8(run.out)); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!memory.match(name).hasMatch())
+            names.insert(name);
+    }
+    return names;
+}
+
+// The names of the functions an ELF file takes from other libraries.
+QStringList undefinedSymbols(const QString& file)
+{
+    const ProcessRun run = runTool(QStringLiteral(SK_READELF), {QStringLiteral("--dyn-syms"), QStringLiteral("-W"), file});
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // "    12: 0000000000000000     0 FUNC    GLOBAL DEFAULT  UND __snprintf_chk@GLIBC_2.3.4 (4)"
+        const QStringList cols = line.simplified().split(QLatin1Char(' '));
+        if (cols.size() >= 8 && cols[6] == QLatin1String("UND") && cols[3] == QLatin1String("FUNC"))
+            names << cols[7].section(QLatin1Char('@'), 0, 0);
+    }
+    return names;
+}
+
+} // namespace
+
+// A binary that calls a function the C library can check must call at least one checked variant
+// (lintian's hardening-no-fortify-functions): the compiler puts them in wherever it knows the
+// size of the buffer written.
+TEST(PackagedBinaries, callTheCheckedVariantsOfTheFunctionsTheyUse)
+{
+    ASSERT_UNPACKED();
+    const QSet<QString> fortifiable = fortifiableFunctions();
+    ASSERT_TRUE(fortifiable.contains(QStringLiteral("snprintf"))) << "no checked functions found in the C library";
+    int callers = 0;
+    for (const QString& file : packagedElfFiles()) {
+        const QStringList imports = undefinedSymbols(unpacked().path(file));
+        ASSERT_FALSE(imports.isEmpty()) << str(file);
+        QStringList plain, checked;
+        for (const QString& name : imports) {
+            if (fortifiable.contains(name))
+                plain << name;
+            else if (name.startsWith(QLatin1String("__")) && name.endsWith(QLatin1String("_chk")))
+                checked << name;
+        }
+        if (plain.isEmpty())
+            continue;
+        ++callers;
+        EXPECT_FALSE(checked.isEmpty()) << str(file) << " calls " << str(plain.join(QLatin1String(", "))) << " unchecked only";
+    }
+    // The program formats its report with them.
+    EXPECT_GT(callers, 0);
+}
+
+#ifdef SK_PYTHON
+
+namespace {
+
+// The folder of the module under the prefix (lib/python3/dist-packages).
+const QString kPythonModuleDir = QFileInfo(QStringLiteral(SK_PYTHON_MODULE_FILE)).path();
+
+// What python3 adds to its path from a path file: its lines that are neither empty nor comments.
+QStringList pathFileEntries(const QByteArray& file)
+{
+    QStringList entries;
+    for (const QString& line : QString::fromUtf8(file).split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
+            entries << line.trimmed();
+    }
+    return entries;
+}
+
+} // namespace
+
+TEST(PackagedPython, pathFileNamesTheInstalledModulesFolder)
+{
+    ASSERT_UNPACKED();
+    const QStringList entries = pathFileEntries(readFileBytes(unpacked().path(kPythonPathFile)));
+    ASSERT_EQ(entries.size(), 1) << str(entries.join(QLatin1Char('\n')));
+    EXPECT_EQ(str(entries.front()), "/" + str(kPrefix) + "/" + str(kPythonModuleDir));
+    EXPECT_TRUE(QFileInfo(unpacked().root + entries.front() + QLatin1Char('/') +
+                          QFileInfo(QStringLiteral(SK_PYTHON_MODULE_FILE)).fileName())
+                    .isFile());
+}
+
+// python3 reading the package's path file from a site folder as it reads it installed, but
+// naming the unpacked prefix where the package names /opt/sktax. -S keeps the machine's own site
+// folders (and an installed sktax) out.
+TEST(PackagedPython, python3ImportsItThroughThePathFileAndItLoadsItsOwnLibraries)
+{
+    ASSERT_UNPACKED();
+    QTemporaryDir work;
+    const QString absent = QStringLiteral("import sktax");
+    const ProcessRun without = runClean(QStringLiteral(SK_PYTHON), {QStringLiteral("-I"), QStringLiteral("-S"), QStringLiteral("-c"), absent},
+                                        work.path());
+    ASSERT_NE(without.status, 0) << "sktax found without the path file";
+    ASSERT_TRUE(without.err.contains("ModuleNotFoundError")) << str(without.err);
+
+    QTemporaryDir site;
+    QByteArray pth;
+    for (const QString& line : QString::fromUtf8(readFileBytes(unpacked().path(kPythonPathFile))).split(QLatin1Char('\n'))) {
+        const bool ours = line.startsWith(QLatin1Char('/') + kPrefix + QLatin1Char('/'));
+        pth += ((ours ? unpacked().root : QString()) + line + QLatin1Char('\n')).toUtf8();
+    }
+    {
+        QFile f(site.filePath(QStringLiteral("sktax.pth")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(pth) == pth.size());
+    }
+    const QString example = unpacked().path(kPrefix + QStringLiteral("/share/sktax/examples/") + exampleNames().front());
+    static const QString script = QStringLiteral(
+        "import json, site, sys\n"
+        "site.addsitedir(sys.argv[1])\n"
+        "import sktax\n"
+        "print(sktax.__file__)\n"
+        "with open(sys.argv[2], encoding='utf-8') as f:\n"
+        "    result = sktax.calculate(json.load(f))\n"
+        "with open(sys.argv[3], encoding='utf-8') as f:\n"
+        "    print(result == json.load(f))\n");
+    const ProcessRun run = runClean(QStringLiteral(SK_PYTHON),
+                                    {QStringLiteral("-I"), QStringLiteral("-S"), QStringLiteral("-c"), script, site.path(),
+                                     example + QStringLiteral(".json"), example + QStringLiteral(".expected.json")},
+                                    work.path(), {QStringLiteral("LD_DEBUG=files")});
+    ASSERT_EQ(run.status, 0) << str(run.err);
+    const QStringList out = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(out.size(), 2) << str(run.out);
+    EXPECT_TRUE(isInside(out[0], unpacked().path(kPrefix + QLatin1Char('/') + kPythonModuleDir))) << str(out[0]);
+    EXPECT_EQ(str(out[1]), "True") << "the result is not the example's result document";
+    static const QRegularExpression init(QStringLiteral("calling init: (\\S*libsk\\S+)"));
+    int ours = 0;
+    for (auto it = init.globalMatch(QString::fromLocal8Bit(run.err)); it.hasNext(); ++ours) {
+        const QString lib = it.next().captured(1);
+        EXPECT_TRUE(isInside(lib, unpacked().path(kPrefix + QStringLiteral("/lib")))) << str(lib);
+    }
+    EXPECT_EQ(ours, 3) << "the module and both host libraries";
+}
+
+// An extension module is built for one X.Y of the interpreter: the package needs that python3.
+TEST(PackagedPython, dependsOnThePython3ItIsBuiltFor)
+{
+    ASSERT_PACKAGED();
+    QTemporaryDir work;
+    const ProcessRun python = runClean(
+        QStringLiteral(SK_PYTHON),
+        {QStringLiteral("-I"), QStringLiteral("-c"),
+         QStringLiteral("import sys, sysconfig\n"
+                        "print('%d.%d' % sys.version_info[:2])\n"
+                        "print('%d.%d' % (sys.version_info[0], sys.version_info[1] + 1))\n"
+                        "print(sysconfig.get_config_var('EXT_SUFFIX'))\n")},
+        work.path());
+    ASSERT_EQ(python.status, 0) << str(python.err);
+    const QStringList facts = QString::fromUtf8(python.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(facts.size(), 3) << str(python.out);
+    // The module is the one that interpreter loads.
+    EXPECT_TRUE(QStringLiteral(SK_PYTHON_MODULE_FILE).endsWith(facts[2])) << SK_PYTHON_MODULE_FILE << " " << str(facts[2]);
+
+    QStringList relations;
+    for (const QString& relation : field("Depends").split(QLatin1Char(',')))
+        relations << relation.simplified();
+    EXPECT_TRUE(relations.contains(QStringLiteral("python3 (>= %1~)").arg(facts[0]))) << str(relations.join(QLatin1String(", ")));
+    EXPECT_TRUE(relations.contains(QStringLiteral("python3 (<< %1)").arg(facts[1]))) << str(relations.join(QLatin1String(", ")));
+}
+
+#endif
