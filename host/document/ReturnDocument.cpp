@@ -660,6 +660,8 @@ double householdTax(const ReturnDocument& doc)
 
 void ReturnDocument::findSchedule2Notices()
 {
+    // The copies below are not this return: an explanation being recorded must not see them.
+    const explain::Paused paused;
     const double tax = householdTax(*this);
     for (size_t i = 0; i < m_returns.size(); ++i) {
         if (formOfType(*m_returns[i], FORM_SK_SCH2))

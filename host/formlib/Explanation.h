@@ -138,4 +138,17 @@ private:
     Recorder* m_previous;
 };
 
+// Nothing is recorded while it stands: for a calculation of another return (a copy tried for a
+// notice), whose amounts must not reach the recorder of the return being explained.
+class Paused {
+public:
+    Paused() : m_previous(detail::active) { detail::active = nullptr; }
+    ~Paused() { detail::active = m_previous; }
+    Paused(const Paused&) = delete;
+    Paused& operator=(const Paused&) = delete;
+
+private:
+    Recorder* m_previous;
+};
+
 } // namespace explain
