@@ -82,12 +82,6 @@ struct Block {
     QString formTitle, person; // FormStart
 };
 
-QLocale printLocale()
-{
-    if (installedLanguage() == QLatin1String("fr"))
-        return QLocale(QLocale::French, QLocale::Canada);
-    return QLocale(QLocale::English, QLocale::Canada);
-}
 
 const BaseTaxPage::BoundWidget* bindingOf(const BaseTaxPage& page, const QWidget* w)
 {
@@ -662,7 +656,7 @@ private:
 
 bool printReturn(ReturnDocument& doc, QPagedPaintDevice& device, QString* error)
 {
-    const QLocale locale = printLocale();
+    const QLocale locale = installedLocale();
     std::vector<Block> blocks;
     for (const auto& r : doc.returns()) {
         const bool spouse = r.get() == doc.spouse();
@@ -700,7 +694,7 @@ std::vector<PrintedField> printedFields(ReturnDocument& doc, bool spouse)
     const ReturnDocument::TaxReturn* r = spouse ? doc.spouse() : &doc.taxpayer();
     if (!r)
         return printed;
-    const QLocale locale = printLocale();
+    const QLocale locale = installedLocale();
     std::vector<Block> blocks;
     for (const ReturnDocument::TaxReturn::Form& f : r->forms)
         formBlocks(*f.data, f.key, QString(), locale, blocks, &printed);

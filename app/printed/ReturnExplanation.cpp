@@ -24,12 +24,6 @@ namespace {
 
 const std::vector<FormLine> kNoLines;
 
-QLocale shownLocale()
-{
-    if (installedLanguage() == QLatin1String("fr"))
-        return QLocale(QLocale::French, QLocale::Canada);
-    return QLocale(QLocale::English, QLocale::Canada);
-}
 
 QString numberText(double v, Show show, const QLocale& locale)
 {
@@ -592,7 +586,7 @@ ExplainedLine ReturnExplanation::explained(const Entry& e) const
         nameUnlined(l, place);
     if (e.how == Entry::How::Kept) {
         l.text = labelOf(l, place) + shown(QT_TRANSLATE_NOOP("Explain", "entered %1, kept as it stands"))
-                                         .arg(numberText(e.value, Show::Amount, shownLocale()));
+                                         .arg(numberText(e.value, Show::Amount, installedLocale()));
     } else {
         l.text = labelOf(l, place) + stepText(e);
     }
@@ -736,7 +730,7 @@ bool ReturnExplanation::line(const ReturnDocument::TaxReturn& r, const QString& 
     if (l.line.isEmpty())
         nameUnlined(l, place);
     l.text = labelOf(l, place) + shown(QT_TRANSLATE_NOOP("Explain", "not changed by the calculation, holds %1"))
-                                     .arg(numberText(value, Show::Amount, shownLocale()));
+                                     .arg(numberText(value, Show::Amount, installedLocale()));
     *out = l;
     return true;
 }
@@ -791,7 +785,7 @@ JsonValue explanationJson(const std::vector<ExplainedLine>& lines)
 
 QString stepText(const Entry& e)
 {
-    const QLocale locale = shownLocale();
+    const QLocale locale = installedLocale();
     const Show show = valueShow(e);
     std::vector<QString> terms;
     for (const Term& t : e.terms)

@@ -78,9 +78,7 @@ struct NumberStyle {
 
 NumberStyle numberStyle()
 {
-    if (installedLanguage() == QLatin1String("fr"))
-        return {true, QLocale(QLocale::French, QLocale::Canada)};
-    return {false, QLocale(QLocale::English, QLocale::Canada)};
+    return {installedLanguage() == QLatin1String("fr"), installedLocale()};
 }
 
 using Show = FormLine::Show;
@@ -339,15 +337,6 @@ void reportReturn(QTextStream& out, const ReturnExplanation& calculation, const 
 }
 
 } // namespace
-
-QString formatAmount(double amount, const QLocale& locale)
-{
-    const double rounded = std::round(amount * 100.0) / 100.0;
-    const QString digits = locale.toString(std::fabs(rounded), 'f', 2);
-    // No "-0.00": an amount that rounds to zero has no sign.
-    const bool negative = rounded < 0;
-    return negative ? locale.negativeSign() + digits : digits;
-}
 
 QStringList reportTexts()
 {

@@ -4,6 +4,7 @@
 // through the module's catalogue and the report's own words through the "Report" context of the
 // program's, its amounts in that language's number format.
 
+#include "Cents.h"
 #include "ReturnDocument.h"
 
 #include <QLocale>
@@ -22,9 +23,6 @@ class ReturnExplanation;
 QString calcReport(const ReturnExplanation& calculation, const LineTable& lines, const QString& file,
                    int width = 0);
 
-// Two decimals with the locale's thousands separators: "12,345.67" and "-0.50" in English,
-// "12 345,67" in French. An amount that rounds to zero has no sign.
-QString formatAmount(double amount, const QLocale& locale = QLocale(QLocale::English, QLocale::Canada));
 
 // Every English text of the report's own that goes through the program's translation (the
 // headings, the forms' titles), each once; the lines' words are the module's.

@@ -9,6 +9,13 @@ double roundedToCent(double amount)
     return rounded == 0 ? 0.0 : rounded;
 }
 
+QString formatAmount(double amount, const QLocale& locale)
+{
+    const double rounded = roundedToCent(amount);
+    const QString digits = locale.toString(std::fabs(rounded), 'f', 2);
+    return rounded < 0 ? locale.negativeSign() + digits : digits;
+}
+
 QByteArray centText(double amount)
 {
     const double hundredths = std::round(amount * 100.0);

@@ -1,11 +1,11 @@
 #include "Notices.h"
 
+#include "Cents.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <cmath>
 #include <iterator>
 
 namespace {
@@ -52,11 +52,7 @@ QString tr(int text)
 // As the report writes an amount: "16,065.00" in English, "16 065,00" in French.
 QString amount(double v)
 {
-    const QLocale locale = installedLanguage() == QLatin1String("fr") ? QLocale(QLocale::French, QLocale::Canada)
-                                                                      : QLocale(QLocale::English, QLocale::Canada);
-    const double rounded = std::round(v * 100.0) / 100.0;
-    const QString digits = locale.toString(std::fabs(rounded), 'f', 2);
-    return rounded < 0 ? locale.negativeSign() + digits : digits;
+    return formatAmount(v, installedLocale());
 }
 
 QString formName(const QString& key)

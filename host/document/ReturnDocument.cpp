@@ -2,10 +2,9 @@
 
 #include "Explanation.h"
 #include "FederalFigures2020.h"
-#include "ModulePath.h"
+#include "LineTable.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -17,8 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <map>
-#include <mutex>
 
 CTaxData_Form* ReturnDocument::TaxReturn::form(const QString& key) const
 {
@@ -146,6 +143,7 @@ QString fieldPath(const QString& formPath, const QString& fieldError)
 bool ReturnDocument::build(const ReturnInput& input, InputError* error)
 {
     release();
+    m_reasons.clear();
     if (!m_getTaxManager) {
         *error = {QStringLiteral("$"), QStringLiteral("no module loaded")};
         return false;
@@ -363,36 +361,6 @@ void ReturnDocument::calculateChecksAndEfile()
 
 namespace {
 
-// The forms' line numbers by form type and field, from the line table beside the module; read
-// once per module file.
-using LineNumbers = std::map<int, std::map<QString, QString>>;
-
-const LineNumbers& lineNumbers(const CProvincialTaxManager* manager)
-{
-    static std::mutex lock;
-    static std::map<QString, LineNumbers> tables;
-    const QString module = manager ? loadedModuleFile(&typeid(*manager)) : QString();
-    const std::lock_guard<std::mutex> guard(lock);
-    const auto found = tables.find(module);
-    if (found != tables.end())
-        return found->second;
-    LineNumbers& table = tables[module];
-    QFile file(lineTablePath(module));
-    if (module.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return table;
-    const QJsonArray forms = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("forms")).toArray();
-    for (const QJsonValue& f : forms) {
-        auto& lines = table[f.toObject().value(QStringLiteral("formType")).toInt()];
-        for (const QJsonValue& l : f.toObject().value(QStringLiteral("lines")).toArray()) {
-            const QString field = l.toObject().value(QStringLiteral("field")).toString();
-            const QString line = l.toObject().value(QStringLiteral("line")).toString();
-            if (!line.isEmpty() && !lines.count(field))
-                lines[field] = line;
-        }
-    }
-    return table;
-}
-
 // The entered value of a number, a whole number or a flag; nothing for a text or a date.
 std::optional<double> enteredNumber(const JsonValue& v)
 {
@@ -405,10 +373,74 @@ std::optional<double> enteredNumber(const JsonValue& v)
 
 struct Replaced {
     ReturnDocument::TaxReturn* r;
-    const CTaxData_Form* form;
     const CField* field;
     Notice notice;
 };
+
+// The key of the form of `r` that holds `source` (a field, a worksheet or a worksheet's field).
+QString formKeyOf(const ReturnDocument::TaxReturn& r, const void* source)
+{
+    for (const ReturnDocument::TaxReturn::Form& f : r.forms) {
+        for (const CField* field : f.data->fieldList()) {
+            if (field == source)
+                return f.key;
+        }
+        for (const CWSBaseData* ws : f.data->worksheetList()) {
+            if (ws == source)
+                return f.key;
+            for (const CField* field : ws->fields()) {
+                if (field == source)
+                    return f.key;
+            }
+        }
+    }
+    return QString();
+}
+
+// Why the calculation replaced an entry, from what it recorded: the federal key or the other
+// form it takes the amount from, or the year's limit that kept it; nothing when it says neither.
+void findReason(const explain::Recorder& recorder, const ReturnDocument::TaxReturn& r, const CField* field,
+                Notice& notice)
+{
+    const explain::Entry* e = recorder.find(field);
+    if (!e)
+        return;
+    for (const explain::Term& t : e->terms) {
+        // The days of residence and a rate only scale an amount: they are not where it comes from.
+        if (t.show == explain::Show::Days || t.show == explain::Show::Rate)
+            continue;
+        if (t.kind == explain::Term::Kind::Federal && t.name) {
+            notice.source = QStringLiteral("federal.") + QLatin1String(t.name);
+            return;
+        }
+        if (t.kind == explain::Term::Kind::Field || t.kind == explain::Term::Kind::Worksheet) {
+            const QString key = formKeyOf(r, t.source);
+            if (!key.isEmpty() && key != notice.form) {
+                notice.source = key;
+                return;
+            }
+        }
+    }
+    if (notice.now < notice.entered) {
+        for (const explain::Term& t : e->terms) {
+            if (t.kind == explain::Term::Kind::Figure && std::fabs(t.value - notice.now) < 0.005) {
+                notice.limit = t.value;
+                return;
+            }
+        }
+    }
+    // A rule that names another form takes the amount from it even when the return has not
+    // that form (the amount is then nil).
+    const QString rule = QLatin1String(e->rule);
+    static const std::pair<const char*, const char*> named[] = {
+        {"SK(S11)", "SK_S11"}, {"SK(S2)", "SK_S2"}, {"RC360", "RC360"}, {"T1237", "T1237"}, {"T1284", "T1284"}};
+    for (const auto& n : named) {
+        if (rule.contains(QLatin1String(n.first)) && notice.form != QLatin1String(n.second)) {
+            notice.source = QLatin1String(n.second);
+            return;
+        }
+    }
+}
 
 } // namespace
 
@@ -472,10 +504,11 @@ void ReturnDocument::keepCalculated(TaxReturn& r)
 void ReturnDocument::findNotices()
 {
     std::vector<Replaced> replaced;
+    // The lines of the forms as the loaded module lists them; without its table, no line is named.
+    std::shared_ptr<const LineTable> lines;
     for (auto& own : m_returns) {
         TaxReturn& r = *own;
         r.notices.clear();
-        const auto& lines = lineNumbers(r.manager);
         for (const TaxReturn::Entered& e : r.entered) {
             const auto now = fieldNumber(*e.field);
             if (!now || std::fabs(e.value - *now) < 0.005)
@@ -483,83 +516,52 @@ void ReturnDocument::findNotices()
             Notice n;
             n.form = e.form;
             n.field = e.name;
-            const CTaxData_Form* form = r.form(e.form);
-            if (const auto formLines = lines.find(form->formType()); formLines != lines.end()) {
-                const auto line = formLines->second.find(e.name);
-                if (line != formLines->second.end())
-                    n.line = line->second;
-            }
             n.whole = e.field->kind() == CField::Kind::Int || e.field->kind() == CField::Kind::Bool;
+            if (!lines)
+                lines = LineTable::of(*this, nullptr);
+            if (const FormLines* formLines = lines ? lines->form(e.form) : nullptr) {
+                for (const FormLine& l : formLines->lines) {
+                    if (l.field == e.name) {
+                        n.line = l.line;
+                        n.whole = n.whole || l.show == FormLine::Show::Count; // a count held as an amount
+                        break;
+                    }
+                }
+            }
             n.entered = e.value;
             n.now = *now;
-            replaced.push_back({&r, form, e.field, n});
+            replaced.push_back({&r, e.field, n});
         }
     }
     if (!replaced.empty()) {
-        // Where each replaced entry is taken from, as the calculation says when it records: run
-        // again, only for a return that has such an entry, giving the same amounts.
-        explain::Recorder recorder;
-        {
-            const explain::Recording recording(recorder);
-            calculatePasses();
-        }
-        const auto formKeyOf = [](const TaxReturn& r, const void* source) -> QString {
-            for (const TaxReturn::Form& f : r.forms) {
-                for (const CField* field : f.data->fieldList()) {
-                    if (field == source)
-                        return f.key;
-                }
-                for (const CWSBaseData* ws : f.data->worksheetList()) {
-                    if (ws == source)
-                        return f.key;
-                    for (const CField* field : ws->fields()) {
-                        if (field == source)
-                            return f.key;
-                    }
-                }
-            }
-            return QString();
-        };
+        // Where each replaced entry is taken from, as the calculation says when it records. The
+        // same entries replaced alike keep what was found for them; else the recorder of this
+        // very calculation tells, when one stands (the window explains each calculation), or one
+        // run recorded for them, which gives the same amounts.
+        bool known = true;
         for (Replaced& x : replaced) {
-            const explain::Entry* e = recorder.find(x.field);
-            if (!e)
-                continue;
-            for (const explain::Term& t : e->terms) {
-                if (t.kind == explain::Term::Kind::Federal && t.name) {
-                    x.notice.source = QStringLiteral("federal.") + QLatin1String(t.name);
-                    break;
-                }
-                if (t.kind == explain::Term::Kind::Field || t.kind == explain::Term::Kind::Worksheet) {
-                    const QString key = formKeyOf(*x.r, t.source);
-                    if (!key.isEmpty() && key != x.notice.form) {
-                        x.notice.source = key;
-                        break;
-                    }
-                }
+            const auto same = std::find_if(m_reasons.begin(), m_reasons.end(), [&](const Reason& k) {
+                return k.field == x.field && k.entered == x.notice.entered && k.now == x.notice.now;
+            });
+            if (same == m_reasons.end()) {
+                known = false;
+                break;
             }
-            if (!x.notice.source.isEmpty())
-                continue;
-            // An entry kept up to a limit of the year: the limit is the reason.
-            if (x.notice.now < x.notice.entered) {
-                for (const explain::Term& t : e->terms) {
-                    if (t.kind == explain::Term::Kind::Figure && std::fabs(t.value - x.notice.now) < 0.005) {
-                        x.notice.limit = t.value;
-                        break;
-                    }
-                }
-                if (x.notice.limit != 0)
-                    continue;
+            x.notice.source = same->source;
+            x.notice.limit = same->limit;
+        }
+        if (!known) {
+            explain::Recorder own;
+            const explain::Recorder* recorder = explain::recorder();
+            if (!recorder) {
+                const explain::Recording recording(own);
+                calculatePasses();
+                recorder = &own;
             }
-            // A rule that names another form takes the amount from it even when the return has not
-            // that form (the amount is then nil).
-            const QString rule = QLatin1String(e->rule);
-            static const std::pair<const char*, const char*> named[] = {
-                {"SK(S11)", "SK_S11"}, {"SK(S2)", "SK_S2"}, {"RC360", "RC360"}, {"T1237", "T1237"}, {"T1284", "T1284"}};
-            for (const auto& n : named) {
-                if (rule.contains(QLatin1String(n.first)) && x.notice.form != QLatin1String(n.second)) {
-                    x.notice.source = QLatin1String(n.second);
-                    break;
-                }
+            m_reasons.clear();
+            for (Replaced& x : replaced) {
+                findReason(*recorder, *x.r, x.field, x.notice);
+                m_reasons.push_back({x.field, x.notice.entered, x.notice.now, x.notice.source, x.notice.limit});
             }
         }
         for (Replaced& x : replaced)
@@ -602,25 +604,20 @@ void ReturnDocument::findNotices()
                      fed2020::kBaseCppMaximum);
         aboveMaximum(QStringLiteral("ei"), f.ei, fed2020::kEiPremiumMaximum);
         aboveMaximum(QStringLiteral("eiSelfEmployment"), f.eiSelfEmployment, fed2020::kEiPremiumMaximum);
-        const ReturnSection* federal = findReturnSection(QStringLiteral("federal"));
-        for (const char* name : nonNegativeFederalKeys()) {
-            for (const ReturnKey& k : federal->keys) {
-                if (qstrcmp(k.name, name) != 0)
-                    continue;
-                const ReturnEntry entry = k.entry(r.input, 0);
-                double v = 0;
-                if (const auto* d = std::get_if<double*>(&entry); d && *d)
-                    v = **d;
-                else if (const auto* o = std::get_if<std::optional<double>*>(&entry); o && *o && **o)
-                    v = ***o;
-                if (v < 0) {
-                    Notice n;
-                    n.kind = Notice::Kind::Negative;
-                    n.key = QLatin1String(name);
-                    n.line = QLatin1String(k.line);
-                    n.entered = v;
-                    r.notices.push_back(n);
-                }
+        for (const ReturnKey* k : nonNegativeFederalKeys()) {
+            const ReturnEntry entry = k->entry(r.input, 0);
+            double v = 0;
+            if (const auto* d = std::get_if<double*>(&entry); d && *d)
+                v = **d;
+            else if (const auto* o = std::get_if<std::optional<double>*>(&entry); o && *o && **o)
+                v = ***o;
+            if (v < 0) {
+                Notice n;
+                n.kind = Notice::Kind::Negative;
+                n.key = QLatin1String(k->name);
+                n.line = QLatin1String(k->line);
+                n.entered = v;
+                r.notices.push_back(n);
             }
         }
     }
@@ -642,6 +639,40 @@ std::optional<double> amountBeyond(const CField& field)
 } // namespace
 
 namespace {
+
+// Every field of `from` into the same field of `to`, a form of the same type: what the return
+// holds as it stands, entries made since it was read included.
+void copyFieldValues(const CTaxData_Form& from, CTaxData_Form& to)
+{
+    const auto copy = [](const CField& a, CField& b) {
+        switch (a.kind()) {
+        case CField::Kind::Float:
+        case CField::Kind::Percent:
+            static_cast<CFloatField&>(b).value = static_cast<const CFloatField&>(a).value;
+            break;
+        case CField::Kind::Int:
+            static_cast<CIntField&>(b).value = static_cast<const CIntField&>(a).value;
+            break;
+        case CField::Kind::Bool:
+            static_cast<CBoolField&>(b).value = static_cast<const CBoolField&>(a).value;
+            break;
+        case CField::Kind::String:
+            static_cast<CStringField&>(b).value = static_cast<const CStringField&>(a).value;
+            break;
+        case CField::Kind::Date:
+            static_cast<CDateField&>(b).value = static_cast<const CDateField&>(a).value;
+            break;
+        }
+    };
+    for (size_t i = 0; i < from.fieldList().size() && i < to.fieldList().size(); ++i)
+        copy(*from.fieldList()[i], *to.fieldList()[i]);
+    for (size_t w = 0; w < from.worksheetList().size() && w < to.worksheetList().size(); ++w) {
+        const auto& a = from.worksheetList()[w]->fields();
+        const auto& b = to.worksheetList()[w]->fields();
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            copy(*a[i], *b[i]);
+    }
+}
 
 // The Saskatchewan tax of both returns of a household, SK428 line 80.
 double householdTax(const ReturnDocument& doc)
@@ -679,6 +710,12 @@ void ReturnDocument::findSchedule2Notices()
         InputError error;
         if (!copy.build(inputs[0], &error))
             continue;
+        for (size_t j = 0; j < m_returns.size(); ++j) {
+            for (const TaxReturn::Form& f : m_returns[j]->forms) {
+                if (CTaxData_Form* same = copy.m_returns[j]->form(f.key))
+                    copyFieldValues(*f.data, *same);
+            }
+        }
         copy.calculatePasses();
         const double saved = tax - householdTax(copy);
         if (saved < 0.005)

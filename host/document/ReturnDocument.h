@@ -121,6 +121,16 @@ private:
     GetTaxManagerFn m_getTaxManager = nullptr;
     std::vector<std::unique_ptr<TaxReturn>> m_returns;
     std::vector<std::unique_ptr<EfileChannel>> m_efileChannels;
+    // Why each entry of the last calculation was replaced, for the same entries replaced alike
+    // again (an entry's field, what was entered, what it became).
+    struct Reason {
+        const CField* field;
+        double entered;
+        double now;
+        QString source;
+        double limit;
+    };
+    std::vector<Reason> m_reasons;
     // Off in the copy that tries a return with Schedule SK(S2), which looks no further.
     bool m_trySchedule2 = true;
 };

@@ -2,6 +2,7 @@
 
 #include "FederalForms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <type_traits>
@@ -1007,15 +1008,23 @@ const ReturnSection* findReturnSection(const QString& name)
     return nullptr;
 }
 
-const std::vector<const char*>& nonNegativeFederalKeys()
+const std::vector<const ReturnKey*>& nonNegativeFederalKeys()
 {
-    static const std::vector<const char*> keys = {
-        "taxableIncome", "netIncome", "netIncomeForAgeAmount", "cppEmployment", "cppRc269", "cppSelfEmployment",
-        "ei", "eiSelfEmployment", "volunteerFirefighters", "searchAndRescue", "pensionIncomeAmount",
-        "studentLoanInterest", "minimumTaxCarryover", "medicalExpenses", "medicalOtherDependants",
-        "taxableCapitalGains", "netCapitalLosses", "capitalGainsDeduction", "disabilityAmount",
-        "otherDividendsTaxable", "eligibleDividendsTaxable",
-    };
+    static const std::vector<const ReturnKey*> keys = [] {
+        static const char* const names[] = {
+            "taxableIncome", "netIncome", "netIncomeForAgeAmount", "cppEmployment", "cppRc269", "cppSelfEmployment",
+            "ei", "eiSelfEmployment", "volunteerFirefighters", "searchAndRescue", "pensionIncomeAmount",
+            "studentLoanInterest", "minimumTaxCarryover", "medicalExpenses", "medicalOtherDependants",
+            "taxableCapitalGains", "netCapitalLosses", "capitalGainsDeduction", "disabilityAmount",
+            "otherDividendsTaxable", "eligibleDividendsTaxable",
+        };
+        std::vector<const ReturnKey*> found;
+        for (const ReturnKey& k : findReturnSection(QStringLiteral("federal"))->keys) {
+            if (std::any_of(std::begin(names), std::end(names), [&](const char* n) { return qstrcmp(k.name, n) == 0; }))
+                found.push_back(&k);
+        }
+        return found;
+    }();
     return keys;
 }
 

@@ -229,7 +229,7 @@ const ReturnSection* findReturnSection(const QString& name);
 
 // The federal amounts (keys of `federal`) that a finished federal return never holds negative;
 // the program tells a return that gives one negative.
-const std::vector<const char*>& nonNegativeFederalKeys();
+const std::vector<const ReturnKey*>& nonNegativeFederalKeys();
 
 class TaxData_T1New;
 // What the return's own entries give the federal return and the module's federal objects before

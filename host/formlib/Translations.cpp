@@ -142,6 +142,12 @@ QString installedLanguage()
     return catalogues().front().translator ? currentLanguage() : QStringLiteral("en");
 }
 
+QLocale installedLocale()
+{
+    return installedLanguage() == QLatin1String("fr") ? QLocale(QLocale::French, QLocale::Canada)
+                                                      : QLocale(QLocale::English, QLocale::Canada);
+}
+
 bool addTranslationCatalogue(const QString& name, const QStringList& directories, QString* error)
 {
     std::vector<Catalogue>& list = catalogues();

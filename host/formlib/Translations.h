@@ -26,6 +26,9 @@ bool installTranslations(const QString& language, QString* error = nullptr);
 
 // The language in use after the last successful call: "fr" or "en" ("en" before any call).
 QString installedLanguage();
+// The locale that numbers are written in for that language: fr_CA or en_CA, whatever else the
+// machine's locale says.
+QLocale installedLocale();
 
 // Adds the catalogue `<name>_<language>.qm`, looked for in `directories` in order, to those the
 // language brings: installed now if a language other than English is in use, and again at each

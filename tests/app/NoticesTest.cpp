@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "SK428 line 28: entered 12,000.00, now 10,000.00 — at most 10,000.00 in 2020"},
         NoticeCase{"aFlagIsWrittenAsAWholeNumber", R"({"forms": {"SK428": {"fld_5844": {"claim": 1}}}})",
                    "SK428 fld_5844/claim: entered 1, now 0 — the calculation sets it"},
+        NoticeCase{"aCountIsWrittenAsAWholeNumber", R"({"forms": {"SK428": {"fld_6370": 3}}})",
+                   "SK428 line 18: entered 3, now 0 — it is taken from federal.dependants"},
         NoticeCase{"anEntryTheCalculationKeepsIsNotTold", R"({"forms": {"SK428": {"fld_58357": 5000}}})", ""},
         NoticeCase{"anEntryGivenAsTheCalculationLeavesItIsNotTold",
                    R"({"federal": {"medicalExpenses": 3000}, "forms": {"SK428": {"fld_medexpense": 3000}}})", ""}),
@@ -138,6 +140,29 @@ TEST(Schedule2Notice, tellsACoupleWhatTheScheduleWouldSaveAndIsGoneOnceItIsThere
     ASSERT_EQ(with.size(), 2u);
     EXPECT_TRUE(with[0].isEmpty()) << str(with[0].join(QLatin1Char('\n')));
     EXPECT_TRUE(with[1].isEmpty()) << str(with[1].join(QLatin1Char('\n')));
+}
+
+// An entry made after the file was read (as the window makes them) counts as the file's would:
+// a credit that lowers the taxpayer's tax leaves less for the transferred amounts to save.
+TEST(Schedule2Notice, followsWhatIsEnteredAfterTheFileWasRead)
+{
+    ReturnInput input;
+    InputError error;
+    ASSERT_TRUE(readReturnFile(couple("", ""), &input, &error)) << str(error.describe());
+    ReturnDocument doc;
+    QString why;
+    ASSERT_TRUE(doc.loadModule(QStringLiteral(SK_MODULE), &why)) << str(why);
+    ASSERT_TRUE(doc.build(input, &error)) << str(error.describe());
+    doc.recalculate();
+    CField* credit = doc.taxpayer().form(QStringLiteral("SK428"))->findField(QStringLiteral("fld_6360"));
+    ASSERT_NE(credit, nullptr);
+    static_cast<CFloatField*>(credit)->value = 5000;
+    doc.recalculate();
+    const QStringList entered = noticesOf(couple(R"("forms": {"SK428": {"fld_6360": 5000}},)", "")).at(0);
+    ASSERT_EQ(entered.size(), 1);
+    EXPECT_TRUE(entered[0].contains(QLatin1String(" by 782.23: "))) << str(entered[0]);
+    ASSERT_EQ(doc.taxpayer().notices.size(), 1u);
+    EXPECT_EQ(str(noticeText(doc.taxpayer().notices[0])), str(entered[0]));
 }
 
 // The schema's mark "set by the calculation" and the notices agree on every field of every form:

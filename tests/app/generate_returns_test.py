@@ -4,6 +4,7 @@ purpose, a key added to the schema is drawn at once within its limits, and a key
 the schema lacks stops it."""
 
 import copy
+import functools
 import importlib.util
 import json
 import os
@@ -20,10 +21,12 @@ SCHEMA = os.environ["SK_RETURN_SCHEMA"]
 SCRIPT = os.path.join(SOURCE, "scripts", "generate-returns.py")
 
 
+@functools.lru_cache(maxsize=None)
 def generator():
-    spec = importlib.util.spec_from_file_location("generate_returns", SCRIPT)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    # The script's file name has a dash, so it is loaded by path rather than imported.
+    found = importlib.util.spec_from_file_location("generate_returns", SCRIPT)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
@@ -45,14 +48,6 @@ def run(schema, count, seed, extreme=False):
     return done.returncode, returns, done.stderr
 
 
-def section_of(prop):
-    for alternative in prop.get("anyOf", [prop]):
-        ref = alternative.get("$ref") or alternative.get("items", {}).get("$ref")
-        if ref:
-            return ref.rsplit("/", 1)[1]
-    return None
-
-
 def key_sections(schema):
     """The sections of the key tables: the top level and every $defs entry but the provincial
     forms' (their fields are the forms') and the coupled return's (the top level again)."""
@@ -72,7 +67,7 @@ def used_keys(schema, value, section, seen, test):
     for key, v in value.items():
         test.assertIn(key, props, "%s has no key %s" % (section or "the top level", key))
         seen.add((section, key))
-        below = section_of(props[key])
+        below = generator().Schema.section_of(props[key])
         if below in (None, "forms") or v is None:
             continue
         for item in v if isinstance(v, list) else [v]:

@@ -262,6 +262,23 @@ TEST(PackagedCommand, usrBinSktaxLinksToTheProgramUnderThePrefix)
             << str(file);
 }
 
+namespace {
+
+// What the dynamic loader told under LD_DEBUG=files: the module and both host libraries, each
+// loaded from the unpacked prefix.
+void expectOurLibrariesFromThePrefix(const QByteArray& loaderLog)
+{
+    static const QRegularExpression init(QStringLiteral("calling init: (\\S*libsk\\S+)"));
+    int ours = 0;
+    for (auto it = init.globalMatch(QString::fromLocal8Bit(loaderLog)); it.hasNext(); ++ours) {
+        const QString lib = it.next().captured(1);
+        EXPECT_TRUE(isInside(lib, unpacked().path(kPrefix + QStringLiteral("/lib")))) << str(lib);
+    }
+    EXPECT_EQ(ours, 3) << "the module and both host libraries";
+}
+
+} // namespace
+
 TEST(PackagedCommand, runsByNameFromAShellAndLoadsItsLibrariesFromThePrefix)
 {
     ASSERT_UNPACKED();
@@ -273,13 +290,7 @@ TEST(PackagedCommand, runsByNameFromAShellAndLoadsItsLibrariesFromThePrefix)
                                         work.path(), {QStringLiteral("LD_DEBUG=files")});
     ASSERT_EQ(run.status, 0) << str(run.err);
     EXPECT_EQ(str(run.out), str(readFileBytes(example + QStringLiteral(".expected.json"))));
-    static const QRegularExpression init(QStringLiteral("calling init: (\\S*libsk\\S+)"));
-    int ours = 0;
-    for (auto it = init.globalMatch(QString::fromLocal8Bit(run.err)); it.hasNext(); ++ours) {
-        const QString lib = it.next().captured(1);
-        EXPECT_TRUE(isInside(lib, unpacked().path(kPrefix + QStringLiteral("/lib")))) << str(lib);
-    }
-    EXPECT_EQ(ours, 3) << "the module and both host libraries";
+    expectOurLibrariesFromThePrefix(run.err);
 }
 
 TEST(PackagedCommand, findsItsTranslationBesideTheProgramItLinksTo)
@@ -704,13 +715,7 @@ TEST(PackagedPython, python3ImportsItThroughThePathFileAndItLoadsItsOwnLibraries
     ASSERT_EQ(out.size(), 2) << str(run.out);
     EXPECT_TRUE(isInside(out[0], unpacked().path(kPrefix + QLatin1Char('/') + kPythonModuleDir))) << str(out[0]);
     EXPECT_EQ(str(out[1]), "True") << "the result is not the example's result document";
-    static const QRegularExpression init(QStringLiteral("calling init: (\\S*libsk\\S+)"));
-    int ours = 0;
-    for (auto it = init.globalMatch(QString::fromLocal8Bit(run.err)); it.hasNext(); ++ours) {
-        const QString lib = it.next().captured(1);
-        EXPECT_TRUE(isInside(lib, unpacked().path(kPrefix + QStringLiteral("/lib")))) << str(lib);
-    }
-    EXPECT_EQ(ours, 3) << "the module and both host libraries";
+    expectOurLibrariesFromThePrefix(run.err);
 }
 
 // An extension module is built for one X.Y of the interpreter: the package needs that python3.
