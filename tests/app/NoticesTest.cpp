@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "is net income (line 23600) less deductions"},
         NoticeCase{"baseCppAboveItsMaximum", R"({"federal": {"cppEmployment": 5000}})",
                    "federal.cppEmployment 5,000.00 is above the 2020 maximum of 2,732.40"},
+        NoticeCase{"baseCppACentAboveItsMaximum", R"({"federal": {"cppEmployment": 2732.41}})",
+                   "federal.cppEmployment 2,732.41 is above the 2020 maximum of 2,732.40"},
         NoticeCase{"baseCppAddsUpItsParts", R"({"federal": {"cppEmployment": 2000, "cppRc269": 500, "cppSelfEmployment": 300}})",
                    "federal.cppEmployment + federal.cppRc269 + federal.cppSelfEmployment 2,800.00 is above the 2020 "
                    "maximum of 2,732.40"},

@@ -54,6 +54,15 @@ TEST(FigureTable, eachTaxOnAThresholdIsTheLowerBracketsTaxToTheDollar)
     }
 }
 
+// The CRA publishes the 2020 maximums with the numbers they are worked from: the base CPP
+// contribution is 4.95 % of the maximum pensionable earnings 58,700 less the basic exemption
+// 3,500, the EI premium 1.58 % of the maximum insurable earnings 54,200.
+TEST(FigureTable, theContributionMaximumsAreWorkedFromTheirPublishedRatesAndEarnings)
+{
+    EXPECT_DOUBLE_EQ(fed2020::kBaseCppMaximum, std::round(0.0495 * (58700.0 - 3500.0) * 100) / 100);
+    EXPECT_DOUBLE_EQ(fed2020::kEiPremiumMaximum, std::round(0.0158 * 54200.0 * 100) / 100);
+}
+
 // A derived figure is worked out from figures of the table above it, never from a copy.
 TEST(FigureTable, derivedFiguresComeFromRowsAboveThem)
 {
