@@ -788,6 +788,14 @@ Expliqué avec des exemples :
         <translation>Revenu imposable : %1    Impôt de la Saskatchewan (ligne 80) : %2    Messages : %3</translation>
     </message>
     <message>
+        <source>Taxable income: %1    Saskatchewan tax (line 80): %2    Messages: %3    Notices: %4</source>
+        <translation>Revenu imposable : %1    Impôt de la Saskatchewan (ligne 80) : %2    Messages : %3    Avis : %4</translation>
+    </message>
+    <message>
+        <source>Notice: </source>
+        <translation>Avis : </translation>
+    </message>
+    <message>
         <source>New return</source>
         <translation>Nouvelle déclaration</translation>
     </message>

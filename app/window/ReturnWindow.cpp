@@ -97,6 +97,8 @@ constexpr const char* kTabSpouse = "skSpouse";
 constexpr const char* kCalculated = "skCalculated";
 // Set on an amount while a refusal or replacement told at it stands in its tooltip.
 constexpr const char* kNoticeShown = "skNoticeShown";
+// A message item that tells a notice about an entry: the entry's field, to go to.
+constexpr int kNoticeField = Qt::UserRole + 1;
 
 // Why an entry is refused that would make the calculation put an amount beyond the return
 // file's limit, in the reader's language, the amount written the reader's way.
@@ -355,6 +357,8 @@ void ReturnWindow::informationEdited()
         tell(nullptr, tr("The change was not made: %1").arg(why.isEmpty() ? fault.describe() : why));
         return;
     }
+    // The forms' values are the last calculation's: what was entered stays what was entered.
+    document->takeEntriesOf(*m_document);
     adopt(std::move(document), m_file, true);
 }
 
@@ -541,10 +545,11 @@ void ReturnWindow::goToMessage(QListWidgetItem* item)
     // The module's messages name a field by its code or by the number in its name.
     static const QRegularExpression field(QStringLiteral("\\bfields? (\\d{3,5})\\b"));
     const QRegularExpressionMatch m = field.match(item->text());
-    if (!m.hasMatch())
+    const QString noticeField = item->data(kNoticeField).toString();
+    if (!m.hasMatch() && noticeField.isEmpty())
         return;
-    const int code = m.captured(1).toInt();
-    const QString name = QStringLiteral("fld_") + m.captured(1);
+    const int code = m.hasMatch() ? m.captured(1).toInt() : -1;
+    const QString name = m.hasMatch() ? QStringLiteral("fld_") + m.captured(1) : noticeField;
     const bool spouse = item->data(Qt::UserRole).toBool();
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < m_tabs->count(); ++i) {
@@ -858,6 +863,14 @@ void ReturnWindow::showMessages()
             auto* item = new QListWidgetItem(prefix + m, m_messages);
             item->setData(Qt::UserRole, spouse);
         }
+        // The program's notices about the entries after the module's messages; one about an
+        // entry leads to its field.
+        for (const Notice& n : r->notices) {
+            auto* item = new QListWidgetItem(prefix + tr("Notice: ") + noticeText(n), m_messages);
+            item->setData(Qt::UserRole, spouse);
+            if (n.kind == Notice::Kind::Replaced)
+                item->setData(kNoticeField, n.field);
+        }
     }
 }
 
@@ -869,12 +882,20 @@ void ReturnWindow::showSummary()
     }
     const ReturnDocument::TaxReturn& t = m_document->taxpayer();
     int count = 0;
-    for (const auto& r : m_document->returns())
+    int notices = 0;
+    for (const auto& r : m_document->returns()) {
         count += static_cast<int>(r->messages.size());
-    m_summary->setText(tr("Taxable income: %1    Saskatchewan tax (line 80): %2    Messages: %3")
-                           .arg(DoubleLineEdit::formatAmount(t.input.federal.taxableIncome),
-                                DoubleLineEdit::formatAmount(sk428Amount(t, "fld_SK_tax")))
-                           .arg(count));
+        notices += static_cast<int>(r->notices.size());
+    }
+    const QString income = DoubleLineEdit::formatAmount(t.input.federal.taxableIncome);
+    const QString tax = DoubleLineEdit::formatAmount(sk428Amount(t, "fld_SK_tax"));
+    if (notices == 0)
+        m_summary->setText(tr("Taxable income: %1    Saskatchewan tax (line 80): %2    Messages: %3").arg(income, tax).arg(count));
+    else
+        m_summary->setText(tr("Taxable income: %1    Saskatchewan tax (line 80): %2    Messages: %3    Notices: %4")
+                               .arg(income, tax)
+                               .arg(count)
+                               .arg(notices));
 }
 
 void ReturnWindow::updateTitle()

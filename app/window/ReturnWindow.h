@@ -50,9 +50,9 @@ public:
     ReturnInfoPage* informationPage() const { return m_info; }
     // The page shown for a form's page, of the taxpayer or the spouse; null when none is.
     BaseTaxPage* page(const QString& formKey, int pageNumber, bool spouse = false) const;
-    // The checks' messages of the last calculation, as listed.
+    // The checks' messages of the last calculation, then the notices about its entries, as listed.
     QListWidget* messages() const { return m_messages; }
-    // The summary in view: taxable income, line 80, number of messages.
+    // The summary in view: taxable income, line 80, number of messages (and of notices).
     QLabel* summary() const { return m_summary; }
     // The last notice about an entry, under the tabs ("" when none).
     QString notice() const;

@@ -272,7 +272,7 @@ void ReturnDocument::recalculate()
     if (m_returns.empty())
         return;
     for (auto& r : m_returns) {
-        if (r->calculated.empty())
+        if (!r->enteredRead)
             readEntered(*r);
         else
             takeEdits(*r);
@@ -444,8 +444,36 @@ void findReason(const explain::Recorder& recorder, const ReturnDocument::TaxRetu
 
 } // namespace
 
+void ReturnDocument::takeEntriesOf(const ReturnDocument& before)
+{
+    for (size_t i = 0; i < m_returns.size() && i < before.m_returns.size(); ++i) {
+        TaxReturn& r = *m_returns[i];
+        const TaxReturn& was = *before.m_returns[i];
+        r.entered.clear();
+        for (const TaxReturn::Entered& e : was.entered) {
+            const CTaxData_Form* form = r.form(e.form);
+            if (!form)
+                continue;
+            const CField* field = nullptr;
+            const int slash = e.name.indexOf(QLatin1Char('/'));
+            if (slash < 0) {
+                field = form->findField(e.name);
+            } else {
+                for (const CWSBaseData* ws : form->worksheetList()) {
+                    if (ws->name() == e.name.left(slash))
+                        field = ws->field(e.name.mid(slash + 1));
+                }
+            }
+            if (field)
+                r.entered.push_back({e.form, e.name, field, e.value});
+        }
+        r.enteredRead = true;
+    }
+}
+
 void ReturnDocument::readEntered(TaxReturn& r)
 {
+    r.enteredRead = true;
     r.entered.clear();
     for (const auto& entered : r.input.forms) {
         const CTaxData_Form* form = r.form(entered.first);

@@ -44,6 +44,7 @@ public:
             double value;
         };
         std::vector<Entered> entered;
+        bool enteredRead = false; // `entered` holds the file's entries, or those taken over
         // Every number of the forms as the last calculation left it, to see what is changed
         // before the next one; empty before the first.
         std::vector<Entered> calculated;
@@ -64,6 +65,10 @@ public:
     bool loadModule(const QString& path, QString* error);
     // Takes the module `other` has loaded, to build another return without loading it again.
     void useModuleOf(const ReturnDocument& other);
+    // After build(): what was entered in `before`, a document of the same return rebuilt around
+    // other information, in place of the values the file gives (which are then the last
+    // calculation's, not entries).
+    void takeEntriesOf(const ReturnDocument& before);
 
     // Builds the return (and its coupled return) up to the restored entered values; refuses
     // field names and values the forms do not take, and dependant positions beyond the list.

@@ -380,6 +380,27 @@ TEST(Window, activatedMessageGoesToItsField)
     }
 }
 
+// Editing the return's information rebuilds the return around the forms as they stand: what was
+// entered stays the one entry told, and no amount the last calculation gave becomes an entry.
+TEST(Window, anInformationEditKeepsTheEntriesAsEntered)
+{
+    auto w = shownWindow("single-first-home");
+    ASSERT_EQ(w->document()->taxpayer().notices.size(), 1u);
+    auto* cpp = w->informationPage()->findChild<DoubleLineEdit*>(QStringLiteral("cppEmployment"));
+    ASSERT_NE(cpp, nullptr);
+    cpp->setFocus();
+    cpp->selectAll();
+    QTest::keyClicks(cpp, QStringLiteral("2500"));
+    QTest::keyClick(cpp, Qt::Key_Return);
+    QTest::qWait(20);
+    ASSERT_EQ(w->document()->taxpayer().input.federal.cppEmployment, 2500.0) << "the edit was made";
+    QStringList told;
+    for (const Notice& n : w->document()->taxpayer().notices)
+        told << noticeText(n);
+    EXPECT_EQ(told.join(QLatin1Char('\n')).toStdString(),
+              "SK428 line 28: entered 12,000.00, now 10,000.00 — at most 10,000.00 in 2020");
+}
+
 TEST(Window, keepsItsSizeAndPosition)
 {
     QRect kept;
@@ -398,6 +419,30 @@ TEST(Window, keepsItsSizeAndPosition)
 QString plainSpaces(QString text)
 {
     return text.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+}
+
+// An entry the calculation replaced is told where the messages are, counted in the summary, and
+// leads to its field; in French too.
+TEST(Window, noticesStandWithTheMessagesAndLeadToTheirEntry)
+{
+    for (const char* lang : {"en", "fr"}) {
+        Language language(lang);
+        auto w = shownWindow("single-first-home");
+        const bool french = QLatin1String(lang) == QLatin1String("fr");
+        ASSERT_EQ(w->messages()->count(), 1) << lang;
+        QListWidgetItem* item = w->messages()->item(0);
+        EXPECT_EQ(plainSpaces(item->text()).toStdString(),
+                  french ? "Avis : SK428 ligne 28 : inscrit 12 000,00, maintenant 10 000,00 — au plus 10 000,00 en 2020"
+                         : "Notice: SK428 line 28: entered 12,000.00, now 10,000.00 — at most 10,000.00 in 2020");
+        EXPECT_TRUE(plainSpaces(w->summary()->text()).endsWith(french ? "Messages : 0    Avis : 1" : "Messages: 0    Notices: 1"))
+            << w->summary()->text().toStdString();
+        w->tabs()->setCurrentIndex(0);
+        w->goToMessage(item);
+        QTest::qWait(20);
+        auto* field = w->page(QStringLiteral("SK428"), 1)->findChild<DoubleLineEdit*>(QStringLiteral("fld_58357"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(w->focusWidget(), field) << lang;
+    }
 }
 
 // The SK428 page that shows the amount `name`; 0 when none does.
