@@ -29,22 +29,30 @@ enum Message {
 };
 
 const char* const kMessages[] = {
-    "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-    "Provincial Tax Form at the same time.",
-    "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of "
-    "Provincial Tax Form at the same time.",
-    "Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
-    "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be claimed at the "
-    "same time.",
-    "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be claimed at the "
-    "same time.",
-    "Field 58210 in form SK Tax and field 59010 in from SK Schedule 2 cannot be claimed at the same "
-    "time. Only one person of spouses/common-law partners can claim the amount.",
-    "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same "
-    "time.",
-    "Your spouse or common-law partner already claimed field 5821 in form SK Tax. The one whose has "
-    "less taxable income (line 260 in T1) should claim this credit; The other can claim any unused "
-    "amount by completing SK Schedule 2.",
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
+        "Provincial Tax Form at the same time."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of "
+        "Provincial Tax Form at the same time."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Please add both Federal and Provincial (%s) Schedule 2 into tax return."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be claimed at the "
+        "same time."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be claimed at the "
+        "same time."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Field 58210 in form SK Tax and field 59010 in from SK Schedule 2 cannot be claimed at the same "
+        "time. Only one person of spouses/common-law partners can claim the amount."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same "
+        "time."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Your spouse or common-law partner already claimed field 5821 in form SK Tax. The one whose has "
+        "less taxable income (line 260 in T1) should claim this credit; The other can claim any unused "
+        "amount by completing SK Schedule 2."),
 };
 static_assert(std::size(kMessages) == kMessageCount, "one text per message");
 

@@ -3,7 +3,8 @@
 catalogue of its owner, by where the context's texts are written:
 
   skprov_fr.ts  the module: pages/, forms/ (with the words of the forms' lines, in the .def
-                tables beside their members), manager/, rules/
+                tables beside their members), manager/, rules/, and the window's reader of
+                the module's messages
   skhost_fr.ts  the host: host/, and the return window, app/window/
   sktax_fr.ts   the program: the rest of app/ (the report, the printed return)
 
@@ -28,7 +29,8 @@ LANGUAGE = "fr"
 # Catalogue, and the sources whose contexts it holds. A file named here goes to its catalogue
 # before a folder that contains it.
 OWNERS = [
-    ("skprov", ["pages", "forms", "manager", "rules"]),
+    # The window reads the module's messages through the module's catalogue.
+    ("skprov", ["pages", "forms", "manager", "rules", "app/window/MessageTranslation.cpp"]),
     ("skhost", ["host", "app/window"]),
     ("sktax", ["app"]),
 ]

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="en_CA">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Calculated amount, read only</source>
+        <translation>Montant calculé, en lecture seule</translation>
+    </message>
+    <message>
+        <source>Amount to enter; F4 opens its worksheet</source>
+        <translation>Montant à inscrire; F4 ouvre sa feuille de travail</translation>
+    </message>
+    <message>
+        <source>Amount to enter</source>
+        <translation>Montant à inscrire</translation>
+    </message>
+    <message>
+        <source>Yes or no: Space ticks or clears it</source>
+        <translation>Oui ou non : la barre d&apos;espace coche ou décoche la case</translation>
+    </message>
+    <message>
+        <source>A choice: the arrow keys go through the choices</source>
+        <translation>Un choix : les flèches passent d&apos;un choix à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Text to enter</source>
+        <translation>Texte à inscrire</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, rangée %2</translation>
+    </message>
+</context>
+<context>
     <name>BaseTaxPage</name>
     <message>
         <source>Line %1 — %2</source>
@@ -63,6 +98,196 @@
     <message>
         <source>Line %1: %2</source>
         <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileRefusal</name>
+    <message>
+        <source>expected an object</source>
+        <translation>un objet est attendu</translation>
+    </message>
+    <message>
+        <source>expected a number</source>
+        <translation>un nombre est attendu</translation>
+    </message>
+    <message>
+        <source>amount must be finite and at most 10^12 in magnitude</source>
+        <translation>le montant doit être fini et d&apos;au plus 10^12 en valeur absolue</translation>
+    </message>
+    <message>
+        <source>expected true or false</source>
+        <translation>true ou false est attendu</translation>
+    </message>
+    <message>
+        <source>expected a whole number</source>
+        <translation>un nombre entier est attendu</translation>
+    </message>
+    <message>
+        <source>expected a flag (0 or 1)</source>
+        <translation>0 ou 1 est attendu</translation>
+    </message>
+    <message>
+        <source>a dependant position cannot be negative</source>
+        <translation>le rang d&apos;une personne à charge ne peut pas être négatif</translation>
+    </message>
+    <message>
+        <source>expected an object or null</source>
+        <translation>un objet ou null est attendu</translation>
+    </message>
+    <message>
+        <source>a percentage must be from 0 to 100</source>
+        <translation>un pourcentage doit être de 0 à 100</translation>
+    </message>
+    <message>
+        <source>expected a number or null</source>
+        <translation>un nombre ou null est attendu</translation>
+    </message>
+    <message>
+        <source>expected a list of three dependant positions</source>
+        <translation>une liste de trois rangs de personnes à charge est attendue</translation>
+    </message>
+    <message>
+        <source>expected a list or null</source>
+        <translation>une liste ou null est attendue</translation>
+    </message>
+    <message>
+        <source>expected a text</source>
+        <translation>un texte est attendu</translation>
+    </message>
+    <message>
+        <source>expected a date as &quot;YYYY-MM-DD&quot;</source>
+        <translation>une date AAAA-MM-JJ est attendue</translation>
+    </message>
+    <message>
+        <source>expected a list</source>
+        <translation>une liste est attendue</translation>
+    </message>
+    <message>
+        <source>a coupled return cannot hold another coupled return</source>
+        <translation>une déclaration du conjoint ne peut pas contenir une autre déclaration du conjoint</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>unknown field or worksheet</source>
+        <translation>ce champ ou cette feuille de travail n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>unknown worksheet field</source>
+        <translation>ce champ de feuille de travail n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>expected an object of worksheet fields</source>
+        <translation>un objet de champs de feuille de travail est attendu</translation>
+    </message>
+    <message>
+        <source>%1 is no key of a return file</source>
+        <translation>%1 n&apos;est pas une clé d&apos;un fichier de déclaration</translation>
+    </message>
+    <message>
+        <source>%1 is no form of a return</source>
+        <translation>%1 n&apos;est pas un formulaire de la déclaration</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>le texte dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>form SK428</source>
+        <translation>formulaire SK428</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2)</source>
+        <translation>Annexe SK(S2)</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S11)</source>
+        <translation>Annexe SK(S11)</translation>
+    </message>
+    <message>
+        <source>form %1</source>
+        <translation>formulaire %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2 (%3)</source>
+        <translation>%1, ligne %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, entrée %2</translation>
+    </message>
+    <message>
+        <source>the spouse&apos;s %1</source>
+        <translation>%1 de l&apos;époux ou conjoint de fait</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened as a return.</source>
+        <translation>%1 ne peut pas être ouvert comme déclaration.</translation>
+    </message>
+    <message>
+        <source>the file is not written as JSON at line %1, column %2: %3</source>
+        <translation>le fichier n&apos;est pas du JSON valide à la ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpGuide</name>
+    <message>
+        <source>&lt;h2&gt;Preparing your 2020 Saskatchewan return&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Préparer votre déclaration de la Saskatchewan pour 2020&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Keep your slips, your federal return and your notice of assessment for 2019 at hand. Every amount is calculated again as soon as you leave a field, and the summary at the top shows your taxable income and your Saskatchewan tax.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Gardez à portée de main vos feuillets, votre déclaration fédérale et votre avis de cotisation de 2019. Chaque montant est recalculé dès que vous quittez un champ, et le résumé du haut montre votre revenu imposable et votre impôt de la Saskatchewan.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Where to start&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Par où commencer&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;File &amp;gt; New&lt;/b&gt; starts an empty return; &lt;b&gt;File &amp;gt; Open&lt;/b&gt; opens one saved before. Begin with the &lt;b&gt;Return information&lt;/b&gt; tab: yourself, your days of residence, the amounts of your federal return that the Saskatchewan forms read, your spouse or common-law partner and your dependants.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Fichier &amp;gt; Nouveau&lt;/b&gt; commence une déclaration vide; &lt;b&gt;Fichier &amp;gt; Ouvrir&lt;/b&gt; ouvre une déclaration enregistrée. Commencez par l&apos;onglet &lt;b&gt;Renseignements de la déclaration&lt;/b&gt; : vous-même, vos jours de résidence, les montants de votre déclaration fédérale que lisent les formulaires de la Saskatchewan, votre époux ou conjoint de fait et vos personnes à charge.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What each page is for&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;À quoi sert chaque page&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Entering amounts&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Inscrire les montants&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Before you file&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Avant de produire la déclaration&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Read the &lt;b&gt;Messages&lt;/b&gt; under the pages: each says what the forms find missing or inconsistent, and a double-click goes to the field it names. An entry that is refused or changed by the calculation is told at its field. Then &lt;b&gt;File &amp;gt; Save&lt;/b&gt; keeps the return, and &lt;b&gt;File &amp;gt; Print&lt;/b&gt; or &lt;b&gt;Export PDF&lt;/b&gt; gives it on paper.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lisez les &lt;b&gt;Messages&lt;/b&gt; sous les pages : chacun dit ce qui manque ou ne concorde pas dans les formulaires, et un double-clic mène au champ qu&apos;il nomme. Une entrée refusée ou changée par le calcul est signalée à son champ. Puis &lt;b&gt;Fichier &amp;gt; Enregistrer&lt;/b&gt; garde la déclaration, et &lt;b&gt;Fichier &amp;gt; Imprimer&lt;/b&gt; ou &lt;b&gt;Exporter en PDF&lt;/b&gt; la donne sur papier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Preparing a return</source>
+        <translation>Préparer une déclaration</translation>
+    </message>
+    <message>
+        <source>&amp;Preparing a return</source>
+        <translation>&amp;Préparer une déclaration</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;SK428 page 1&lt;/b&gt;: Part A, the Saskatchewan tax on your taxable income (lines 1 to 8), and the first non-refundable tax credits: basic, age, spouse, dependants, children (lines 9 to 30).&lt;/li&gt;&lt;li&gt;&lt;b&gt;SK428 page 2&lt;/b&gt;: the rest of the credits: pension, caregiver, disability, tuition, medical expenses, donations (lines 31 to 53).&lt;/li&gt;&lt;li&gt;&lt;b&gt;SK428 page 3&lt;/b&gt;: Part C, from the tax on taxable income down to line 80, your Saskatchewan tax.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SK428 page 4&lt;/b&gt;: carrying back the mineral exploration tax credit (lines 81 to 86) and the chart of the children that line 18 counts.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Schedule SK(S2)&lt;/b&gt;: amounts your spouse or common-law partner does not need and transfers to you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Schedule SK(S11)&lt;/b&gt;: your tuition and education amounts.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Form RC360&lt;/b&gt;: the graduate retention program; &lt;b&gt;Form T1237&lt;/b&gt;: the farm and small business capital gains tax credit.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;SK428, page 1&lt;/b&gt; : la partie A, l&apos;impôt de la Saskatchewan sur votre revenu imposable (lignes 1 à 8), et les premiers crédits d&apos;impôt non remboursables : de base, en raison de l&apos;âge, pour époux, pour personnes à charge, pour enfants (lignes 9 à 30).&lt;/li&gt;&lt;li&gt;&lt;b&gt;SK428, page 2&lt;/b&gt; : les autres crédits : revenu de pension, aidant naturel, personnes handicapées, frais de scolarité, frais médicaux, dons (lignes 31 à 53).&lt;/li&gt;&lt;li&gt;&lt;b&gt;SK428, page 3&lt;/b&gt; : la partie C, de l&apos;impôt sur le revenu imposable jusqu&apos;à la ligne 80, votre impôt de la Saskatchewan.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SK428, page 4&lt;/b&gt; : le report du crédit d&apos;impôt pour exploration minière (lignes 81 à 86) et le tableau des enfants que compte la ligne 18.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Annexe SK(S2)&lt;/b&gt; : les montants dont votre époux ou conjoint de fait n&apos;a pas besoin et qu&apos;il vous transfère.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Annexe SK(S11)&lt;/b&gt; : vos montants pour études et frais de scolarité.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Formulaire RC360&lt;/b&gt; : le programme de remboursement des frais de scolarité; &lt;b&gt;formulaire T1237&lt;/b&gt; : le crédit d&apos;impôt pour gains en capital d&apos;une entreprise agricole ou d&apos;une petite entreprise.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;White fields are yours to enter; tinted ones are set by the calculation. Tab goes from field to field, calculated ones included. An amount with a worksheet opens it with F4 or a double-click. The &lt;b&gt;Explanation&lt;/b&gt; panel (View &amp;gt; Explanation, Ctrl+L) tells why the amount in focus is what it is.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les champs blancs sont à remplir; les champs teintés sont fixés par le calcul. Tab passe d&apos;un champ à l&apos;autre, champs calculés compris. Un montant qui a une feuille de travail l&apos;ouvre avec F4 ou un double-clic. Le panneau &lt;b&gt;Explication&lt;/b&gt; (Affichage &amp;gt; Explication, Ctrl+L) dit pourquoi le montant sélectionné est ce qu&apos;il est.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,121 @@
     </message>
 </context>
 <context>
+    <name>CheckMessages</name>
+    <message>
+        <source>Please choose eligible trade occupation in part 2.</source>
+        <translation>Veuillez choisir un métier admissible à la partie 2.</translation>
+    </message>
+    <message>
+        <source>Please answer all the questions in part 3 on page 1.</source>
+        <translation>Veuillez répondre à toutes les questions de la partie 3 à la page 1.</translation>
+    </message>
+    <message>
+        <source>Please answer all the questions in part 4 on page 2.</source>
+        <translation>Veuillez répondre à toutes les questions de la partie 4 à la page 2.</translation>
+    </message>
+    <message>
+        <source>This tax form or schedule can not be used if the tax payer&apos;s year end residence is not Saskatchewan.</source>
+        <translation>Ce formulaire ou cette annexe ne peut pas être utilisé si le contribuable ne résidait pas en Saskatchewan à la fin de l&apos;année.</translation>
+    </message>
+    <message>
+        <source>Please use certificate 1, 2 or 3 in order.</source>
+        <translation>Veuillez utiliser les certificats 1, 2 et 3 dans l&apos;ordre.</translation>
+    </message>
+    <message>
+        <source>Select a program type for field 5970.</source>
+        <translation>Choisissez un type de programme pour le champ 5970.</translation>
+    </message>
+    <message>
+        <source>Please enter an amount in field 5971.</source>
+        <translation>Veuillez inscrire un montant au champ 5971.</translation>
+    </message>
+    <message>
+        <source>Select a program type for field 5973.</source>
+        <translation>Choisissez un type de programme pour le champ 5973.</translation>
+    </message>
+    <message>
+        <source>Please enter an amount in field 5974.</source>
+        <translation>Veuillez inscrire un montant au champ 5974.</translation>
+    </message>
+    <message>
+        <source>Select a program type for field 5976.</source>
+        <translation>Choisissez un type de programme pour le champ 5976.</translation>
+    </message>
+    <message>
+        <source>Please enter an amount in field 5977.</source>
+        <translation>Veuillez inscrire un montant au champ 5977.</translation>
+    </message>
+    <message>
+        <source>Please confirm field 59120 of Provincial (%s) Schedule 2, Spouse Adjusted Taxable Income, is zero.</source>
+        <translation>Veuillez confirmer que le champ 59120 de l&apos;annexe 2 provinciale (%s), revenu imposable rajusté de l&apos;époux ou conjoint de fait, est nul.</translation>
+    </message>
+    <message>
+        <source>Field 58315/58316/58317 cannot be claimed at the same time.</source>
+        <translation>Les champs 58315, 58316 et 58317 ne peuvent pas être demandés en même temps.</translation>
+    </message>
+    <message>
+        <source>Field 6370 is invalid. Please note that dependant children must not be over 18 years old and cannot be claimed in field 5816 for dependant amount.</source>
+        <translation>Le champ 6370 n&apos;est pas valide. Les enfants à charge ne doivent pas avoir plus de 18 ans et ne peuvent pas être demandés au champ 5816 pour le montant pour personne à charge.</translation>
+    </message>
+    <message>
+        <source>Your spouse or common-law partner has less taxable income on line 260 of T1; he or she should claim field 5821 in form SK Tax.</source>
+        <translation>Votre époux ou conjoint de fait a un revenu imposable moins élevé à la ligne 260 de la T1; c&apos;est lui ou elle qui devrait demander le champ 5821 du formulaire SK428.</translation>
+    </message>
+    <message>
+        <source>Same dependants were selected for field 58200 (Infirm dependant amount).</source>
+        <translation>La même personne à charge a été choisie plus d&apos;une fois pour le champ 58200 (montant pour personne à charge ayant une déficience).</translation>
+    </message>
+    <message>
+        <source>Same dependants were selected for field 58400 (caregiver amount).</source>
+        <translation>La même personne à charge a été choisie plus d&apos;une fois pour le champ 58400 (montant pour aidant naturel).</translation>
+    </message>
+    <message>
+        <source>Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.</source>
+        <translation>La personne à charge %d des champs 58200 et 58175 n&apos;a pas droit au montant pour personne à charge ayant une déficience.</translation>
+    </message>
+    <message>
+        <source>Dependant %d for field 58400 is not qualified for the caregiver amount.</source>
+        <translation>La personne à charge %d du champ 58400 n&apos;a pas droit au montant pour aidant naturel.</translation>
+    </message>
+    <message>
+        <source>Field 58200 and 58400 cannot claim same dependant.</source>
+        <translation>Les champs 58200 et 58400 ne peuvent pas viser la même personne à charge.</translation>
+    </message>
+    <message>
+        <source>Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial Tax Form at the same time.</source>
+        <translation>Le montant pour personnes handicapées doit être demandé à la fois au champ 316 de l&apos;annexe 1 fédérale et au champ 5844 du formulaire provincial.</translation>
+    </message>
+    <message>
+        <source>Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of Provincial Tax Form at the same time.</source>
+        <translation>Les frais médicaux doivent être demandés à la fois au champ 330 de l&apos;annexe 1 fédérale et au champ 5868 du formulaire provincial.</translation>
+    </message>
+    <message>
+        <source>Please add both Federal and Provincial (%s) Schedule 2 into tax return.</source>
+        <translation>Veuillez ajouter à la déclaration l&apos;annexe 2 fédérale et l&apos;annexe 2 provinciale (%s).</translation>
+    </message>
+    <message>
+        <source>Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be claimed at the same time.</source>
+        <translation>Le champ 355 de l&apos;annexe 2 fédérale et le champ 5905 de l&apos;annexe 2 provinciale doivent être demandés en même temps.</translation>
+    </message>
+    <message>
+        <source>Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be claimed at the same time.</source>
+        <translation>Le champ 357 de l&apos;annexe 2 fédérale et le champ 5907 de l&apos;annexe 2 provinciale doivent être demandés en même temps.</translation>
+    </message>
+    <message>
+        <source>Field 58210 in form SK Tax and field 59010 in from SK Schedule 2 cannot be claimed at the same time. Only one person of spouses/common-law partners can claim the amount.</source>
+        <translation>Le champ 58210 du formulaire SK428 et le champ 59010 de l&apos;annexe SK(S2) ne peuvent pas être demandés en même temps. Un seul des deux époux ou conjoints de fait peut demander ce montant.</translation>
+    </message>
+    <message>
+        <source>Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time.</source>
+        <translation>Les montants pour études et frais de scolarité doivent être demandés à la fois à l&apos;annexe 11 fédérale et à l&apos;annexe 11 provinciale.</translation>
+    </message>
+    <message>
+        <source>Your spouse or common-law partner already claimed field 5821 in form SK Tax. The one whose has less taxable income (line 260 in T1) should claim this credit; The other can claim any unused amount by completing SK Schedule 2.</source>
+        <translation>Votre époux ou conjoint de fait a déjà demandé le champ 5821 du formulaire SK428. Celui des deux qui a le revenu imposable le moins élevé (ligne 260 de la T1) devrait demander ce crédit; l&apos;autre peut demander la partie inutilisée en remplissant l&apos;annexe SK(S2).</translation>
+    </message>
+</context>
+<context>
     <name>LineRules</name>
     <message>
         <source>%1 (if negative, 0)</source>

@@ -2,6 +2,10 @@
 #include "OutputFiles.h"
 
 #include "OpenReturn.h"
+#include "Accessibility.h"
+#include "MessageTranslation.h"
+#include "HelpGuide.h"
+#include "FileRefusal.h"
 #include "EntryNotices.h"
 #include "FormPageBuilder.h"
 #include "PrintedReturn.h"
@@ -10,6 +14,7 @@
 
 #include "BaseTaxPage.h"
 #include "HostWidgets.h"
+#include "LineTable.h"
 #include "ReturnDocument.h"
 #include "Translations.h"
 
@@ -99,6 +104,8 @@ constexpr const char* kCalculated = "skCalculated";
 constexpr const char* kNoticeShown = "skNoticeShown";
 // A message item that tells a notice about an entry: the entry's field, to go to.
 constexpr int kNoticeField = Qt::UserRole + 1;
+// A module's message item: the message as the module wrote it.
+constexpr int kModuleMessage = Qt::UserRole + 2;
 
 // Why an entry is refused that would make the calculation put an amount beyond the return
 // file's limit, in the reader's language, the amount written the reader's way.
@@ -224,6 +231,7 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     explanationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     view->addAction(explanationAction);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    addHelpGuide(help, this);
     help->addAction(tr("The &return file format"), this, &ReturnWindow::aboutReturnFile);
     help->addAction(tr("&About sktax"), this, &ReturnWindow::about);
 
@@ -446,7 +454,13 @@ bool ReturnWindow::openFileShowingFault(const QString& file)
     QString error;
     if (openFile(file, &error))
         return true;
-    showFault(tr("The return was refused"), error);
+    QString noTable;
+    const std::shared_ptr<const LineTable> lines = LineTable::read(m_modulePath, &noTable);
+    const FileRefusal refusal = describeRefusal(file, error, lines.get());
+    QMessageBox box(QMessageBox::Warning, tr("The return was refused"), refusal.text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("fault"));
+    box.setDetailedText(refusal.details);
+    box.exec();
     return false;
 }
 
@@ -544,7 +558,8 @@ void ReturnWindow::goToMessage(QListWidgetItem* item)
         return;
     // The module's messages name a field by its code or by the number in its name.
     static const QRegularExpression field(QStringLiteral("\\bfields? (\\d{3,5})\\b"));
-    const QRegularExpressionMatch m = field.match(item->text());
+    const QString source = item->data(kModuleMessage).toString();
+    const QRegularExpressionMatch m = field.match(source.isEmpty() ? item->text() : source);
     const QString noticeField = item->data(kNoticeField).toString();
     if (!m.hasMatch() && noticeField.isEmpty())
         return;
@@ -606,6 +621,8 @@ QString ReturnWindow::tabLabel(const QString& formKey, int pageNumber, int pageC
 
 void ReturnWindow::showPages()
 {
+    QString noTable;
+    const std::shared_ptr<const LineTable> lines = LineTable::of(*m_document, &noTable);
     for (size_t ri = 0; ri < m_document->returns().size(); ++ri) {
         const auto& r = m_document->returns()[ri];
         const bool spouse = r.get() == m_document->spouse();
@@ -621,6 +638,7 @@ void ReturnWindow::showPages()
                 const QString label = tabLabel(f.key, p->pageNumber(), static_cast<int>(pages.size()), spouse);
                 m_tabs->addTab(area, label);
                 markAmounts(p, static_cast<int>(ri));
+                makeAccessible(*p, lines ? lines->form(f.key) : nullptr);
                 for (const BaseTaxPage::BoundWidget& b : p->boundWidgets()) {
                     if (qobject_cast<DoubleLineEdit*>(b.widget))
                         b.widget->installEventFilter(this);
@@ -860,8 +878,9 @@ void ReturnWindow::showMessages()
         const bool spouse = r.get() == m_document->spouse();
         const QString prefix = spouse ? tr("Spouse: ") : QString();
         for (const CString& m : r->messages) {
-            auto* item = new QListWidgetItem(prefix + m, m_messages);
+            auto* item = new QListWidgetItem(prefix + shownMessage(m), m_messages);
             item->setData(Qt::UserRole, spouse);
+            item->setData(kModuleMessage, QString(m));
         }
         // The program's notices about the entries after the module's messages; one about an
         // entry leads to its field.

@@ -11,9 +11,9 @@ namespace {
 constexpr int kNotAnswered = -1;
 constexpr int kYes = 1;
 
-const char* const kChooseOccupation = "Please choose eligible trade occupation in part 2.";
-const char* const kAnswerPart3 = "Please answer all the questions in part 3 on page 1.";
-const char* const kAnswerPart4 = "Please answer all the questions in part 4 on page 2.";
+const char* const kChooseOccupation = QT_TRANSLATE_NOOP("CheckMessages", "Please choose eligible trade occupation in part 2.");
+const char* const kAnswerPart3 = QT_TRANSLATE_NOOP("CheckMessages", "Please answer all the questions in part 3 on page 1.");
+const char* const kAnswerPart4 = QT_TRANSLATE_NOOP("CheckMessages", "Please answer all the questions in part 4 on page 2.");
 
 template <std::size_t N>
 bool anyIs(const std::array<int, N>& answers, int value)

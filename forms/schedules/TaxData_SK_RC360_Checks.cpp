@@ -10,9 +10,10 @@
 
 namespace {
 
-const char* const kNotResident = "This tax form or schedule can not be used if the tax payer's "
-                                 "year end residence is not Saskatchewan.";
-const char* const kCertificatesOutOfOrder = "Please use certificate 1, 2 or 3 in order.";
+const char* const kNotResident = QT_TRANSLATE_NOOP("CheckMessages",
+                                                   "This tax form or schedule can not be used if the tax payer's "
+                                                   "year end residence is not Saskatchewan.");
+const char* const kCertificatesOutOfOrder = QT_TRANSLATE_NOOP("CheckMessages", "Please use certificate 1, 2 or 3 in order.");
 
 // Each certificate: its program type and fees, and the two messages that name its fields.
 struct Certificate {
@@ -24,11 +25,14 @@ struct Certificate {
 
 const Certificate kCertificates[] = {
     {&TaxData_SK_RC360::fld_5970, &TaxData_SK_RC360::fld_5971,
-     "Select a program type for field 5970.", "Please enter an amount in field 5971."},
+     QT_TRANSLATE_NOOP("CheckMessages", "Select a program type for field 5970."),
+     QT_TRANSLATE_NOOP("CheckMessages", "Please enter an amount in field 5971.")},
     {&TaxData_SK_RC360::fld_5973, &TaxData_SK_RC360::fld_5974,
-     "Select a program type for field 5973.", "Please enter an amount in field 5974."},
+     QT_TRANSLATE_NOOP("CheckMessages", "Select a program type for field 5973."),
+     QT_TRANSLATE_NOOP("CheckMessages", "Please enter an amount in field 5974.")},
     {&TaxData_SK_RC360::fld_5976, &TaxData_SK_RC360::fld_5977,
-     "Select a program type for field 5976.", "Please enter an amount in field 5977."},
+     QT_TRANSLATE_NOOP("CheckMessages", "Select a program type for field 5976."),
+     QT_TRANSLATE_NOOP("CheckMessages", "Please enter an amount in field 5977.")},
 };
 
 bool isUsed(int programType)

@@ -10,8 +10,9 @@
 
 namespace {
 
-const char* const kZeroSpouseIncome = "Please confirm field 59120 of Provincial (%s) Schedule 2, "
-                                      "Spouse Adjusted Taxable Income, is zero.";
+const char* const kZeroSpouseIncome = QT_TRANSLATE_NOOP("CheckMessages",
+                                                        "Please confirm field 59120 of Provincial (%s) Schedule 2, "
+                                                        "Spouse Adjusted Taxable Income, is zero.");
 
 using Row = sk::NetfileRow<TaxData_SK_Sch2>;
 using sk::NetfileKind;

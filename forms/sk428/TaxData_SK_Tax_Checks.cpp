@@ -26,16 +26,24 @@ enum Message {
 };
 
 const char* const kMessages[] = {
-    "Field 58315/58316/58317 cannot be claimed at the same time.",
-    "Field 6370 is invalid. Please note that dependant children must not be over 18 years old and "
-    "cannot be claimed in field 5816 for dependant amount.",
-    "Your spouse or common-law partner has less taxable income on line 260 of T1; he or she should "
-    "claim field 5821 in form SK Tax.",
-    "Same dependants were selected for field 58200 (Infirm dependant amount).",
-    "Same dependants were selected for field 58400 (caregiver amount).",
-    "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.",
-    "Dependant %d for field 58400 is not qualified for the caregiver amount.",
-    "Field 58200 and 58400 cannot claim same dependant.",
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Field 58315/58316/58317 cannot be claimed at the same time."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Field 6370 is invalid. Please note that dependant children must not be over 18 years old and "
+        "cannot be claimed in field 5816 for dependant amount."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Your spouse or common-law partner has less taxable income on line 260 of T1; he or she should "
+        "claim field 5821 in form SK Tax."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Same dependants were selected for field 58200 (Infirm dependant amount)."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Same dependants were selected for field 58400 (caregiver amount)."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Dependant %d for field 58400 is not qualified for the caregiver amount."),
+    QT_TRANSLATE_NOOP("CheckMessages",
+        "Field 58200 and 58400 cannot claim same dependant."),
 };
 static_assert(std::size(kMessages) == kMessageCount, "one text per message");
 

@@ -224,7 +224,7 @@ TEST(Gui, refusedReturnFileIsShownInAMessageBoxAndTheReturnStays)
     const QStringList tabsBefore = tabTexts(w);
     ReturnDocument* docBefore = w.document();
 
-    QString boxTitle, boxText;
+    QString boxTitle, boxText, boxDetails;
     bool boxSeen = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -233,16 +233,21 @@ TEST(Gui, refusedReturnFileIsShownInAMessageBoxAndTheReturnStays)
         boxSeen = true;
         boxTitle = box->windowTitle();
         boxText = box->text();
+        boxDetails = box->detailedText();
         box->accept();
     });
     EXPECT_FALSE(w.openFileShowingFault(bad));
     ASSERT_TRUE(boxSeen) << "no message box";
     EXPECT_EQ(boxTitle, QStringLiteral("The return was refused"));
-    // The same line sktax prints for the file: where and what.
+    // In the details, the same line sktax prints for the file; in the text, the file, the
+    // information page's label of the entry and what is wrong with it.
     const SktaxRun calc = runSktax({QStringLiteral("calc"), bad});
     EXPECT_EQ(calc.status, 1);
-    EXPECT_EQ((QStringLiteral("sktax: ") + boxText + QLatin1Char('\n')).toStdString(), calc.err.toStdString());
-    EXPECT_TRUE(boxText.contains(QStringLiteral("$.federal.netIncome"))) << boxText.toStdString();
+    EXPECT_EQ((QStringLiteral("sktax: ") + boxDetails + QLatin1Char('\n')).toStdString(), calc.err.toStdString());
+    EXPECT_TRUE(boxDetails.contains(QStringLiteral("$.federal.netIncome"))) << boxDetails.toStdString();
+    for (const char* words : {"bad.json", "Net income (line 23600)", "expected a number"})
+        EXPECT_TRUE(boxText.contains(QLatin1String(words))) << boxText.toStdString();
+    EXPECT_FALSE(boxText.contains(QLatin1String("$."))) << boxText.toStdString();
 
     EXPECT_EQ(w.document(), docBefore);
     EXPECT_EQ(tabTexts(w), tabsBefore);

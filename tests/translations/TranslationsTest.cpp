@@ -436,9 +436,12 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
                 used.insert({found.context, found.source});
         }
     }
-    // The window's own texts, the return file's labels on its information page and the amounts'
-    // refusal reasons are not on any page; the window's tests show them in French.
-    const std::set<QString> windowContexts = {QStringLiteral("EntryNotice"), QStringLiteral("PrintedReturn"),
+    // The window's own texts, the module's messages, the return file's labels on its information
+    // page and the amounts' refusal reasons are not on any page; the window's tests show them in
+    // French.
+    const std::set<QString> windowContexts = {QStringLiteral("Accessibility"), QStringLiteral("CheckMessages"),
+                                              QStringLiteral("EntryNotice"), QStringLiteral("HelpGuide"),
+                                              QStringLiteral("PrintedReturn"),
                                               QStringLiteral("ReturnFile"), QStringLiteral("ReturnInfoPage"),
                                               QStringLiteral("ReturnWindow")};
     const std::set<QString> amountReasons = {QStringLiteral("\"%1\" is not an amount"),
