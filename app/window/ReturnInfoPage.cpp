@@ -185,7 +185,9 @@ ReturnInfoPage::ReturnInfoPage(QWidget* parent) : QWidget(parent)
     for (const ReturnKey& k : *m_t2036Keys)
         fHeaders << labelOf(k);
     m_t2036->setHorizontalHeaderLabels(fHeaders);
-    m_t2036->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its heading, the last one taking what is left.
+    m_t2036->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_t2036->horizontalHeader()->setStretchLastSection(true);
     m_t2036->setMinimumHeight(90);
     m_t2036->setTabKeyNavigation(false);
     m_t2036->setAccessibleName(tr("Form T2036"));
@@ -287,6 +289,8 @@ void ReturnInfoPage::addOptionalAmount(QFormLayout* form, const QString& name, c
     auto* edit = new DoubleLineEdit(this);
     edit->setObjectName(name);
     edit->setPlaceholderText(blank);
+    // Wide enough to show what blank means whole.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(blank) + 16);
     edit->setAccessibleName(label);
     form->addRow(label, edit);
     m_show.push_back([this, edit, amount] {
@@ -432,6 +436,8 @@ void ReturnInfoPage::showAll()
             numbers << QString::number(i);
         return numbers;
     }());
+    // Each column as wide as its heading and its entries.
+    m_dependants->resizeColumnsToContents();
 
     m_t2036->setRowCount(0);
     for (int row = 0; row < static_cast<int>(m_input.federal.t2036.size()); ++row) {

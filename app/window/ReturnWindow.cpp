@@ -168,6 +168,7 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(true);
+    m_tabs->setElideMode(Qt::ElideNone);
     layout->addWidget(m_summary);
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_notice);
@@ -187,6 +188,10 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     dock->setObjectName(QStringLiteral("messagesDock"));
     m_messages->setObjectName(QStringLiteral("messages"));
     m_messages->setAccessibleName(tr("Messages"));
+    // A long message wraps rather than scroll sideways.
+    m_messages->setWordWrap(true);
+    m_messages->setResizeMode(QListView::Adjust);
+    m_messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dock->setWidget(m_messages);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::BottomDockWidgetArea, dock);

@@ -29,14 +29,19 @@
 #include <QScrollArea>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyleOptionFrame>
+#include <QHeaderView>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include <map>
+#include <ostream>
 #include <memory>
 
 namespace {
@@ -51,8 +56,10 @@ public:
     ~InLanguage() { installTranslations(QStringLiteral("en")); }
 };
 
+// As the window first opens: with no size or place kept from an earlier window of the run.
 std::unique_ptr<ReturnWindow> openedWindow(const QString& file)
 {
+    QSettings(QStringLiteral("sktax"), QStringLiteral("sktax")).remove(QStringLiteral("window"));
     auto w = std::make_unique<ReturnWindow>(QStringLiteral(SK_MODULE));
     QString error;
     EXPECT_TRUE(w->openFile(file, &error)) << error.toStdString();
@@ -187,6 +194,11 @@ struct MessageCase {
     const char* value;   // what the module put in the pattern's place
 };
 
+void PrintTo(const MessageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ShownMessage : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(ShownMessage, isTheCataloguesFrenchOfItsPatternWithItsValueBack)
@@ -291,6 +303,11 @@ struct GuideCase {
     const char* language;
 };
 
+void PrintTo(const GuideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HelpGuide : public ::testing::TestWithParam<GuideCase> {};
 
 TEST_P(HelpGuide, opensWithF1AndNamesThePagesAsTheWindowDoes)
@@ -325,6 +342,19 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpGuide,
                          RowName<GuideCase>());
 
 // ---------------------------------------------------------------------------------------------
+
+QString shownText(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
+    return QString();
+}
 
 // How much of `w`'s text does not fit where it is shown, in pixels; 0 when it all fits.
 int overflow(QWidget* w)
@@ -364,6 +394,23 @@ int overflow(QWidget* w)
             return 0;
         return std::max(0, box->sizeHint().width() - box->width());
     }
+    if (auto* table = qobject_cast<QTableWidget*>(w)) {
+        // Each column holds its heading and its entries whole, with a few pixels' margin.
+        constexpr int margin = 6;
+        int most = 0;
+        const QFontMetrics header = table->horizontalHeader()->fontMetrics();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const int width = table->columnWidth(c);
+            const QTableWidgetItem* heading = table->horizontalHeaderItem(c);
+            if (heading)
+                most = std::max(most, header.horizontalAdvance(heading->text()) + margin - width);
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (const QTableWidgetItem* item = table->item(r, c))
+                    most = std::max(most, table->fontMetrics().horizontalAdvance(item->text()) + margin - width);
+            }
+        }
+        return std::max(0, most);
+    }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (combo->currentText().isEmpty())
             return 0;
@@ -377,6 +424,11 @@ struct FitCase {
     const char* language;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class NothingCutOff : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(NothingCutOff, atTheSmallestScreenEveryTextFitsAndNoPageScrollsSideways)
@@ -385,6 +437,13 @@ TEST_P(NothingCutOff, atTheSmallestScreenEveryTextFitsAndNoPageScrollsSideways)
     auto w = openedWindow(everyForm());
     ASSERT_LE(w->frameGeometry().width(), 1366);
     ASSERT_LE(w->frameGeometry().height(), 768);
+    // The messages wrap; every tab shows its whole label.
+    EXPECT_FALSE(w->messages()->horizontalScrollBar()->isVisible()) << "the messages scroll sideways";
+    const QTabBar* bar = w->tabs()->tabBar();
+    for (int i = 0; i < w->tabs()->count(); ++i) {
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+            << bar->tabText(i).toStdString() << ": the tab's label cut off";
+    }
     for (int i = 0; i < w->tabs()->count(); ++i) {
         w->tabs()->setCurrentIndex(i);
         QTest::qWait(30);
@@ -395,7 +454,9 @@ TEST_P(NothingCutOff, atTheSmallestScreenEveryTextFitsAndNoPageScrollsSideways)
         for (QWidget* child : area->widget()->findChildren<QWidget*>()) {
             if (!child->isVisibleTo(area->widget()))
                 continue;
-            EXPECT_EQ(overflow(child), 0) << where(*w, child).toStdString() << " cut off";
+            EXPECT_EQ(overflow(child), 0) << where(*w, child).toStdString() << " (" << child->metaObject()->className()
+                                          << " of " << child->parentWidget()->metaObject()->className() << ", \""
+                                          << shownText(child).toStdString() << "\") cut off";
         }
     }
 }
