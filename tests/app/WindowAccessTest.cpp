@@ -9,6 +9,7 @@
 #include "LineTable.h"
 #include "MessageTranslation.h"
 #include "ReturnDocument.h"
+#include "ReturnExplanation.h"
 #include "ReturnWindow.h"
 #include "Translations.h"
 #include "tests/support/RowName.h"
@@ -204,6 +205,9 @@ class ShownMessage : public ::testing::TestWithParam<MessageCase> {};
 TEST_P(ShownMessage, isTheCataloguesFrenchOfItsPatternWithItsValueBack)
 {
     const MessageCase& c = GetParam();
+    // The module's catalogue, as the window has it once the module is loaded.
+    QString error;
+    ASSERT_TRUE(useRuleTranslations(QStringLiteral(SK_MODULE), &error)) << error.toStdString();
     const QString message = QString::fromUtf8(c.message);
     EXPECT_EQ(shownMessage(message), message) << "English as written";
     InLanguage french("fr");

@@ -440,7 +440,8 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
     // page and the amounts' refusal reasons are not on any page; the window's tests show them in
     // French.
     const std::set<QString> windowContexts = {QStringLiteral("Accessibility"), QStringLiteral("CheckMessages"),
-                                              QStringLiteral("EntryNotice"), QStringLiteral("HelpGuide"),
+                                              QStringLiteral("EntryNotice"), QStringLiteral("FileRefusal"),
+                                              QStringLiteral("HelpGuide"),
                                               QStringLiteral("PrintedReturn"),
                                               QStringLiteral("ReturnFile"), QStringLiteral("ReturnInfoPage"),
                                               QStringLiteral("ReturnWindow")};
