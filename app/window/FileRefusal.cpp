@@ -125,7 +125,40 @@ QString placeOf(QString path, const LineTable* lines)
     return spouse ? translated(QT_TRANSLATE_NOOP("FileRefusal", "the spouse's %1")).arg(place) : place;
 }
 
+// The system's reasons a file cannot be written or read, as the C library words them.
+const char* const kSystemReasons[] = {
+    QT_TRANSLATE_NOOP("FileRefusal", "Permission denied"),
+    QT_TRANSLATE_NOOP("FileRefusal", "No such file or directory"),
+    QT_TRANSLATE_NOOP("FileRefusal", "No space left on device"),
+    QT_TRANSLATE_NOOP("FileRefusal", "Read-only file system"),
+    QT_TRANSLATE_NOOP("FileRefusal", "Is a directory"),
+    QT_TRANSLATE_NOOP("FileRefusal", "Not a directory"),
+    QT_TRANSLATE_NOOP("FileRefusal", "Disk quota exceeded"),
+    QT_TRANSLATE_NOOP("FileRefusal", "File name too long"),
+};
+
+QString systemReason(const QString& reason)
+{
+    for (const char* r : kSystemReasons) {
+        if (reason == QLatin1String(r))
+            return translated(r);
+    }
+    return reason;
+}
+
 } // namespace
+
+QString shownFault(const QString& error)
+{
+    static const QRegularExpression fault(QStringLiteral("^(.*): cannot (write|read): (.*)$"));
+    const QRegularExpressionMatch m = fault.match(error);
+    if (!m.hasMatch())
+        return error;
+    const char* text = m.captured(2) == QLatin1String("write")
+                           ? QT_TRANSLATE_NOOP("FileRefusal", "%1 cannot be written: %2")
+                           : QT_TRANSLATE_NOOP("FileRefusal", "%1 cannot be read: %2");
+    return translated(text).arg(m.captured(1), systemReason(m.captured(3)));
+}
 
 FileRefusal describeRefusal(const QString& file, const QString& error, const LineTable* lines)
 {
@@ -140,7 +173,7 @@ FileRefusal describeRefusal(const QString& file, const QString& error, const Lin
     static const QRegularExpression at(QStringLiteral("^(\\$\\S*): (?:line (\\d+), column (\\d+): )?(.*)$"));
     const QRegularExpressionMatch m = at.match(fault);
     if (!m.hasMatch()) {
-        r.text = head + QStringLiteral("\n\n") + fault;
+        r.text = head + QStringLiteral("\n\n") + shownFault(error);
         return r;
     }
     QString why;

@@ -12,6 +12,10 @@ struct FileRefusal {
     QString details; // the fault's line as sktax prints it
 };
 
+// A fault of writing or reading a file ("PATH: cannot write: REASON") in the window's
+// language; any other fault as it is.
+QString shownFault(const QString& error);
+
 // `error` is the fault's line that opening `file` gave; `lines` the module's line table (null
 // when it could not be read: fields are then named as in the file).
 FileRefusal describeRefusal(const QString& file, const QString& error, const LineTable* lines);

@@ -937,7 +937,7 @@ void ReturnWindow::updateTitle()
 
 void ReturnWindow::showFault(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, title, shownFault(text), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("fault"));
     box.exec();
 }

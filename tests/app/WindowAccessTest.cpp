@@ -7,6 +7,7 @@
 #include "BaseTaxPage.h"
 #include "HostWidgets.h"
 #include "LineTable.h"
+#include "FileRefusal.h"
 #include "MessageTranslation.h"
 #include "ReturnDocument.h"
 #include "ReturnExplanation.h"
@@ -299,6 +300,46 @@ TEST(FrenchWindow, refusedFileIsToldByTheLineItsFieldIsOnAndInFrench)
     for (const char* technical : {"fld_", "$.", "field", "expected"})
         EXPECT_FALSE(text.contains(QLatin1String(technical))) << text.toStdString();
 }
+
+struct FaultCase {
+    const char* name;
+    const char* fault;   // as the program words it
+    const char* pattern; // the window's words for it, "" when it stays as it is
+    const char* file;
+    const char* reason;  // the system's reason, translated too
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ShownFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ShownFault, isToldInTheWindowsLanguageWithItsFile)
+{
+    const FaultCase& c = GetParam();
+    const QString fault = QString::fromUtf8(c.fault);
+    InLanguage french("fr");
+    const QString shown = shownFault(fault);
+    if (!*c.pattern) {
+        EXPECT_EQ(shown, fault);
+        return;
+    }
+    const QString reason = QCoreApplication::translate("FileRefusal", c.reason);
+    EXPECT_NE(reason, QString::fromUtf8(c.reason)) << "the catalogue has the reason's French";
+    EXPECT_EQ(shown, QCoreApplication::translate("FileRefusal", c.pattern).arg(QString::fromUtf8(c.file), reason));
+    EXPECT_FALSE(shown.contains(QLatin1String("cannot"))) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowFaults, ShownFault,
+    ::testing::Values(FaultCase{"notWritten", "/nowhere/a.json: cannot write: No such file or directory",
+                                "%1 cannot be written: %2", "/nowhere/a.json", "No such file or directory"},
+                      FaultCase{"notRead", "b: c.json: cannot read: Permission denied", "%1 cannot be read: %2",
+                                "b: c.json", "Permission denied"},
+                      FaultCase{"other", "there is no return to save", "", "", ""}),
+    RowName<FaultCase>());
 
 // ---------------------------------------------------------------------------------------------
 
