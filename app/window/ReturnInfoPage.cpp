@@ -151,6 +151,9 @@ ReturnInfoPage::ReturnInfoPage(QWidget* parent) : QWidget(parent)
     for (const ReturnKey& k : *m_dependantKeys)
         depHeaders << labelOf(k);
     m_dependants->setHorizontalHeaderLabels(depHeaders);
+    // Each column as wide as its heading and its entries, and room for a name as it is typed.
+    m_dependants->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_dependants->horizontalHeader()->setMinimumSectionSize(m_dependants->fontMetrics().averageCharWidth() * 14);
     m_dependants->horizontalHeader()->setStretchLastSection(true);
     m_dependants->setMinimumHeight(120);
     m_dependants->setTabKeyNavigation(false);
@@ -436,8 +439,6 @@ void ReturnInfoPage::showAll()
             numbers << QString::number(i);
         return numbers;
     }());
-    // Each column as wide as its heading and its entries.
-    m_dependants->resizeColumnsToContents();
 
     m_t2036->setRowCount(0);
     for (int row = 0; row < static_cast<int>(m_input.federal.t2036.size()); ++row) {
