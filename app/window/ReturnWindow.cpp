@@ -3,10 +3,10 @@
 
 #include "OpenReturn.h"
 #include "Accessibility.h"
-#include "MessageTranslation.h"
-#include "HelpGuide.h"
-#include "FileRefusal.h"
 #include "EntryNotices.h"
+#include "FileRefusal.h"
+#include "HelpGuide.h"
+#include "MessageTranslation.h"
 #include "FormPageBuilder.h"
 #include "PrintedReturn.h"
 #include "ReturnExplanation.h"
@@ -589,7 +589,7 @@ void ReturnWindow::goToMessage(QListWidgetItem* item)
                 QTimer::singleShot(0, this, [target, text] {
                     if (!target)
                         return;
-                    // A calculated amount takes no focus: the message is shown at it instead.
+                    // The message is shown at the amount as well.
                     target->setFocus(Qt::OtherFocusReason);
                     QToolTip::showText(target->mapToGlobal(QPoint(0, target->height())), text, target);
                 });
