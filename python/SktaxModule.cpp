@@ -77,9 +77,9 @@ std::optional<QByteArray> utf8Of(py::handle s, const JsonPath& path, const char*
                 break;
         }
         throw Refusal{QStringLiteral("%1: %2 holds an unpaired surrogate (U+%3 at character %4), which UTF-8 cannot hold")
-                          .arg(path.text(), QString::fromLatin1(what))
-                          .arg(QString::number(lone, 16).toUpper().rightJustified(4, QLatin1Char('0')))
-                          .arg(static_cast<qlonglong>(at) + 1)};
+                          .arg(path.text(), QString::fromLatin1(what),
+                               QString::number(lone, 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                               QString::number(static_cast<qlonglong>(at) + 1))};
     }
     if (size > kMaxReturnFileBytes)
         return std::nullopt;
@@ -119,7 +119,7 @@ public:
         } else if (PyUnicode_Check(v.ptr())) {
             const auto utf8 = utf8Of(v, path, "the text");
             if (!utf8)
-                throw Refusal{QStringLiteral("%1: the text is longer than a return file's %2 bytes").arg(path.text()).arg(kMaxReturnFileBytes)};
+                throw Refusal{QStringLiteral("%1: the text is longer than a return file's %2 bytes").arg(path.text(), QString::number(kMaxReturnFileBytes))};
             count(static_cast<size_t>(utf8->size()) + 2, path);
             m_out.string(QString::fromUtf8(*utf8));
         } else if (PyDict_Check(v.ptr())) {
@@ -135,7 +135,7 @@ public:
                                       .arg(path.text(), QString::fromStdString(py::repr(key).cast<std::string>()))};
                 const auto utf8 = utf8Of(key, path, "a key");
                 if (!utf8)
-                    throw Refusal{QStringLiteral("%1: a key is longer than a return file's %2 bytes").arg(path.text()).arg(kMaxReturnFileBytes)};
+                    throw Refusal{QStringLiteral("%1: a key is longer than a return file's %2 bytes").arg(path.text(), QString::number(kMaxReturnFileBytes))};
                 count(static_cast<size_t>(utf8->size()) + (first ? 3 : 4), path); // ,"key":
                 first = false;
                 const QString name = QString::fromUtf8(*utf8);
@@ -173,7 +173,7 @@ private:
             if (std::find(open.begin(), open.end(), v.ptr()) != open.end())
                 throw Refusal{QStringLiteral("%1: the %2 holds itself (a cycle)").arg(path.text(), QString::fromLatin1(kind))};
             if (static_cast<int>(open.size()) >= kJsonMaxDepth)
-                throw Refusal{QStringLiteral("%1: nested deeper than %2 levels").arg(path.text()).arg(kJsonMaxDepth)};
+                throw Refusal{QStringLiteral("%1: nested deeper than %2 levels").arg(path.text(), QString::number(kJsonMaxDepth))};
             json.count(2, path);
             open.push_back(v.ptr());
         }
@@ -190,7 +190,7 @@ private:
     {
         m_bytes += bytes;
         if (m_bytes > static_cast<size_t>(kMaxReturnFileBytes))
-            throw Refusal{QStringLiteral("%1: the return is larger than a return file's %2 bytes").arg(path.text()).arg(kMaxReturnFileBytes)};
+            throw Refusal{QStringLiteral("%1: the return is larger than a return file's %2 bytes").arg(path.text(), QString::number(kMaxReturnFileBytes))};
     }
 
     JsonStream m_out;

@@ -138,6 +138,8 @@ HOSTILE = [
      r"^\$: the text holds an unpaired surrogate \(U\+D800 at character %d\)" % (SURROGATE_TEXT.index("\ud800") + 1)),
     ("textPastTheLimit", lambda: {"dependants": [{"firstName": "a" * (LIMIT + 1)}]},
      r"^\$\.dependants\[0\]\.firstName: the text is longer than a return file's 4194304 bytes$"),
+    ("placeholderInThePath", lambda: {"dependants": [{"%2": "\ud800"}]},
+     r'^\$\.dependants\[0\]\["%2"\]: the text holds an unpaired surrogate \(U\+D800 at character 1\)'),
     ("listPastTheLimit", lambda: {"dependants": [0] * (LIMIT // 2 + 1)},
      r"^\$\.dependants(\[\d+\])?: the return is larger than a return file's 4194304 bytes$"),
     ("bytesPastTheLimit", lambda: b" " * (LIMIT + 1), r"^\$: the file is larger than 4194304 bytes$"),
@@ -297,7 +299,7 @@ def test_one_calculate_many_read_by_many_threads_gives_each_result_once():
         try:
             for result in results:
                 got.append(described(result))
-        except BaseException as e:  # noqa: B036 (told below, on the test's own thread)
+        except BaseException as e:  # told on the test's own thread, below
             failures.append(e)
 
     readers = [threading.Thread(target=reader) for _ in range(8)]
