@@ -322,7 +322,7 @@ TEST_F(BatchRun, aFolderGivesNamedIdsInNameOrderAndEachCalculatedReturnsEfile)
     ASSERT_TRUE(readJson(out[2], &refusedLine, &e)) << str(e.message);
     const QByteArray reason = refusedLine.find("error")->toString().toUtf8();
     EXPECT_TRUE(csv.endsWith("\r\nc,,,,,,,,,,," + csvCell(reason) + "\r\n")) << str(csv);
-    EXPECT_EQ(QDir(file("efiles")).entryList(QDir::Files), (QStringList{"a,1.efile", "b.efile"}));
+    EXPECT_EQ(QDir(file("efiles")).entryList(QDir::Files), (QStringList{"a,1.efile", "b.efile", "sktax-efile.list"}));
     for (const char* name : {"a,1", "b"}) {
         const QString in = file("in/") + QLatin1String(name) + ".json";
         const SktaxRun calc = runSktax({"calc", in, "--efile", file("calc.efile")});
@@ -384,7 +384,7 @@ TEST_F(BatchRun, efilesGoInPlaceWithTheOtherOutputsOrNoneDoes)
     const SktaxRun ok = runSktax(args);
     EXPECT_EQ(ok.status, 0) << str(ok.err);
     EXPECT_EQ(QDir(file("efiles")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"1.efile", "2.efile", "3.efile"}));
+              (QStringList{"1.efile", "2.efile", "3.efile", "sktax-efile.list"}));
     struct stat st;
     ASSERT_EQ(stat(QFile::encodeName(file("efiles/1.efile")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -437,7 +437,11 @@ const UsageRow kUsageRows[] = {
     {"outIsAReturnOfTheInputFolder", {"returns", "--summary", "returns/a.json"}, 2,
      "batch: the output returns/a.json is the input file returns/a.json"},
     {"outIsAnEfile", {"in.jsonl", "--out", "efiles/1.efile", "--efile-dir", "efiles"}, 2,
-     "batch: the outputs efiles/1.efile and efiles/1.efile are the same file"},
+     "batch: the output efiles/1.efile is in the e-file folder efiles and named like an e-file"},
+    {"outIsNamedLikeAnEfileNoReturnGives", {"in.jsonl", "--out", "./efiles/../efiles/7.efile", "--efile-dir", "efiles"}, 2,
+     "batch: the output ./efiles/../efiles/7.efile is in the e-file folder efiles and named like an e-file"},
+    {"summaryIsTheEfileList", {"in.jsonl", "--summary", "efiles/sktax-efile.list", "--efile-dir", "./efiles"}, 2,
+     "batch: the output efiles/sktax-efile.list is in the e-file folder ./efiles and named like its list of e-files"},
     {"unreadableInput", {"absent.jsonl"}, 2, "absent.jsonl: cannot read: "},
     {"unknownOption", {"in.jsonl", "--fast"}, 2, "unknown option '--fast'"},
     {"moduleMissing", {"in.jsonl", "--module", "nowhere.so"}, 1, "cannot load the module"},
