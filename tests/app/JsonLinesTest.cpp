@@ -2,8 +2,12 @@
 // one told and passed over without being kept, whatever the pieces the stream comes in; and the
 // summary's text cells kept from being read as formulas.
 
+#include "BatchLinesCheck.h"
 #include "BatchRun.h"
 #include "JsonLines.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +144,25 @@ TEST(LinesReadFromAStreamThatFails, tellTheFault)
     EXPECT_EQ(reader.next(&text), Status::Failed);
     EXPECT_EQ(reader.readError(), EIO);
     EXPECT_EQ(reader.next(&text), Status::Failed) << "a failed stream stays failed";
+}
+
+// The fuzz target's check on its seeds and findings, and on this file's cases.
+TEST(LinesReadAsTheFuzzTargetReadsThem, agreeWithThePlainReading)
+{
+    const QDir dir(QStringLiteral(SK_SOURCE_DIR "/fuzz/batch-lines"));
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    EXPECT_GE(names.size(), 3);
+    for (const QString& name : names) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(checkBatchLines(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<size_t>(bytes.size())), "")
+            << name.toStdString();
+    }
+    for (const Case& c : kCases) {
+        const std::string bytes = std::string("\x08\x02\x04") + c.input;
+        EXPECT_EQ(checkBatchLines(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), "") << c.name;
+    }
 }
 
 // Text cells beginning as a formula does are quoted after a single quote; amounts are not text.
