@@ -129,11 +129,14 @@ QByteArray readFolderFile(const QByteArray& path, const QString& where, QString*
         ::close(fd);
         return notRegular(mode);
     }
+    // Room for what the file holds now, and for one byte more should it have grown.
     constexpr int kMost = kMaxReturnFileBytes + 1;
-    text.resize(kMost);
+    text.resize(static_cast<int>(std::min<qint64>(st.st_size, kMaxReturnFileBytes)) + 1);
     int length = 0;
     while (length < kMost) {
-        const ssize_t n = ::read(fd, text.data() + length, static_cast<size_t>(kMost - length));
+        if (length == text.size())
+            text.resize(static_cast<int>(std::min<qint64>(kMost, 2 * qint64(text.size()))));
+        const ssize_t n = ::read(fd, text.data() + length, static_cast<size_t>(text.size() - length));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
