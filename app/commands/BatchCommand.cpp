@@ -69,20 +69,16 @@ QString shownName(const QByteArray& raw)
 {
     QString shown;
     for (int i = 0; i < raw.size();) {
-        const auto lead = static_cast<unsigned char>(raw[i]);
-        const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                     : lead >= 0xF0 && lead < 0xF5      ? 4
-                                                                        : 0;
-        if (length > 0 && i + length <= raw.size()) {
-            const QByteArray piece = raw.mid(i, length);
-            const QString decoded = QString::fromUtf8(piece);
-            if (decoded.toUtf8() == piece) {
-                shown += decoded;
-                i += length;
-                continue;
-            }
+        // The shortest piece that is a character of its own.
+        int length = 1;
+        while (length <= 4 && i + length <= raw.size() && QString::fromUtf8(raw.mid(i, length)).toUtf8() != raw.mid(i, length))
+            ++length;
+        if (length <= 4 && i + length <= raw.size()) {
+            shown += QString::fromUtf8(raw.mid(i, length));
+            i += length;
+            continue;
         }
-        shown += QStringLiteral("\\x") + QString::number(lead, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        shown += QStringLiteral("\\x") + QString::number(static_cast<unsigned char>(raw[i]), 16).toUpper().rightJustified(2, QLatin1Char('0'));
         ++i;
     }
     return shown;

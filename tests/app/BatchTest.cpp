@@ -434,7 +434,7 @@ TEST_F(BatchRun, aFolderRefusesInTheirPlaceTheNamesAndFilesThatAreNotReturns)
                 ::unlink((folder + '/' + name).constData());
         }
     } unnamed{in};
-    for (const char* name : {"a.json", "b.JSON", ".hidden.json", "\xff.json", "dup\\xFF.json", "dup\xff.json", "=1+2.json"}) {
+    for (const char* name : {"a.json", "b.JSON", ".hidden.json", "\xff.json", "dup\\xFF.json", "dup\xff.json", "=1+2.json", "\xc3\xa9t\xc3\xa9.json"}) {
         const int fd = ::open((in + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         ASSERT_GE(fd, 0) << name;
         ASSERT_EQ(::write(fd, "{}", 2), 2);
@@ -469,6 +469,7 @@ TEST_F(BatchRun, aFolderRefusesInTheirPlaceTheNamesAndFilesThatAreNotReturns)
         {"null", where + "null.json: not a regular file (a device), not read"},
         {"sub", where + "sub.json: not a regular file (a folder), not read"},
         {"tofifo", where + "tofifo.json: not a regular file (a FIFO), not read"},
+        {"\u00e9t\u00e9", ""},
     };
     QByteArray firstOut, firstSummary;
     for (const char* jobs : {"1", "4"}) {
@@ -482,7 +483,7 @@ TEST_F(BatchRun, aFolderRefusesInTheirPlaceTheNamesAndFilesThatAreNotReturns)
         const QList<QByteArray> out = linesOf(readFileBytes(file("out") + tag));
         ASSERT_EQ(out.size(), int(std::size(expected))) << str(readFileBytes(file("out") + tag));
         QList<QByteArray> told = linesOf(batch.err);
-        EXPECT_EQ(str(told.value(0)), "sktax: 9 of 11 returns refused");
+        EXPECT_EQ(str(told.value(0)), "sktax: 9 of 12 returns refused");
         int refusal = 1;
         for (int i = 0; i < out.size(); ++i) {
             const QByteArray id = writeJsonCompact(JsonValue::string(QString::fromUtf8(expected[i].id)));
@@ -495,7 +496,7 @@ TEST_F(BatchRun, aFolderRefusesInTheirPlaceTheNamesAndFilesThatAreNotReturns)
         }
         EXPECT_EQ(told.size(), refusal);
         EXPECT_EQ(QDir(file("efiles") + tag).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{"=1+2.efile", "a.efile", "sktax-efile.list"}));
+                  (QStringList{"=1+2.efile", "a.efile", "sktax-efile.list", QStringLiteral("\u00e9t\u00e9.efile")}));
         const QByteArray csv = readFileBytes(file("s.csv") + tag);
         EXPECT_TRUE(csv.contains("\r\n\"'=1+2\",0.00,")) << "an id that a spreadsheet would calculate is quoted: " << str(csv);
         EXPECT_TRUE(csv.contains("\r\na,0.00,")) << str(csv);
