@@ -537,6 +537,16 @@ int runBatch(CommandLine& line)
             return kExitInput;
         }
     }
+    // The workers leave the signals that clean up after the outputs to this thread. They start
+    // before any output is opened, so that a thread that cannot be started leaves nothing.
+    std::unique_ptr<WorkerPool> pool;
+    try {
+        const OutputSignalsBlocked blocked;
+        pool = std::make_unique<WorkerPool>(jobs);
+    } catch (const std::system_error& e) {
+        printError(QStringLiteral("cannot start %1 threads: %2").arg(jobs).arg(QString::fromLocal8Bit(e.code().message().c_str())));
+        return kExitInput;
+    }
     if (!o.efileDir.isEmpty() && !QFileInfo(o.efileDir).isDir()) {
         if (!QDir().mkdir(o.efileDir)) {
             printError(QStringLiteral("%1: cannot create the folder").arg(o.efileDir));
@@ -652,16 +662,7 @@ int runBatch(CommandLine& line)
     };
 
     // While the workers calculate one group, this thread writes the one before and reads the
-    // next into the slots it has just written. The workers leave the signals that clean up
-    // after the outputs to this thread.
-    std::unique_ptr<WorkerPool> pool;
-    try {
-        const OutputSignalsBlocked blocked;
-        pool = std::make_unique<WorkerPool>(jobs);
-    } catch (const std::system_error& e) {
-        printError(QStringLiteral("cannot start %1 threads: %2").arg(jobs).arg(QString::fromLocal8Bit(e.code().message().c_str())));
-        return kExitInput;
-    }
+    // next into the slots it has just written.
     std::vector<Job> groups[2];
     size_t counts[2] = {readGroup(groups[0]), 0};
     int current = 0;

@@ -569,7 +569,7 @@ TEST_F(BatchRun, aThreadThatCannotBeStartedFailsTheBatchAndLeavesNothing)
     QString asan = QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS"));
     // The limit's library comes before the sanitizer's in the process.
     asan += QLatin1String(asan.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0");
-    const QStringList args{"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--summary", file("s.csv"),
+    const QStringList args{"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--summary", "-",
                            "--efile-dir", file("efiles"), "--jobs", "6"};
     for (const char* allowed : {"0", "3"}) {
         const SktaxRun batch = runSktax(args, dir.path(),
@@ -578,6 +578,7 @@ TEST_F(BatchRun, aThreadThatCannotBeStartedFailsTheBatchAndLeavesNothing)
         EXPECT_EQ(batch.status, 1) << allowed << ": " << str(batch.err);
         EXPECT_TRUE(batch.err.startsWith("sktax: cannot start 6 threads: ")) << str(batch.err);
         EXPECT_EQ(batch.err.count('\n'), 1) << str(batch.err);
+        EXPECT_TRUE(batch.out.isEmpty()) << "not even the summary's header: " << str(batch.out);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"in.jsonl"});
     }
     const SktaxRun enough = runSktax(args, dir.path(),
@@ -585,6 +586,7 @@ TEST_F(BatchRun, aThreadThatCannotBeStartedFailsTheBatchAndLeavesNothing)
                                       QStringLiteral("ASAN_OPTIONS=") + asan});
     EXPECT_EQ(enough.status, 0) << str(enough.err);
     EXPECT_EQ(linesOf(readFileBytes(file("out.jsonl"))).size(), 2);
+    EXPECT_EQ(linesOf(enough.out).size(), 3) << "the summary's header and rows";
 }
 
 struct UsageRow {
