@@ -2,6 +2,8 @@
 
 #include "Cents.h"
 
+#include <cstring>
+
 bool ReturnCalculator::calculate(const QByteArray& text, InputError* fault)
 {
     ReturnInput input;
@@ -20,11 +22,22 @@ bool ReturnCalculator::calculate(const QByteArray& text, InputError* fault)
 
 WorkerPool::WorkerPool(int workers)
 {
-    for (int i = 0; i < workers; ++i)
-        m_threads.emplace_back([this, i] { loop(i); });
+    try {
+        for (int i = 0; i < workers; ++i)
+            m_threads.emplace_back([this, i] { loop(i); });
+    } catch (...) {
+        // The threads already started end before the fault goes on: none is left joinable.
+        stop();
+        throw;
+    }
 }
 
 WorkerPool::~WorkerPool()
+{
+    stop();
+}
+
+void WorkerPool::stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -33,6 +46,7 @@ WorkerPool::~WorkerPool()
     m_wake.notify_all();
     for (std::thread& t : m_threads)
         t.join();
+    m_threads.clear();
 }
 
 void WorkerPool::start(size_t count, Work work)
@@ -113,6 +127,15 @@ QByteArray csvField(const QByteArray& text)
     return '"' + quoted + '"';
 }
 
+QByteArray csvTextField(const QByteArray& text)
+{
+    if (text.isEmpty() || !std::strchr("=+-@", text.front()))
+        return csvField(text);
+    QByteArray quoted = text;
+    quoted.replace('"', "\"\"");
+    return "\"'" + quoted + '"';
+}
+
 QByteArray summaryHeader()
 {
     QByteArray header = QByteArrayLiteral("id");
@@ -141,5 +164,5 @@ QByteArray summaryCells(const ReturnDocument& doc)
 
 QByteArray refusedSummaryCells(const QString& reason)
 {
-    return QByteArray(kSummaryCells - 1, ',') + csvField(reason.toUtf8());
+    return QByteArray(kSummaryCells - 1, ',') + csvTextField(reason.toUtf8());
 }

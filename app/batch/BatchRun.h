@@ -33,6 +33,8 @@ class WorkerPool {
 public:
     using Work = std::function<void(size_t position, int worker)>;
 
+    // Throws std::system_error when a thread cannot be started, once the threads already
+    // started have ended.
     explicit WorkerPool(int workers);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -44,6 +46,7 @@ public:
 
 private:
     void loop(int worker);
+    void stop();
 
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
@@ -71,3 +74,6 @@ QByteArray refusedSummaryCells(const QString& reason);
 QByteArray summaryHeader();
 // A CSV field: quoted when it holds a comma, a quote or a line break.
 QByteArray csvField(const QByteArray& text);
+// A CSV field of text (an id, a reason) that a spreadsheet must not take for a formula: one
+// beginning with '=', '+', '-' or '@' is quoted, after a single quote. Amounts are not text.
+QByteArray csvTextField(const QByteArray& text);

@@ -2,13 +2,17 @@
 
 #include "BatchRun.h"
 #include "CommandLine.h"
+#include "JsonLines.h"
 #include "OutputFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -18,7 +22,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -58,6 +64,91 @@ void keepRoom(QByteArray& buffer)
     buffer.resize(0);
 }
 
+// A file name's bytes as a text: valid UTF-8 as it reads, any other byte as "\xHH".
+QString shownName(const QByteArray& raw)
+{
+    QString shown;
+    for (int i = 0; i < raw.size();) {
+        // The shortest piece that is a character of its own.
+        int length = 1;
+        while (length <= 4 && i + length <= raw.size() && QString::fromUtf8(raw.mid(i, length)).toUtf8() != raw.mid(i, length))
+            ++length;
+        if (length <= 4 && i + length <= raw.size()) {
+            shown += QString::fromUtf8(raw.mid(i, length));
+            i += length;
+            continue;
+        }
+        shown += QStringLiteral("\\x") + QString::number(static_cast<unsigned char>(raw[i]), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        ++i;
+    }
+    return shown;
+}
+
+// What a folder entry is, when it is not a regular file: "a FIFO", "a folder", …
+QString entryKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+// A folder's return file, up to one byte beyond the file limit (enough to refuse a larger one),
+// or "" with the fault in `fault`. Anything but a regular file (a FIFO, a device, a link to
+// one) is refused without being read; a FIFO is opened without waiting for a writer.
+QByteArray readFolderFile(const QByteArray& path, const QString& where, QString* fault)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        *fault = QStringLiteral("%1: cannot read: %2").arg(where, systemError());
+        return QByteArray();
+    }
+    const auto notRegular = [&](mode_t mode) {
+        *fault = QStringLiteral("%1: not a regular file (%2), not read").arg(where, entryKind(mode));
+        return QByteArray();
+    };
+    if (!S_ISREG(st.st_mode))
+        return notRegular(st.st_mode);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *fault = QStringLiteral("%1: cannot read: %2").arg(where, systemError());
+        return QByteArray();
+    }
+    QByteArray text;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const mode_t mode = st.st_mode;
+        ::close(fd);
+        return notRegular(mode);
+    }
+    // Room for what the file holds now, and for one byte more should it have grown.
+    constexpr int kMost = kMaxReturnFileBytes + 1;
+    text.resize(static_cast<int>(std::min<qint64>(st.st_size, kMaxReturnFileBytes)) + 1);
+    int length = 0;
+    while (length < kMost) {
+        if (length == text.size())
+            text.resize(static_cast<int>(std::min<qint64>(kMost, 2 * qint64(text.size()))));
+        const ssize_t n = ::read(fd, text.data() + length, static_cast<size_t>(text.size() - length));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *fault = QStringLiteral("%1: cannot read: %2").arg(where, systemError());
+            ::close(fd);
+            return QByteArray();
+        }
+        if (n == 0)
+            break;
+        length += static_cast<int>(n);
+    }
+    ::close(fd);
+    text.resize(length);
+    return text;
+}
+
 // Where the returns come from: the lines of a JSON Lines stream, or the files of a folder.
 class ReturnSource {
 public:
@@ -65,33 +156,28 @@ public:
     {
         m_in = in;
         if (in == QLatin1String("-")) {
-            m_stream = stdin;
+            m_lines = std::make_unique<JsonLinesReader>(JsonLinesReader::fromDescriptor(STDIN_FILENO));
             return true;
         }
         const QFileInfo info(in);
-        if (info.isDir()) {
-            QDir dir(in);
-            m_folderFiles = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-            m_folder = in;
-            return true;
-        }
-        m_stream = std::fopen(QFile::encodeName(in).constData(), "rb");
-        if (!m_stream) {
+        if (info.isDir())
+            return openFolder(in, error);
+        m_fd = ::open(QFile::encodeName(in).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0) {
             *error = QStringLiteral("%1: cannot read: %2").arg(in, systemError());
             return false;
         }
-        m_ownStream = true;
         struct stat st {};
-        if (::fstat(fileno(m_stream), &st) == 0 && S_ISREG(st.st_mode))
+        if (::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode))
             m_totalBytes = st.st_size;
+        m_lines = std::make_unique<JsonLinesReader>(JsonLinesReader::fromDescriptor(m_fd));
         return true;
     }
 
     ~ReturnSource()
     {
-        if (m_ownStream)
-            std::fclose(m_stream);
-        std::free(m_line);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
 
     bool isFolder() const { return !m_folder.isEmpty(); }
@@ -100,12 +186,13 @@ public:
     QStringList files() const
     {
         if (!isFolder())
-            return m_stream == stdin ? QStringList() : QStringList{m_in};
+            return m_in == QLatin1String("-") ? QStringList() : QStringList{m_in};
         QStringList paths;
-        paths.reserve(m_folderFiles.size());
-        const QDir dir(m_folder);
-        for (const QString& name : m_folderFiles)
-            paths << dir.filePath(name);
+        paths.reserve(static_cast<int>(m_entries.size()));
+        for (const Entry& e : m_entries) {
+            if (e.fault.isEmpty())
+                paths << e.where;
+        }
         return paths;
     }
 
@@ -114,7 +201,8 @@ public:
         QByteArray csvId; // as the summary prints it
         QString name;     // of its e-file, before ".efile"
         QString where;    // in place of the file name in an error
-        QString file;     // a folder's file, read by the worker
+        QByteArray file;  // a folder's file, read by the worker
+        QString fault;    // a return refused before it is read (its line too long, its name)
         QByteArray text;
     };
 
@@ -122,74 +210,126 @@ public:
     bool next(Return* r, QString* error)
     {
         if (isFolder()) {
-            if (m_position >= m_folderFiles.size())
+            if (m_position >= m_entries.size())
                 return false;
-            const QString& name = m_folderFiles[m_position++];
-            const QString stem = name.left(name.size() - 5);
-            r->id = writeJsonCompact(JsonValue::string(stem));
-            r->csvId = csvField(stem.toUtf8());
-            r->name = stem;
-            r->file = QDir(m_folder).filePath(name);
-            r->where = r->file;
+            const Entry& e = m_entries[m_position++];
+            r->id = writeJsonCompact(JsonValue::string(e.id));
+            r->csvId = csvTextField(e.id.toUtf8());
+            r->name = e.id;
+            r->file = e.path;
+            r->where = e.where;
+            r->fault = e.fault;
             r->text.clear();
             return true;
         }
-        for (;;) {
-            errno = 0;
-            const ssize_t n = ::getline(&m_line, &m_capacity, m_stream);
-            if (n < 0) {
-                if (std::ferror(m_stream))
-                    *error = QStringLiteral("%1: cannot read: %2").arg(m_in, systemError());
-                return false;
-            }
-            ++m_lineNumber;
-            m_bytesRead += n;
-            bool blank = true;
-            for (ssize_t i = 0; i < n && blank; ++i)
-                blank = m_line[i] == ' ' || m_line[i] == '\t' || m_line[i] == '\n' || m_line[i] == '\r';
-            if (blank)
-                continue;
-            r->id = QByteArray::number(m_lineNumber);
-            r->csvId = r->id;
-            r->name = QString::number(m_lineNumber);
-            r->where = QStringLiteral("%1:%2").arg(m_in).arg(m_lineNumber);
-            r->file.clear();
-            // Without its line end, so that a fault's place reads "line 1, column N".
-            ssize_t length = n;
-            while (length > 0 && (m_line[length - 1] == '\n' || m_line[length - 1] == '\r'))
-                --length;
-            keepRoom(r->text);
-            r->text.resize(static_cast<int>(length));
-            std::memcpy(r->text.data(), m_line, static_cast<size_t>(length));
-            return true;
+        keepRoom(r->text);
+        const JsonLinesReader::Status status = m_lines->next(&r->text);
+        if (status == JsonLinesReader::Status::End)
+            return false;
+        if (status == JsonLinesReader::Status::Failed) {
+            *error = QStringLiteral("%1: cannot read: %2").arg(m_in, QString::fromLocal8Bit(std::strerror(m_lines->readError())));
+            return false;
         }
+        const qint64 number = m_lines->lineNumber();
+        r->id = QByteArray::number(number);
+        r->csvId = r->id;
+        r->name = QString::number(number);
+        r->where = QStringLiteral("%1:%2").arg(m_in).arg(number);
+        r->file.clear();
+        r->fault.clear();
+        // calc's words for a file beyond the limit; the rest of the line was not kept.
+        if (status == JsonLinesReader::Status::TooLong)
+            r->fault = QStringLiteral("%1: $: the file is larger than %2 bytes").arg(r->where).arg(m_lines->limit());
+        return true;
     }
 
     // The part of the input read so far, 0 to 1; -1 when unknown.
     double fractionRead() const
     {
         if (isFolder())
-            return m_folderFiles.isEmpty() ? 1.0 : double(m_position) / m_folderFiles.size();
-        return m_totalBytes > 0 ? double(m_bytesRead) / double(m_totalBytes) : -1.0;
+            return m_entries.empty() ? 1.0 : double(m_position) / double(m_entries.size());
+        return m_totalBytes > 0 ? double(m_lines->bytesRead()) / double(m_totalBytes) : -1.0;
     }
 
 private:
+    // A name of the folder ending in ".json": a return, or refused for its name or its kind.
+    struct Entry {
+        QString id;      // the name without ".json", as shown
+        QString shown;   // the whole name, as shown
+        QByteArray path; // its bytes in the folder
+        QString where;
+        QString fault;
+    };
+
+    // Names ending in ".json" exactly, in name order; each one either a return or refused in its
+    // place, never passed over.
+    bool openFolder(const QString& in, QString* error)
+    {
+        m_folder = in;
+        const QByteArray folder = QFile::encodeName(in);
+        DIR* dir = ::opendir(folder.constData());
+        if (!dir) {
+            *error = QStringLiteral("%1: cannot read: %2").arg(in, systemError());
+            return false;
+        }
+        const QDir qdir(in);
+        errno = 0;
+        while (const dirent* d = ::readdir(dir)) {
+            const QByteArray raw(d->d_name);
+            if (!raw.endsWith(".json"))
+                continue;
+            Entry e;
+            e.shown = shownName(raw);
+            e.id = e.shown.left(e.shown.size() - 5);
+            e.path = folder + '/' + raw;
+            e.where = qdir.filePath(e.shown);
+            if (raw.startsWith('.'))
+                e.fault = QStringLiteral("%1: a hidden file (its name begins with a dot), not read").arg(e.where);
+            else if (QString::fromUtf8(raw).toUtf8() != raw)
+                e.fault = QStringLiteral("%1: the name is not valid UTF-8, not read").arg(e.where);
+            m_entries.push_back(std::move(e));
+            errno = 0;
+        }
+        const int readFault = errno;
+        ::closedir(dir);
+        if (readFault != 0) {
+            *error = QStringLiteral("%1: cannot read: %2").arg(in, QString::fromLocal8Bit(std::strerror(readFault)));
+            return false;
+        }
+        // By the name as shown, then by its bytes: the same order on every run.
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+            const int c = a.shown.compare(b.shown);
+            return c != 0 ? c < 0 : a.path < b.path;
+        });
+        // Names that give one id would give one e-file and rows that cannot be told apart.
+        for (size_t i = 0; i < m_entries.size();) {
+            size_t j = i + 1;
+            while (j < m_entries.size() && m_entries[j].id == m_entries[i].id)
+                ++j;
+            for (size_t k = i; j - i > 1 && k < j; ++k) {
+                const Entry& other = m_entries[k == i ? i + 1 : i];
+                if (m_entries[k].fault.isEmpty())
+                    m_entries[k].fault = QStringLiteral("%1: another name of the folder (%2) gives the same id, not read")
+                                             .arg(m_entries[k].where, other.shown);
+            }
+            i = j;
+        }
+        return true;
+    }
+
     QString m_in;
-    FILE* m_stream = nullptr;
-    bool m_ownStream = false;
-    char* m_line = nullptr;
-    size_t m_capacity = 0;
-    qint64 m_lineNumber = 0;
-    qint64 m_bytesRead = 0;
+    int m_fd = -1;
+    std::unique_ptr<JsonLinesReader> m_lines;
     qint64 m_totalBytes = 0;
     QString m_folder;
-    QStringList m_folderFiles;
-    int m_position = 0;
+    std::vector<Entry> m_entries;
+    size_t m_position = 0;
 };
 
 struct Job {
     ReturnSource::Return in;
     bool refused = false;
+    bool unread = false; // a folder's entry refused before it was read: its name, its kind
     QString reason;     // a refused return's one-line message
     QByteArray line;    // the output line, with its line end
     QByteArray summary; // the summary row, with its line end
@@ -237,6 +377,79 @@ private:
     Clock::time_point m_last;
 };
 
+// The list of the e-files batch wrote in a folder, one name a line.
+const char* const kEfileList = "sktax-efile.list";
+const char* const kEfileListHeading = "# E-files sktax batch wrote in this folder; the next batch into it replaces them.";
+
+// The names of the e-file folder's list: plain names ending in ".efile"; none without a list.
+// A list that is not a regular file (a link, a FIFO) is refused, never read or followed.
+bool listedEfiles(const QDir& dir, QStringList* names, QString* error)
+{
+    const QString path = dir.filePath(QLatin1String(kEfileList));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return true;
+    if (fd < 0 && errno == ELOOP) {
+        *error = QStringLiteral("%1: not a regular file (a symbolic link)").arg(path);
+        return false;
+    }
+    if (fd < 0) {
+        *error = QStringLiteral("%1: cannot read: %2").arg(path, systemError());
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *error = QStringLiteral("%1: not a regular file (%2)").arg(path, entryKind(st.st_mode));
+        ::close(fd);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *error = QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
+        ::close(fd);
+        return false;
+    }
+    constexpr qint64 kLongestName = 4096;
+    while (!file.atEnd()) {
+        const QByteArray raw = file.readLine(kLongestName);
+        if (raw.isEmpty() && file.error() != QFileDevice::NoError) {
+            *error = QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
+            return false;
+        }
+        const QString name = QString::fromUtf8(raw).trimmed();
+        if (name.endsWith(QLatin1String(".efile")) && !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('#')))
+            names->append(name);
+    }
+    return true;
+}
+
+// The same folder, whether or not it exists yet.
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
+        return true;
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
+}
+
+// "" or the fault of an output in the e-file folder named like one of its e-files or its list,
+// which the batch would write again or remove.
+QString efileNameFault(const QString& output, const QString& efileDir)
+{
+    if (output.isEmpty() || output == QLatin1String("-") || efileDir.isEmpty())
+        return QString();
+    const QFileInfo info(output);
+    const bool list = info.fileName() == QLatin1String(kEfileList);
+    if (!list && !info.fileName().endsWith(QLatin1String(".efile")))
+        return QString();
+    if (!sameFolder(info.absolutePath(), efileDir))
+        return QString();
+    return QStringLiteral("the output %1 is in the e-file folder %2 and named like %3")
+        .arg(output, efileDir, list ? QStringLiteral("its list of e-files") : QStringLiteral("an e-file"));
+}
+
 int parseBatchOptions(const CommandLine& line, BatchOptions& o)
 {
     return parseCommandLine(line,
@@ -277,6 +490,16 @@ int runBatch(CommandLine& line)
         printError(error);
         return kExitUsage;
     }
+    // A folder made for the e-files goes again when the batch fails.
+    struct MadeFolder {
+        QString path;
+        bool kept = false;
+        ~MadeFolder()
+        {
+            if (!path.isEmpty() && !kept)
+                QDir().rmdir(path);
+        }
+    } madeEfileDir;
     // Every file of the batch goes in place at the end, together, or none does.
     OutputSet outputs(source.files());
     auto outputFault = [&line](OutputStatus status, const QString& fault) {
@@ -288,9 +511,22 @@ int runBatch(CommandLine& line)
     // Without --out the results go to standard output, unless the summary does.
     const bool resultsShown = !o.out.isEmpty() || o.summary != QLatin1String("-");
     const QString resultsName = o.out.isEmpty() && resultsShown ? QStringLiteral("-") : o.out;
-    const QString wrongOutputs = outputs.namesFault({resultsName, o.summary});
+    for (const QString& output : {o.out, o.summary}) {
+        const QString fault = efileNameFault(output, o.efileDir);
+        if (!fault.isEmpty())
+            return usageError(line.name, fault);
+    }
+    const QDir efileDir(o.efileDir);
+    const QString efileList = o.efileDir.isEmpty() ? QString() : efileDir.filePath(QLatin1String(kEfileList));
+    const QString wrongOutputs = outputs.namesFault({resultsName, o.summary, efileList});
     if (!wrongOutputs.isEmpty())
         return usageError(line.name, wrongOutputs);
+    // The e-files an earlier batch wrote into the folder, which this one replaces.
+    QStringList earlierEfiles;
+    if (!o.efileDir.isEmpty() && !listedEfiles(efileDir, &earlierEfiles, &error)) {
+        printError(error);
+        return kExitInput;
+    }
 
     const QString modulePath = o.module.isEmpty() ? defaultModulePath() : o.module;
     std::vector<std::unique_ptr<ReturnCalculator>> calculators;
@@ -301,9 +537,22 @@ int runBatch(CommandLine& line)
             return kExitInput;
         }
     }
-    if (!o.efileDir.isEmpty() && !QFileInfo(o.efileDir).isDir() && !QDir().mkdir(o.efileDir)) {
-        printError(QStringLiteral("%1: cannot create the folder").arg(o.efileDir));
+    // The workers leave the signals that clean up after the outputs to this thread. They start
+    // before any output is opened, so that a thread that cannot be started leaves nothing.
+    std::unique_ptr<WorkerPool> pool;
+    try {
+        const OutputSignalsBlocked blocked;
+        pool = std::make_unique<WorkerPool>(jobs);
+    } catch (const std::system_error& e) {
+        printError(QStringLiteral("cannot start %1 threads: %2").arg(jobs).arg(QString::fromLocal8Bit(e.code().message().c_str())));
         return kExitInput;
+    }
+    if (!o.efileDir.isEmpty() && !QFileInfo(o.efileDir).isDir()) {
+        if (!QDir().mkdir(o.efileDir)) {
+            printError(QStringLiteral("%1: cannot create the folder").arg(o.efileDir));
+            return kExitInput;
+        }
+        madeEfileDir.path = o.efileDir;
     }
 
     OutputStream* results = nullptr;
@@ -325,12 +574,10 @@ int runBatch(CommandLine& line)
         keepRoom(job.line);
         keepRoom(job.summary);
         keepRoom(job.efile);
-        QString readFault;
-        if (!job.in.file.isEmpty()) {
-            QFile f(job.in.file);
-            if (!f.open(QIODevice::ReadOnly) || (job.in.text = f.readAll(), f.error() != QFileDevice::NoError))
-                readFault = QStringLiteral("%1: cannot read: %2").arg(job.in.where, f.errorString());
-        }
+        QString readFault = job.in.fault;
+        if (readFault.isEmpty() && !job.in.file.isEmpty())
+            job.in.text = readFolderFile(job.in.file, job.in.where, &readFault);
+        job.unread = !readFault.isEmpty() && !job.in.file.isEmpty();
         InputError fault;
         if (readFault.isEmpty() && calc.calculate(job.in.text, &fault)) {
             job.refused = false;
@@ -372,17 +619,27 @@ int runBatch(CommandLine& line)
     Progress progress(::isatty(STDERR_FILENO) == 1);
     qint64 done = 0;
     qint64 refused = 0;
+    int toldReturns = 0;
+    qint64 untold = 0;
     QStringList toldRefusals;
+    QStringList efileNames; // of this batch, in input order
     QString fault;
-    const QDir efileDir(o.efileDir);
     auto writeGroup = [&](const std::vector<Job>& group, size_t count) {
         std::vector<iovec> lines, rows;
         lines.reserve(count);
         rows.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const Job& job = group[i];
-            if (job.refused && ++refused <= kToldRefusals)
-                toldRefusals << job.reason;
+            if (job.refused) {
+                ++refused;
+                // A folder's entry that is not read is told whatever the count.
+                if (job.unread || toldReturns < kToldRefusals) {
+                    toldRefusals << job.reason;
+                    toldReturns += !job.unread;
+                } else {
+                    ++untold;
+                }
+            }
             lines.push_back({const_cast<char*>(job.line.constData()), static_cast<size_t>(job.line.size())});
             rows.push_back({const_cast<char*>(job.summary.constData()), static_cast<size_t>(job.summary.size())});
         }
@@ -394,22 +651,18 @@ int runBatch(CommandLine& line)
             const Job& job = group[i];
             if (job.refused)
                 continue;
-            status = outputs.add(efileDir.filePath(job.in.name + QStringLiteral(".efile")), job.efile, &fault);
+            const QString name = job.in.name + QStringLiteral(".efile");
+            status = outputs.add(efileDir.filePath(name), job.efile, &fault);
             if (status != OutputStatus::Written)
                 return;
+            efileNames << name;
         }
         done += static_cast<qint64>(count);
         progress.update(done, source.fractionRead());
     };
 
     // While the workers calculate one group, this thread writes the one before and reads the
-    // next into the slots it has just written. The workers leave the signals that clean up
-    // after the outputs to this thread.
-    std::unique_ptr<WorkerPool> pool;
-    {
-        const OutputSignalsBlocked blocked;
-        pool = std::make_unique<WorkerPool>(jobs);
-    }
+    // next into the slots it has just written.
     std::vector<Job> groups[2];
     size_t counts[2] = {readGroup(groups[0]), 0};
     int current = 0;
@@ -432,16 +685,30 @@ int runBatch(CommandLine& line)
         printError(error);
         return kExitUsage;
     }
+    if (status == OutputStatus::Written && !o.efileDir.isEmpty()) {
+        QByteArray list = QByteArray(kEfileListHeading) + '\n';
+        for (const QString& name : efileNames)
+            list += name.toUtf8() + '\n';
+        status = outputs.add(efileList, list, &fault);
+    }
     if (status == OutputStatus::Written)
         status = outputs.commit(&fault);
     if (status != OutputStatus::Written)
         return outputFault(status, fault);
+    madeEfileDir.kept = true;
+    // E-files of the earlier batch that this one did not write again (a return refused now)
+    // go, so that none can be taken for this run's; nothing else is touched.
+    const QSet<QString> now(efileNames.begin(), efileNames.end());
+    for (const QString& name : earlierEfiles) {
+        if (!now.contains(name) && ::unlink(QFile::encodeName(efileDir.filePath(name)).constData()) != 0 && errno != ENOENT)
+            printError(QStringLiteral("%1: cannot remove the earlier batch's e-file: %2").arg(efileDir.filePath(name), systemError()));
+    }
     if (refused == 0)
         return kExitDone;
     printError(QStringLiteral("%1 of %2 returns refused").arg(refused).arg(done));
     for (const QString& reason : toldRefusals)
         printError(reason);
-    if (refused > kToldRefusals)
-        printError(QStringLiteral("\u2026 and %1 more").arg(refused - kToldRefusals));
+    if (untold > 0)
+        printError(QStringLiteral("\u2026 and %1 more").arg(untold));
     return kExitRefused;
 }

@@ -50,7 +50,9 @@ const std::vector<Command>& commands()
          "return was refused",
          "  --out OUT.jsonl    write the result lines to OUT.jsonl (- for standard output, the default)\n"
          "  --summary FILE.csv write one CSV row per return (- for standard output)\n"
-         "  --efile-dir DIR    write each calculated return's e-file lines to DIR/ID.efile\n"
+         "  --efile-dir DIR    write each calculated return's e-file lines to DIR/ID.efile, listed in\n"
+         "                     DIR/sktax-efile.list; the next batch into DIR replaces them and removes\n"
+         "                     the listed ones it does not write again\n"
          "  --jobs N           calculate on N threads (default: the machine's cores)\n"
          kCommonOptions},
         {"explain", runExplain, "explain RETURN.json [LINE ...] [--json] [--lang fr|en] [--module PATH]",

@@ -6,6 +6,7 @@
 
 #include "Cents.h"
 #include "Json.h"
+#include "ReturnFile.h"
 #include "TextReport.h"
 
 #include <QDir>
@@ -15,10 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -322,7 +326,7 @@ TEST_F(BatchRun, aFolderGivesNamedIdsInNameOrderAndEachCalculatedReturnsEfile)
     ASSERT_TRUE(readJson(out[2], &refusedLine, &e)) << str(e.message);
     const QByteArray reason = refusedLine.find("error")->toString().toUtf8();
     EXPECT_TRUE(csv.endsWith("\r\nc,,,,,,,,,,," + csvCell(reason) + "\r\n")) << str(csv);
-    EXPECT_EQ(QDir(file("efiles")).entryList(QDir::Files), (QStringList{"a,1.efile", "b.efile"}));
+    EXPECT_EQ(QDir(file("efiles")).entryList(QDir::Files), (QStringList{"a,1.efile", "b.efile", "sktax-efile.list"}));
     for (const char* name : {"a,1", "b"}) {
         const QString in = file("in/") + QLatin1String(name) + ".json";
         const SktaxRun calc = runSktax({"calc", in, "--efile", file("calc.efile")});
@@ -384,7 +388,7 @@ TEST_F(BatchRun, efilesGoInPlaceWithTheOtherOutputsOrNoneDoes)
     const SktaxRun ok = runSktax(args);
     EXPECT_EQ(ok.status, 0) << str(ok.err);
     EXPECT_EQ(QDir(file("efiles")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"1.efile", "2.efile", "3.efile"}));
+              (QStringList{"1.efile", "2.efile", "3.efile", "sktax-efile.list"}));
     struct stat st;
     ASSERT_EQ(stat(QFile::encodeName(file("efiles/1.efile")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -392,6 +396,197 @@ TEST_F(BatchRun, efilesGoInPlaceWithTheOtherOutputsOrNoneDoes)
     EXPECT_TRUE(efile.startsWith("<comm:ReturnLine>")) << str(efile);
     EXPECT_EQ(str(readFileBytes(file("efiles/3.efile"))), str(efile));
     EXPECT_EQ(linesOf(readFileBytes(file("out.jsonl"))).size(), 3);
+}
+
+// A line beyond the return file's limit is refused in its place with calc's words for such a
+// file; the lines after it are calculated.
+TEST_F(BatchRun, aLineBeyondTheFileLimitIsRefusedWithItsIdAndTheRestCalculated)
+{
+    const QByteArray over = "{}" + QByteArray(kMaxReturnFileBytes, ' ');
+    const QByteArray exact = "{}" + QByteArray(kMaxReturnFileBytes - 2, ' ');
+    writeFileBytes(file("in.jsonl"), over + '\n' + exact + "\n{}\n");
+    const SktaxRun batch = runSktax({"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--jobs", "2"});
+    EXPECT_EQ(batch.status, 3) << str(batch.err);
+    writeFileBytes(file("one.json"), over);
+    const SktaxRun calc = runSktax({"calc", file("one.json")});
+    ASSERT_EQ(calc.status, 1);
+    const QByteArray what = calc.err.trimmed().mid(QByteArray("sktax: ").size() + file("one.json").toUtf8().size() + 2);
+    const QList<QByteArray> out = linesOf(readFileBytes(file("out.jsonl")));
+    ASSERT_EQ(out.size(), 3);
+    EXPECT_EQ(str(out[0]), str("{\"id\":1,\"error\":" + writeJsonCompact(JsonValue::string(file("in.jsonl") + ":1: " + what)) + "}"));
+    EXPECT_TRUE(out[1].startsWith("{\"id\":2,\"result\":{")) << "a line of the limit is taken";
+    EXPECT_EQ(str(out[1].mid(out[1].indexOf(','))), str(out[2].mid(out[2].indexOf(','))));
+}
+
+// Every name of a folder ending in ".json" exactly has its place in the output: a return, or
+// refused with its reason when it is hidden, not UTF-8, gives another's id or is not a regular
+// file, which is never read (a FIFO would hang the batch). The same bytes whatever --jobs.
+TEST_F(BatchRun, aFolderRefusesInTheirPlaceTheNamesAndFilesThatAreNotReturns)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("in/sub.json"));
+    const QByteArray in = QFile::encodeName(file("in"));
+    // Names that are not UTF-8 go by their bytes: the temporary folder cannot remove them.
+    struct Unnamed {
+        QByteArray folder;
+        ~Unnamed()
+        {
+            for (const char* name : {"\xff.json", "dup\xff.json"})
+                ::unlink((folder + '/' + name).constData());
+        }
+    } unnamed{in};
+    for (const char* name : {"a.json", "b.JSON", ".hidden.json", "\xff.json", "dup\\xFF.json", "dup\xff.json", "=1+2.json", "\xc3\xa9t\xc3\xa9.json"}) {
+        const int fd = ::open((in + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0) << name;
+        ASSERT_EQ(::write(fd, "{}", 2), 2);
+        ::close(fd);
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo((in + "/fifo.json").constData(), 0600), 0);
+    ASSERT_EQ(::symlink("../pipe", (in + "/tofifo.json").constData()), 0);
+    ASSERT_EQ(::symlink("/dev/null", (in + "/null.json").constData()), 0);
+    // 3 GB, of which nothing is stored.
+    const int big = ::open((in + "/big.json").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(big, 0);
+    ASSERT_EQ(::ftruncate(big, qint64(3) << 30), 0);
+    ::close(big);
+    const SktaxRun calcBig = runSktax({"calc", file("in/big.json")});
+    ASSERT_EQ(calcBig.status, 1);
+    const QString bigReason = QString::fromUtf8(calcBig.err.trimmed().mid(7));
+
+    const QString where = file("in") + '/';
+    const struct {
+        const char* id;
+        QString error; // "" for a calculated return
+    } expected[] = {
+        {".hidden", where + ".hidden.json: a hidden file (its name begins with a dot), not read"},
+        {"=1+2", ""},
+        {"\\xFF", where + "\\xFF.json: the name is not valid UTF-8, not read"},
+        {"a", ""},
+        {"big", bigReason},
+        {"dup\\xFF", where + "dup\\xFF.json: another name of the folder (dup\\xFF.json) gives the same id, not read"},
+        {"dup\\xFF", where + "dup\\xFF.json: the name is not valid UTF-8, not read"},
+        {"fifo", where + "fifo.json: not a regular file (a FIFO), not read"},
+        {"null", where + "null.json: not a regular file (a device), not read"},
+        {"sub", where + "sub.json: not a regular file (a folder), not read"},
+        {"tofifo", where + "tofifo.json: not a regular file (a FIFO), not read"},
+        {"\u00e9t\u00e9", ""},
+    };
+    QByteArray firstOut, firstSummary;
+    for (const char* jobs : {"1", "4"}) {
+        SktaxOptions options;
+        options.workDir = dir.path();
+        const QString tag = QLatin1String(jobs);
+        const SktaxRun batch = runSktaxBounded({"batch", file("in"), "--out", file("out") + tag, "--summary", file("s.csv") + tag,
+                                                "--efile-dir", file("efiles") + tag, "--jobs", jobs},
+                                               options);
+        ASSERT_EQ(batch.status, 3) << str(batch.err);
+        const QList<QByteArray> out = linesOf(readFileBytes(file("out") + tag));
+        ASSERT_EQ(out.size(), int(std::size(expected))) << str(readFileBytes(file("out") + tag));
+        QList<QByteArray> told = linesOf(batch.err);
+        EXPECT_EQ(str(told.value(0)), "sktax: 9 of 12 returns refused");
+        int refusal = 1;
+        for (int i = 0; i < out.size(); ++i) {
+            const QByteArray id = writeJsonCompact(JsonValue::string(QString::fromUtf8(expected[i].id)));
+            if (expected[i].error.isEmpty()) {
+                EXPECT_TRUE(out[i].startsWith("{\"id\":" + id + ",\"result\":{")) << str(out[i]);
+                continue;
+            }
+            EXPECT_EQ(str(out[i]), str("{\"id\":" + id + ",\"error\":" + writeJsonCompact(JsonValue::string(expected[i].error)) + "}"));
+            EXPECT_EQ(str(told.value(refusal++)), str("sktax: " + expected[i].error)) << "each is told, in its order";
+        }
+        EXPECT_EQ(told.size(), refusal);
+        EXPECT_EQ(QDir(file("efiles") + tag).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"=1+2.efile", "a.efile", "sktax-efile.list", QStringLiteral("\u00e9t\u00e9.efile")}));
+        const QByteArray csv = readFileBytes(file("s.csv") + tag);
+        EXPECT_TRUE(csv.contains("\r\n\"'=1+2\",0.00,")) << "an id that a spreadsheet would calculate is quoted: " << str(csv);
+        EXPECT_TRUE(csv.contains("\r\na,0.00,")) << str(csv);
+        EXPECT_TRUE(csv.contains("\r\n\\xFF,,,,,,,,,,," + csvCell(where.toUtf8() + "\\xFF.json: the name is not valid UTF-8, not read") + "\r\n")) << str(csv);
+        if (firstOut.isEmpty()) {
+            firstOut = readFileBytes(file("out") + tag);
+            firstSummary = csv;
+        } else {
+            EXPECT_TRUE(firstOut == readFileBytes(file("out") + tag)) << "the same results whatever --jobs";
+            EXPECT_TRUE(firstSummary == csv);
+        }
+    }
+}
+
+// The e-file folder keeps the list of the e-files batch wrote there; the next batch replaces
+// them and removes those of returns it refuses now, touching nothing else; a failed batch
+// leaves the folder as it was; a list that is a link is refused, not followed.
+TEST_F(BatchRun, theEfilesInTheFolderAreTheLastBatchs)
+{
+    const QString efiles = file("efiles");
+    auto run = [&](const QByteArray& input) {
+        writeFileBytes(file("in.jsonl"), input);
+        return runSktax({"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--efile-dir", efiles, "--jobs", "2"});
+    };
+    auto entries = [&] { return QDir(efiles).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System); };
+    auto listed = [&] {
+        QList<QByteArray> names = linesOf(readFileBytes(efiles + "/sktax-efile.list"));
+        EXPECT_TRUE(!names.isEmpty() && names.takeFirst().startsWith("# ")) << "the list says what it is";
+        return names;
+    };
+    const QByteArray richer = "{\"federal\": {\"taxableIncome\": 80000, \"netIncome\": 80000}}";
+    const SktaxRun first = run("{}\n{}\n" + richer + "\n");
+    ASSERT_EQ(first.status, 0) << str(first.err);
+    EXPECT_EQ(listed(), (QList<QByteArray>{"1.efile", "2.efile", "3.efile"}));
+    writeFileBytes(efiles + "/9.efile", "mine\n");
+    writeFileBytes(efiles + "/notes.txt", "mine\n");
+
+    const SktaxRun second = run(richer + "\n\n{\"residenceDays\": 0}\n");
+    ASSERT_EQ(second.status, 3) << str(second.err);
+    EXPECT_EQ(entries(), (QStringList{"1.efile", "9.efile", "notes.txt", "sktax-efile.list"})) << "3 is refused now: its e-file goes";
+    EXPECT_EQ(listed(), QList<QByteArray>{"1.efile"});
+    const QByteArray secondEfile = readFileBytes(efiles + "/1.efile");
+    EXPECT_TRUE(secondEfile.startsWith("<comm:ReturnLine>"));
+    EXPECT_EQ(str(readFileBytes(efiles + "/9.efile")), "mine\n");
+
+    // A failure after e-files were written: nothing of this batch is left, nothing earlier goes.
+    ASSERT_TRUE(QDir(efiles).mkdir("4.efile"));
+    const SktaxRun failed = run("{}\n{}\n{}\n{}\n");
+    EXPECT_EQ(failed.status, 1) << str(failed.err);
+    EXPECT_EQ(entries(), (QStringList{"1.efile", "4.efile", "9.efile", "notes.txt", "sktax-efile.list"}));
+    EXPECT_EQ(listed(), QList<QByteArray>{"1.efile"});
+    EXPECT_TRUE(readFileBytes(efiles + "/1.efile") == secondEfile);
+    ASSERT_TRUE(QDir(efiles).rmdir("4.efile"));
+
+    writeFileBytes(file("outside.txt"), "1.efile\n9.efile\n");
+    ASSERT_TRUE(QFile::remove(efiles + "/sktax-efile.list"));
+    ASSERT_EQ(::symlink("../outside.txt", QFile::encodeName(efiles + "/sktax-efile.list").constData()), 0);
+    const SktaxRun linked = run("{}\n");
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_EQ(str(linked.err), str("sktax: " + efiles + "/sktax-efile.list: not a regular file (a symbolic link)\n"));
+    EXPECT_EQ(str(readFileBytes(file("outside.txt"))), "1.efile\n9.efile\n");
+    EXPECT_EQ(str(readFileBytes(efiles + "/9.efile")), "mine\n");
+}
+
+// When a thread cannot be started the batch stops the ones it started and fails with one line,
+// writing nothing; the same run with the threads it needs is done.
+TEST_F(BatchRun, aThreadThatCannotBeStartedFailsTheBatchAndLeavesNothing)
+{
+    writeFileBytes(file("in.jsonl"), "{}\n{}\n");
+    QString asan = QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS"));
+    // The limit's library comes before the sanitizer's in the process.
+    asan += QLatin1String(asan.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0");
+    const QStringList args{"batch", file("in.jsonl"), "--out", file("out.jsonl"), "--summary", "-",
+                           "--efile-dir", file("efiles"), "--jobs", "6"};
+    for (const char* allowed : {"0", "3"}) {
+        const SktaxRun batch = runSktax(args, dir.path(),
+                                        {QStringLiteral("LD_PRELOAD=" SK_THREAD_LIMIT), QStringLiteral("SK_THREADS_ALLOWED=") + allowed,
+                                         QStringLiteral("ASAN_OPTIONS=") + asan});
+        EXPECT_EQ(batch.status, 1) << allowed << ": " << str(batch.err);
+        EXPECT_TRUE(batch.err.startsWith("sktax: cannot start 6 threads: ")) << str(batch.err);
+        EXPECT_EQ(batch.err.count('\n'), 1) << str(batch.err);
+        EXPECT_TRUE(batch.out.isEmpty()) << "not even the summary's header: " << str(batch.out);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"in.jsonl"});
+    }
+    const SktaxRun enough = runSktax(args, dir.path(),
+                                     {QStringLiteral("LD_PRELOAD=" SK_THREAD_LIMIT), QStringLiteral("SK_THREADS_ALLOWED=6"),
+                                      QStringLiteral("ASAN_OPTIONS=") + asan});
+    EXPECT_EQ(enough.status, 0) << str(enough.err);
+    EXPECT_EQ(linesOf(readFileBytes(file("out.jsonl"))).size(), 2);
+    EXPECT_EQ(linesOf(enough.out).size(), 3) << "the summary's header and rows";
 }
 
 struct UsageRow {
@@ -437,7 +632,11 @@ const UsageRow kUsageRows[] = {
     {"outIsAReturnOfTheInputFolder", {"returns", "--summary", "returns/a.json"}, 2,
      "batch: the output returns/a.json is the input file returns/a.json"},
     {"outIsAnEfile", {"in.jsonl", "--out", "efiles/1.efile", "--efile-dir", "efiles"}, 2,
-     "batch: the outputs efiles/1.efile and efiles/1.efile are the same file"},
+     "batch: the output efiles/1.efile is in the e-file folder efiles and named like an e-file"},
+    {"outIsNamedLikeAnEfileNoReturnGives", {"in.jsonl", "--out", "./efiles/../efiles/7.efile", "--efile-dir", "efiles"}, 2,
+     "batch: the output ./efiles/../efiles/7.efile is in the e-file folder efiles and named like an e-file"},
+    {"summaryIsTheEfileList", {"in.jsonl", "--summary", "efiles/sktax-efile.list", "--efile-dir", "./efiles"}, 2,
+     "batch: the output efiles/sktax-efile.list is in the e-file folder ./efiles and named like its list of e-files"},
     {"unreadableInput", {"absent.jsonl"}, 2, "absent.jsonl: cannot read: "},
     {"unknownOption", {"in.jsonl", "--fast"}, 2, "unknown option '--fast'"},
     {"moduleMissing", {"in.jsonl", "--module", "nowhere.so"}, 1, "cannot load the module"},
