@@ -3,7 +3,8 @@
 // residence, the federal amounts and federal forms the provincial forms read (each labelled
 // with its federal line or form), the spouse, and the dependants. Its groups, fields, labels and
 // limits are the return file's key tables' (ReturnFile.h). It edits a copy of the return file's
-// information and tells when an edit is to be recalculated.
+// information and tells when an edit is to be recalculated. The flags that a birth date, the
+// marital status or its change decide follow them and are shown, not edited, while they do.
 
 #include "ReturnFile.h"
 
