@@ -97,6 +97,8 @@ class Now:
     spouse = False
     spouse_income = 0
     year = 2000
+    born = None
+    marital_change = None
 
 
 def rules(rng, amounts, now):
@@ -115,8 +117,16 @@ def rules(rng, amounts, now):
             "coupled": ELSEWHERE,
         },
         "taxpayer": {
-            "age65OrOver": lambda: rng.random() < 0.2,
-            "under18": lambda: rng.random() < 0.02,
+            "firstName": lambda: rng.choice(FIRST_NAMES),
+            "lastName": lambda: rng.choice(LAST_NAMES),
+            "birthDate": lambda: born(rng, now, 0.02),
+            "socialInsuranceNumber": lambda: social_insurance_number(rng),
+            # It follows the spouse's presence.
+            "maritalStatus": ELSEWHERE,
+            "maritalStatusChangeDate": lambda: marital_change(rng, now),
+            # They follow the birth date, when there is one.
+            "age65OrOver": lambda: age_flag(rng, now, 65, 0.2),
+            "under18": lambda: not age_flag(rng, now, 18, 0.98),
             "prorateAsImmigrant": lambda: now.residence_days < 366 and rng.random() < 0.5,
         },
         "federal": {
@@ -167,12 +177,16 @@ def rules(rng, amounts, now):
             "eligibleDependant": lambda: 0 if now.spouse else rng.randint(1, min(len(now.people), 3)),
         },
         "spouse": {
+            "firstName": lambda: rng.choice(FIRST_NAMES),
+            "lastName": lambda: rng.choice(LAST_NAMES),
+            "birthDate": lambda: born(rng, now, 0.0),
+            "socialInsuranceNumber": lambda: social_insurance_number(rng),
             "present": lambda: True,
-            "maritalChange": lambda: rng.random() < 0.05,
+            "maritalChange": lambda: now.marital_change is not None or rng.random() < 0.05,
             "taxableIncome": lambda: now.spouse_income,
             "netIncome": lambda: now.spouse_income,
-            "age65OrOver": lambda: rng.random() < 0.2,
-            "age18OrOver": lambda: rng.random() < 0.97,
+            "age65OrOver": lambda: age_flag(rng, now, 65, 0.2),
+            "age18OrOver": lambda: age_flag(rng, now, 18, 0.97),
             "immigrant": lambda: rng.random() < 0.05,
             # It follows `present`.
             "canClaimSch2": LEFT,
@@ -185,6 +199,37 @@ def rules(rng, amounts, now):
             "infirm": lambda: rng.random() < 0.15,
         },
     }
+
+
+def born(rng, now, young_chance):
+    """A birth date of the person being drawn, or None (then the age flags are drawn alone)."""
+    now.born = None
+    if rng.random() < 0.7:
+        year = rng.randint(2003, 2020) if rng.random() < young_chance else rng.randint(1925, 2002)
+        now.born = (year, rng.randint(1, 12), rng.randint(1, 28))
+    return None if now.born is None else "%04d-%02d-%02d" % now.born
+
+
+def age_flag(rng, now, age, chance):
+    """Whether the person was `age` or older at the end of 2020: from the birth date when drawn."""
+    if now.born is not None:
+        return now.born[0] + age <= 2020
+    return rng.random() < chance
+
+
+def social_insurance_number(rng):
+    """Nine digits whose last is the Luhn check digit of the others."""
+    digits = [rng.randint(1, 9)] + [rng.randint(0, 9) for _ in range(7)]
+    total = sum(d if i % 2 == 0 else (2 * d if d < 5 else 2 * d - 9) for i, d in enumerate(digits))
+    return "".join(map(str, digits)) + str(-total % 10)
+
+
+def marital_change(rng, now):
+    """The day of 2020 the marital status changed, or None (the spouse's flag follows)."""
+    now.marital_change = None
+    if rng.random() < 0.05:
+        now.marital_change = "2020-%02d-%02d" % (rng.randint(1, 12), rng.randint(1, 28))
+    return now.marital_change
 
 
 class Returns:
@@ -280,6 +325,9 @@ class Returns:
         r["taxpayer"] = self.section("taxpayer")
         r["federal"] = self.federal()
         has_spouse = rng.random() < 0.45
+        if rng.random() < 0.7:
+            r["taxpayer"]["maritalStatus"] = rng.choice(["married", "commonLaw"] if has_spouse else
+                                                        ["widowed", "divorced", "separated", "single"])
         spouse_income = self.amounts.income() if has_spouse else 0
         if has_spouse:
             r["spouse"] = self.spouse_block(spouse_income)
@@ -299,6 +347,10 @@ class Returns:
                                                       spouse_income)
             coupled["federal"].pop("netIncomeForAgeAmount", None)
             coupled["spouse"] = self.spouse_block(net_income)
+            # The couple's marital status is the same on both returns.
+            coupled["taxpayer"].pop("maritalStatus", None)
+            if "maritalStatus" in r["taxpayer"]:
+                coupled["taxpayer"]["maritalStatus"] = r["taxpayer"]["maritalStatus"]
             coupled["federal"]["spouseAndDependants"] = self.claims((), True)
             coupled.pop("dependants", None)
             if "disabilityTransferDependants" in coupled["federal"]:

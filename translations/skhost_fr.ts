@@ -503,10 +503,6 @@
         <translation>Crédit fédéral pour impôt étranger</translation>
     </message>
     <message>
-        <source>Spouse amount claimed (line 30300): 1 yes, 0 no</source>
-        <translation>Montant pour époux demandé (ligne 30300) : 1 oui, 0 non</translation>
-    </message>
-    <message>
         <source>Eligible dependant (line 30400): dependant number (0 for none)</source>
         <translation>Personne à charge admissible (ligne 30400) : numéro de la personne à charge (0 : aucune)</translation>
     </message>
@@ -727,10 +723,6 @@
         <translation>Ayant une déficience</translation>
     </message>
     <message>
-        <source>Province of residence on December 31 (12 is Saskatchewan)</source>
-        <translation>Province de résidence au 31 décembre (12 : Saskatchewan)</translation>
-    </message>
-    <message>
         <source>Province of the return&apos;s main tax</source>
         <translation>Province de l&apos;impôt principal de la déclaration</translation>
     </message>
@@ -753,6 +745,70 @@
     <message>
         <source>Dependants</source>
         <translation>Personnes à charge</translation>
+    </message>
+    <message>
+        <source>Spouse amount claimed (line 30300)</source>
+        <translation>Montant pour époux ou conjoint de fait demandé (ligne 30300)</translation>
+    </message>
+    <message>
+        <source>Date of birth (YYYY-MM-DD)</source>
+        <translation>Date de naissance (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>Social insurance number</source>
+        <translation>Numéro d&apos;assurance sociale</translation>
+    </message>
+    <message>
+        <source>Marital status on December 31, 2020</source>
+        <translation>État civil au 31 décembre 2020</translation>
+    </message>
+    <message>
+        <source>Marital status changed in 2020, on (YYYY-MM-DD)</source>
+        <translation>État civil changé en 2020, le (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s first name</source>
+        <translation>Prénom de l&apos;époux ou du conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s last name</source>
+        <translation>Nom de l&apos;époux ou du conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s date of birth (YYYY-MM-DD)</source>
+        <translation>Date de naissance de l&apos;époux ou du conjoint (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>Spouse&apos;s social insurance number</source>
+        <translation>Numéro d&apos;assurance sociale de l&apos;époux ou du conjoint</translation>
+    </message>
+    <message>
+        <source>Province or territory of residence on December 31</source>
+        <translation>Province ou territoire de résidence au 31 décembre</translation>
+    </message>
+    <message>
+        <source>Married</source>
+        <translation>Marié</translation>
+    </message>
+    <message>
+        <source>Living common-law</source>
+        <translation>Conjoint de fait</translation>
+    </message>
+    <message>
+        <source>Widowed</source>
+        <translation>Veuf</translation>
+    </message>
+    <message>
+        <source>Divorced</source>
+        <translation>Divorcé</translation>
+    </message>
+    <message>
+        <source>Separated</source>
+        <translation>Séparé</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Célibataire</translation>
     </message>
 </context>
 <context>
@@ -852,6 +908,90 @@
     <message>
         <source>Other</source>
         <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Newfoundland and Labrador</source>
+        <translation>Terre-Neuve-et-Labrador</translation>
+    </message>
+    <message>
+        <source>Prince Edward Island</source>
+        <translation>Île-du-Prince-Édouard</translation>
+    </message>
+    <message>
+        <source>Nova Scotia</source>
+        <translation>Nouvelle-Écosse</translation>
+    </message>
+    <message>
+        <source>New Brunswick</source>
+        <translation>Nouveau-Brunswick</translation>
+    </message>
+    <message>
+        <source>Quebec</source>
+        <translation>Québec</translation>
+    </message>
+    <message>
+        <source>Ontario</source>
+        <translation>Ontario</translation>
+    </message>
+    <message>
+        <source>Manitoba</source>
+        <translation>Manitoba</translation>
+    </message>
+    <message>
+        <source>Alberta</source>
+        <translation>Alberta</translation>
+    </message>
+    <message>
+        <source>British Columbia</source>
+        <translation>Colombie-Britannique</translation>
+    </message>
+    <message>
+        <source>Yukon</source>
+        <translation>Yukon</translation>
+    </message>
+    <message>
+        <source>Northwest Territories</source>
+        <translation>Territoires du Nord-Ouest</translation>
+    </message>
+    <message>
+        <source>Saskatchewan</source>
+        <translation>Saskatchewan</translation>
+    </message>
+    <message>
+        <source>Nunavut</source>
+        <translation>Nunavut</translation>
+    </message>
+    <message>
+        <source>9 digits</source>
+        <translation>9 chiffres</translation>
+    </message>
+    <message>
+        <source>%1 is not a social insurance number (its check digit is wrong)</source>
+        <translation>%1 n&apos;est pas un numéro d&apos;assurance sociale (son chiffre de contrôle est faux)</translation>
+    </message>
+    <message>
+        <source>a social insurance number is nine digits</source>
+        <translation>un numéro d&apos;assurance sociale a neuf chiffres</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>Not given</source>
+        <translation>Non indiqué</translation>
+    </message>
+    <message>
+        <source>Follows from the date of birth or the marital status above</source>
+        <translation>Découle de la date de naissance ou de l&apos;état civil ci-dessus</translation>
+    </message>
+    <message>
+        <source>a birth date after the end of 2020</source>
+        <translation>une date de naissance après la fin de 2020</translation>
+    </message>
+    <message>
+        <source>the date of a change in 2020 must be in 2020</source>
+        <translation>la date d&apos;un changement en 2020 doit être en 2020</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1235,10 @@ Expliqué avec des exemples :
     <message>
         <source>the calculation would give %1 for %2, beyond the 10^12 a return file can hold</source>
         <translation>le calcul donnerait %1 pour %2, au-delà des 10^12 qu&apos;un fichier de déclaration peut contenir</translation>
+    </message>
+    <message>
+        <source>%1&apos;s return (%2)</source>
+        <translation>Déclaration de %1 (%2)</translation>
     </message>
 </context>
 <context>

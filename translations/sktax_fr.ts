@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1–%2</source>
-        <translation>%1 à %2</translation>
+        <translation>%1&#xa0;à&#xa0;%2</translation>
     </message>
     <message>
         <source>An amount of %1 on no line</source>
@@ -201,6 +201,22 @@
     <message>
         <source>Taxpayer</source>
         <translation>Contribuable</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Messages and notices</source>
+        <translation>Messages et avis</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>

@@ -46,12 +46,17 @@ const FormTitle kFormTitles[] = {
     {"T1284", QT_TRANSLATE_NOOP("PrintedReturn", "Form T1284, Trade Occupation Credits")},
 };
 
-enum Word { kSheetHeading, kPageOfPages, kSpouse, kTaxpayer, kWordCount };
+enum Word { kSheetHeading, kPageOfPages, kSpouse, kTaxpayer, kNamed, kMessagesTitle, kMessages, kNone, kWordCount };
 const char* const kWords[] = {
     QT_TRANSLATE_NOOP("PrintedReturn", "Saskatchewan · Tax year %1"),
     QT_TRANSLATE_NOOP("PrintedReturn", "Page %1 of %2"),
     QT_TRANSLATE_NOOP("PrintedReturn", "Spouse or common-law partner"),
     QT_TRANSLATE_NOOP("PrintedReturn", "Taxpayer"),
+    // Whose return, and their name: "Taxpayer: Ana Lee".
+    QT_TRANSLATE_NOOP("PrintedReturn", "%1: %2"),
+    QT_TRANSLATE_NOOP("PrintedReturn", "Messages and notices"),
+    QT_TRANSLATE_NOOP("PrintedReturn", "Messages"),
+    QT_TRANSLATE_NOOP("PrintedReturn", "None"),
 };
 static_assert(std::size(kWords) == kWordCount, "one text per word");
 
@@ -652,6 +657,16 @@ private:
     QString m_formTitle, m_person;
 };
 
+// The person's name as their return, or for the spouse the taxpayer's file, gives it.
+QString personName(const ReturnDocument& doc, const ReturnDocument::TaxReturn& r, bool spouse)
+{
+    const auto name = [](const PersonInput& p) { return QStringLiteral("%1 %2").arg(p.firstName, p.lastName).trimmed(); };
+    const QString own = name(r.input);
+    if (!own.isEmpty() || !spouse)
+        return own;
+    return name(doc.taxpayer().input.spouse);
+}
+
 } // namespace
 
 bool printReturn(ReturnDocument& doc, QPagedPaintDevice& device, QString* error)
@@ -660,15 +675,35 @@ bool printReturn(ReturnDocument& doc, QPagedPaintDevice& device, QString* error)
     std::vector<Block> blocks;
     for (const auto& r : doc.returns()) {
         const bool spouse = r.get() == doc.spouse();
-        const QString person = spouse ? tr(kWords[kSpouse]) : tr(kWords[kTaxpayer]);
+        QString person = spouse ? tr(kWords[kSpouse]) : tr(kWords[kTaxpayer]);
+        const QString name = personName(doc, *r, spouse);
+        if (!name.isEmpty())
+            person = tr(kWords[kNamed]).arg(person, name);
         for (const ReturnDocument::TaxReturn::Form& f : r->forms)
             formBlocks(*f.data, f.key, person, locale, blocks);
-        // The program's warnings about the input, after the person's last form.
-        if (!r->notices.empty()) {
-            blocks.push_back(Block{Block::Heading, {}, noticesHeading(), {}, {}, {}, {}, {}, false, {}, {}});
-            for (const Notice& n : r->notices)
-                blocks.push_back(Block{Block::Note, {}, noticeText(n), {}, {}, {}, {}, {}, false, {}, {}});
-        }
+        // The module's messages as it gives them, and the program's warnings about the input,
+        // on a sheet of their own after the person's last form.
+        const auto note = [&blocks](const QString& text) {
+            blocks.push_back(Block{Block::Note, {}, text, {}, {}, {}, {}, {}, false, {}, {}});
+        };
+        const auto heading = [&blocks](const QString& text) {
+            blocks.push_back(Block{Block::Heading, {}, text, {}, {}, {}, {}, {}, false, {}, {}});
+        };
+        Block start{};
+        start.kind = Block::FormStart;
+        start.formTitle = tr(kWords[kMessagesTitle]);
+        start.person = person;
+        blocks.push_back(start);
+        heading(tr(kWords[kMessages]));
+        for (const CString& m : r->messages)
+            note(m);
+        if (r->messages.empty())
+            note(tr(kWords[kNone]));
+        heading(noticesHeading());
+        for (const Notice& n : r->notices)
+            note(noticeText(n));
+        if (r->notices.empty())
+            note(tr(kWords[kNone]));
     }
     if (blocks.empty()) {
         if (error)

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -95,6 +96,24 @@ const char* const kRelationships[] = {
 };
 static_assert(std::size(kRelationships) == globalRelationshipCount, "one text per relationship code");
 
+// The provinces and territories by the host's numbers from 1, as the page names them.
+const char* const kProvinces[] = {
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Newfoundland and Labrador"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Prince Edward Island"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Nova Scotia"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "New Brunswick"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Quebec"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Ontario"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Manitoba"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Alberta"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "British Columbia"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Yukon"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Northwest Territories"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Saskatchewan"),
+    QT_TRANSLATE_NOOP("ReturnInfoPage", "Nunavut"),
+};
+static_assert(std::size(kProvinces) + 1 == std::size(Global_Provs_Info), "one name per province number");
+
 QString amountText(double v)
 {
     return DoubleLineEdit::formatAmount(v);
@@ -121,7 +140,7 @@ ReturnInfoPage::ReturnInfoPage(QWidget* parent) : QWidget(parent)
         form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         column->addWidget(box);
         for (const Field& f : fieldsOf(g))
-            addEntries(form, fieldName(*f.section, *f.key), *f.key);
+            addEntries(form, *f.section, fieldName(*f.section, *f.key), *f.key);
     };
 
     group(left, QStringLiteral("taxpayer"), InfoGroup::Taxpayer);
@@ -132,7 +151,7 @@ ReturnInfoPage::ReturnInfoPage(QWidget* parent) : QWidget(parent)
             if (k.label && k.group == InfoGroup::Form && k.type == KeyType::Object) {
                 QFormLayout* form = addFederalForm(right, k);
                 for (const Field& f : fieldsOf(InfoGroup::Form, findReturnSection(QLatin1String(k.section))))
-                    addEntries(form, fieldName(*f.section, *f.key), *f.key);
+                    addEntries(form, *f.section, fieldName(*f.section, *f.key), *f.key);
             }
         }
     }
@@ -223,7 +242,8 @@ void ReturnInfoPage::setInput(const ReturnInput& input)
     showAll();
 }
 
-void ReturnInfoPage::addEntries(QFormLayout* form, const QString& name, const ReturnKey& key)
+void ReturnInfoPage::addEntries(QFormLayout* form, const ReturnSection& section, const QString& name,
+                                const ReturnKey& key)
 {
     const auto entry = key.entry;
     const QString label = labelOf(key);
@@ -238,10 +258,29 @@ void ReturnInfoPage::addEntries(QFormLayout* form, const QString& name, const Re
         addOptionalAmount(form, name, label, QCoreApplication::translate(kReturnKeyContext, key.blank),
                           [entry](ReturnInput& in) { return std::get<std::optional<double>*>(entry(in, 0)); });
     } else if (std::holds_alternative<bool*>(kind)) {
-        addFlag(form, name, label, [entry](ReturnInput& in) { return std::get<bool*>(entry(in, 0)); });
+        const QString sectionName = QLatin1String(section.name);
+        const QString keyName = QLatin1String(key.name);
+        addFlag(form, name, label, [entry](ReturnInput& in) { return std::get<bool*>(entry(in, 0)); },
+                [sectionName, keyName](const ReturnInput& in) { return decidedByPeople(in, sectionName, keyName); });
     } else if (std::holds_alternative<int*>(kind)) {
-        addNumber(form, name, label, static_cast<int>(key.low), high,
-                  [entry](ReturnInput& in) { return std::get<int*>(entry(in, 0)); });
+        NumberOf number = [entry](ReturnInput& in) { return std::get<int*>(entry(in, 0)); };
+        if (key.type == KeyType::Flag)
+            addWholeFlag(form, name, label, number);
+        else if (key.province)
+            addProvince(form, name, label, number);
+        else
+            addNumber(form, name, label, static_cast<int>(key.low), high, number);
+    } else if (std::holds_alternative<QString*>(kind)) {
+        TextOf text = [entry](ReturnInput& in) { return std::get<QString*>(entry(in, 0)); };
+        if (key.type == KeyType::Choice)
+            addChoice(form, name, label, key, text);
+        else
+            addText(form, name, label, qstrcmp(key.name, "socialInsuranceNumber") == 0, text);
+    } else if (std::holds_alternative<QDate*>(kind)) {
+        const DateRule rule = qstrcmp(key.name, "birthDate") == 0                 ? DateRule::Birth
+                              : qstrcmp(key.name, "maritalStatusChangeDate") == 0 ? DateRule::In2020
+                                                                                  : DateRule::Any;
+        addDate(form, name, label, rule, [entry](ReturnInput& in) { return std::get<QDate*>(entry(in, 0)); });
     } else if (std::holds_alternative<int (*)[3]>(kind)) {
         for (int i = 0; i < 3; ++i) {
             addNumber(form, name + QString::number(i), label.arg(i + 1), static_cast<int>(key.low), high,
@@ -251,6 +290,185 @@ void ReturnInfoPage::addEntries(QFormLayout* form, const QString& name, const Re
                       });
         }
     }
+}
+
+bool ReturnInfoPage::accept(ReturnInput edited, const QString& label)
+{
+    applyPeople(edited);
+    // The file's own rules for the people decide: what it would refuse is refused here, in its
+    // words. (Other entries may stand half done while they are edited.)
+    const JsonValue file = returnFileJson(edited, {}, nullptr);
+    JsonValue people = JsonValue::object();
+    for (const QString& section : {QStringLiteral("taxpayer"), QStringLiteral("spouse")})
+        people.insert(section, *file.find(section));
+    ReturnInput read;
+    InputError error;
+    if (!readReturnFile(writeJson(people), &read, &error)) {
+        showFields();
+        Q_EMIT entryRefused(label, error.message);
+        return false;
+    }
+    const std::shared_ptr<ReturnInput> coupled = m_input.coupled;
+    m_input = std::move(edited);
+    m_input.coupled = coupled;
+    showFields();
+    changed();
+    return true;
+}
+
+void ReturnInfoPage::addText(QFormLayout* form, const QString& name, const QString& label, bool socialInsuranceNumber,
+                             TextOf text)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setAccessibleName(label);
+    if (socialInsuranceNumber) {
+        edit->setPlaceholderText(tr("9 digits"));
+        edit->setMaxLength(11);
+    }
+    form->addRow(label, edit);
+    m_show.push_back([this, edit, text, socialInsuranceNumber] {
+        const QString& v = *text(m_input);
+        // A number shows in its three groups of three, as on the card.
+        edit->setText(socialInsuranceNumber && v.size() == 9
+                          ? QStringLiteral("%1 %2 %3").arg(v.left(3), v.mid(3, 3), v.mid(6))
+                          : v);
+        edit->setModified(false);
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, text, label, socialInsuranceNumber] {
+        if (m_filling || !edit->isModified())
+            return;
+        edit->setModified(false);
+        QString entered = edit->text().trimmed();
+        if (socialInsuranceNumber && !entered.isEmpty()) {
+            QString digits;
+            if (!isSocialInsuranceNumber(entered, &digits)) {
+                showFields();
+                QString only = entered;
+                only.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+                const bool nineDigits = only.size() == 9 && std::all_of(only.begin(), only.end(), [](QChar c) {
+                                            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                                        });
+                Q_EMIT entryRefused(label, nineDigits ? tr("%1 is not a social insurance number (its check digit is wrong)").arg(entered)
+                                                      : tr("a social insurance number is nine digits"));
+                return;
+            }
+            entered = digits;
+        }
+        if (entered == *text(m_input)) {
+            showFields();
+            return;
+        }
+        ReturnInput edited = m_input;
+        *text(edited) = entered;
+        accept(std::move(edited), label);
+    });
+}
+
+void ReturnInfoPage::addDate(QFormLayout* form, const QString& name, const QString& label, DateRule rule, DateOf date)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setAccessibleName(label);
+    edit->setPlaceholderText(tr("YYYY-MM-DD"));
+    form->addRow(label, edit);
+    m_show.push_back([this, edit, date] {
+        const QDate& v = *date(m_input);
+        edit->setText(v.isNull() ? QString() : v.toString(Qt::ISODate));
+        edit->setModified(false);
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, date, label, rule] {
+        if (m_filling || !edit->isModified())
+            return;
+        edit->setModified(false);
+        const QString typed = edit->text().trimmed();
+        const QDate entered = QDate::fromString(typed, Qt::ISODate);
+        QString why;
+        if (!typed.isEmpty() && !entered.isValid())
+            why = tr("\"%1\" is not a date (YYYY-MM-DD)").arg(typed);
+        else if (rule == DateRule::Birth && entered > endOfTaxYear())
+            why = tr("a birth date after the end of 2020");
+        else if (rule == DateRule::In2020 && entered.isValid() && entered.year() != endOfTaxYear().year())
+            why = tr("the date of a change in 2020 must be in 2020");
+        if (!why.isEmpty()) {
+            showFields();
+            Q_EMIT entryRefused(label, why);
+            return;
+        }
+        if (entered == *date(m_input))
+            return;
+        ReturnInput edited = m_input;
+        *date(edited) = entered;
+        accept(std::move(edited), label);
+    });
+}
+
+void ReturnInfoPage::addChoice(QFormLayout* form, const QString& name, const QString& label, const ReturnKey& key,
+                               TextOf text)
+{
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(name);
+    combo->setAccessibleName(label);
+    combo->addItem(tr("Not given"), QString());
+    for (const char* choice : key.choices) {
+        const auto status = std::find_if(std::begin(kMaritalStatuses), std::end(kMaritalStatuses),
+                                         [&](const MaritalStatus& m) { return qstrcmp(m.key, choice) == 0; });
+        const QString shown = status != std::end(kMaritalStatuses)
+                                  ? QCoreApplication::translate(kReturnKeyContext, status->label)
+                                  : QLatin1String(choice);
+        combo->addItem(shown, QLatin1String(choice));
+    }
+    form->addRow(label, combo);
+    m_show.push_back([this, combo, text] { combo->setCurrentIndex(std::max(0, combo->findData(*text(m_input)))); });
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo, text, label] {
+        const QString chosen = combo->currentData().toString();
+        if (m_filling || chosen == *text(m_input))
+            return;
+        ReturnInput edited = m_input;
+        *text(edited) = chosen;
+        accept(std::move(edited), label);
+    });
+}
+
+void ReturnInfoPage::addProvince(QFormLayout* form, const QString& name, const QString& label, NumberOf number)
+{
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(name);
+    combo->setAccessibleName(label);
+    for (int p = 1; p < static_cast<int>(std::size(Global_Provs_Info)); ++p)
+        combo->addItem(tr(kProvinces[p - 1]), Global_Provs_Info[p].number);
+    form->addRow(label, combo);
+    m_show.push_back([this, combo, number] {
+        int* v = number(m_input);
+        combo->setCurrentIndex(v ? combo->findData(*v) : -1);
+    });
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo, number] {
+        int* target = number(m_input);
+        const int chosen = combo->currentData().toInt();
+        if (m_filling || !target || *target == chosen)
+            return;
+        *target = chosen;
+        changed();
+    });
+}
+
+void ReturnInfoPage::addWholeFlag(QFormLayout* form, const QString& name, const QString& label, NumberOf number)
+{
+    auto* box = new QCheckBox(label, this);
+    box->setObjectName(name);
+    form->addRow(box);
+    m_show.push_back([this, box, number] {
+        int* v = number(m_input);
+        box->setEnabled(v != nullptr);
+        box->setChecked(v && *v != 0);
+    });
+    connect(box, &QCheckBox::toggled, this, [this, number](bool on) {
+        int* target = number(m_input);
+        if (m_filling || !target || (*target != 0) == on)
+            return;
+        *target = on ? 1 : 0;
+        changed();
+    });
 }
 
 void ReturnInfoPage::addAmount(QFormLayout* form, const QString& name, const QString& label, AmountOf amount)
@@ -328,19 +546,23 @@ void ReturnInfoPage::addOptionalAmount(QFormLayout* form, const QString& name, c
     });
 }
 
-void ReturnInfoPage::addFlag(QFormLayout* form, const QString& name, const QString& label, FlagOf flag)
+void ReturnInfoPage::addFlag(QFormLayout* form, const QString& name, const QString& label, FlagOf flag,
+                             Decided decided)
 {
     auto* box = new QCheckBox(label, this);
     box->setObjectName(name);
     form->addRow(box);
-    m_show.push_back([this, box, flag] {
+    m_show.push_back([this, box, flag, decided] {
         bool* v = flag(m_input);
-        box->setEnabled(v != nullptr);
+        // One that follows from another entry is shown, not typed.
+        const bool follows = decided(m_input);
+        box->setEnabled(v != nullptr && !follows);
+        box->setToolTip(follows ? tr("Follows from the date of birth or the marital status above") : QString());
         box->setChecked(v && *v);
     });
-    connect(box, &QCheckBox::toggled, this, [this, flag](bool on) {
+    connect(box, &QCheckBox::toggled, this, [this, flag, decided](bool on) {
         bool* target = flag(m_input);
-        if (m_filling || !target || *target == on)
+        if (m_filling || !target || *target == on || decided(m_input))
             return;
         *target = on;
         changed();
@@ -391,6 +613,15 @@ QFormLayout* ReturnInfoPage::addFederalForm(QVBoxLayout* column, const ReturnKey
         changed();
     });
     return layout;
+}
+
+void ReturnInfoPage::showFields()
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    for (const auto& show : m_show)
+        show();
+    m_filling = filling;
 }
 
 void ReturnInfoPage::showAll()
@@ -554,5 +785,8 @@ void ReturnInfoPage::removeForeignTaxCredit()
 
 void ReturnInfoPage::changed()
 {
+    // What the people decide follows every entry.
+    applyPeople(m_input);
+    showFields();
     Q_EMIT edited();
 }

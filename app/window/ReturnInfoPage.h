@@ -3,7 +3,8 @@
 // residence, the federal amounts and federal forms the provincial forms read (each labelled
 // with its federal line or form), the spouse, and the dependants. Its groups, fields, labels and
 // limits are the return file's key tables' (ReturnFile.h). It edits a copy of the return file's
-// information and tells when an edit is to be recalculated.
+// information and tells when an edit is to be recalculated. The flags that a birth date, the
+// marital status or its change decide follow them and are shown, not edited, while they do.
 
 #include "ReturnFile.h"
 
@@ -47,19 +48,35 @@ private:
     using OptionalAmountOf = std::function<std::optional<double>*(ReturnInput&)>;
     using FlagOf = std::function<bool*(ReturnInput&)>;
     using NumberOf = std::function<int*(ReturnInput&)>;
+    using TextOf = std::function<QString*(ReturnInput&)>;
+    using DateOf = std::function<QDate*(ReturnInput&)>;
+    // Whether the entry follows from another one (an age flag from a birth date) as `input` is.
+    using Decided = std::function<bool(const ReturnInput&)>;
 
     void addAmount(QFormLayout* form, const QString& name, const QString& label, AmountOf amount);
     // An amount that may be left blank: blank is "absent" (`blank` says what that means).
     void addOptionalAmount(QFormLayout* form, const QString& name, const QString& label,
                            const QString& blank, OptionalAmountOf amount);
-    void addFlag(QFormLayout* form, const QString& name, const QString& label, FlagOf flag);
+    void addFlag(QFormLayout* form, const QString& name, const QString& label, FlagOf flag, Decided decided);
+    // A yes or no held as 1 or 0.
+    void addWholeFlag(QFormLayout* form, const QString& name, const QString& label, NumberOf number);
+    void addProvince(QFormLayout* form, const QString& name, const QString& label, NumberOf number);
+    void addText(QFormLayout* form, const QString& name, const QString& label, bool socialInsuranceNumber,
+                 TextOf text);
+    // A birth date is not after the year; a change of the year is in it.
+    enum class DateRule { Any, Birth, In2020 };
+    void addDate(QFormLayout* form, const QString& name, const QString& label, DateRule rule, DateOf date);
+    void addChoice(QFormLayout* form, const QString& name, const QString& label, const ReturnKey& key, TextOf text);
+    // Takes `edited` when the return file would take it, else tells why at `label`.
+    bool accept(ReturnInput edited, const QString& label);
     void addNumber(QFormLayout* form, const QString& name, const QString& label, int low, int high,
                    NumberOf number);
     // A federal form that is in the return or not; its lines are enabled while it is.
     QFormLayout* addFederalForm(QVBoxLayout* column, const ReturnKey& form);
     // The entries of a key, as its member's type wants them.
-    void addEntries(QFormLayout* form, const QString& name, const ReturnKey& key);
+    void addEntries(QFormLayout* form, const ReturnSection& section, const QString& name, const ReturnKey& key);
     void showAll();
+    void showFields();
     void readDependants();
     void readForeignTaxCredits();
     void changed();

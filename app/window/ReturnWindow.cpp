@@ -927,12 +927,16 @@ void ReturnWindow::updateTitle()
     const bool have = m_document != nullptr;
     for (QAction* a : {m_saveAction, m_saveAsAction, m_exportAction, m_printAction})
         a->setEnabled(have);
-    if (!have)
+    if (!have) {
         setWindowTitle(QStringLiteral("sktax"));
-    else if (m_file.isEmpty())
-        setWindowTitle(tr("New return") + QStringLiteral("[*] - sktax"));
-    else
-        setWindowTitle(QStringLiteral("%1[*] - sktax").arg(QFileInfo(m_file).fileName()));
+        return;
+    }
+    QString shown = m_file.isEmpty() ? tr("New return") : QFileInfo(m_file).fileName();
+    const ReturnInput& person = m_document->taxpayer().input;
+    const QString name = QStringLiteral("%1 %2").arg(person.firstName, person.lastName).trimmed();
+    if (!name.isEmpty())
+        shown = tr("%1's return (%2)").arg(name, shown);
+    setWindowTitle(shown + QStringLiteral("[*] - sktax"));
 }
 
 void ReturnWindow::showFault(const QString& title, const QString& text)

@@ -18,6 +18,8 @@ namespace {
 ReturnInput newYearInput(const ReturnInput& thisYear)
 {
     ReturnInput next;
+    static_cast<PersonInput&>(next) = thisYear;
+    next.maritalStatus = thisYear.maritalStatus;
     next.province = thisYear.province;
     next.mainTaxProvince = thisYear.mainTaxProvince;
     next.age65OrOver = thisYear.age65OrOver;

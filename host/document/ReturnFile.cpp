@@ -116,6 +116,11 @@ struct Row {
         key.group = group;
         return std::move(*this);
     }
+    Row province() &&
+    {
+        key.province = true;
+        return std::move(*this);
+    }
     Row blank(const char* meaning) &&
     {
         key.blank = meaning;
@@ -132,10 +137,16 @@ template <class Target>
 using Rows = std::vector<Row<Target>>;
 
 // The member that an editor of the key changes.
+template <class Target, class Member, class Owner>
+std::function<ReturnEntry(Target*)> memberEntry(Member Owner::*member)
+{
+    return [member](Target* t) -> ReturnEntry { return t ? &(t->*member) : static_cast<Member*>(nullptr); };
+}
+
 template <class Target, class Member>
 std::function<ReturnEntry(Target*)> memberEntry(Member Target::*member)
 {
-    return [member](Target* t) -> ReturnEntry { return t ? &(t->*member) : static_cast<Member*>(nullptr); };
+    return memberEntry<Target, Member, Target>(member);
 }
 
 template <class Target>
@@ -254,6 +265,34 @@ bool readWhole(const JsonValue& v, const JsonPath& path, int low, int high, cons
         return refuse(error, path, QStringLiteral("%1 must be from %2 to %3").arg(what).arg(low).arg(high));
     *out = static_cast<int>(d);
     return true;
+}
+
+bool readText(const JsonValue& v, const JsonPath& path, QString* out, InputError* error)
+{
+    if (!v.isString())
+        return refuse(error, path, QStringLiteral("expected a text"));
+    *out = v.toString();
+    return true;
+}
+
+// A date as "YYYY-MM-DD", or null for none.
+bool readDate(const JsonValue& v, const JsonPath& path, QDate* out, InputError* error)
+{
+    if (v.isNull()) {
+        *out = QDate();
+        return true;
+    }
+    bool ok = false;
+    if (v.isString())
+        *out = parseStoredDate(v.toString(), &ok);
+    if (!ok)
+        return refuse(error, path, QStringLiteral("expected a date as \"YYYY-MM-DD\""));
+    return true;
+}
+
+JsonValue dateJson(const QDate& d)
+{
+    return d.isNull() ? JsonValue::null() : JsonValue::string(d.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 // A dependant position: 0 for none, else 1-based; checked against the list at the end.
@@ -412,6 +451,77 @@ Row<FederalInput> federalForm(const char* name, std::optional<Form> FederalForms
     return row;
 }
 
+// Who a person is: the taxpayer's keys, or the spouse's. The age flags follow from the birth
+// date (applyPeople); the number stays in the file and goes to no form.
+struct PersonTexts {
+    const char* firstName;
+    const char* lastName;
+    const char* birthDate;
+    const char* socialInsuranceNumber;
+    const char* firstNameLabel;
+    const char* lastNameLabel;
+    const char* birthDateLabel;
+    const char* socialInsuranceNumberLabel;
+};
+
+template <class Target>
+Rows<Target> personRows(const PersonTexts& t, int rank)
+{
+    using P = PersonInput;
+    auto text = [](const char* name, QString P::*member, const char* meaning) {
+        return Row<Target>{key(name, KeyType::Text, "\"\"", meaning),
+                           [member](const JsonValue& v, const JsonPath& p, Target& r, ReadContext&, InputError* e) {
+                               return readText(v, p, &(r.*member), e);
+                           },
+                           [member](const Target& r) { return JsonValue::string(r.*member); },
+                           {},
+                           memberEntry<Target, QString>(member),
+                           {}};
+    };
+    Row<Target> birth{key("birthDate", KeyType::Date, "null", t.birthDate, nullptr, true),
+                      [](const JsonValue& v, const JsonPath& p, Target& r, ReadContext&, InputError* e) {
+                          if (!readDate(v, p, &r.birthDate, e))
+                              return false;
+                          if (r.birthDate > endOfTaxYear())
+                              return refuse(e, p, QStringLiteral("a birth date after the end of 2020"));
+                          return true;
+                      },
+                      [](const Target& r) { return dateJson(r.birthDate); },
+                      {},
+                      memberEntry<Target, QDate>(&P::birthDate),
+                      {}};
+    Row<Target> sin{key("socialInsuranceNumber", KeyType::Text, "\"\"", t.socialInsuranceNumber),
+                    [](const JsonValue& v, const JsonPath& p, Target& r, ReadContext&, InputError* e) {
+                        if (!readText(v, p, &r.socialInsuranceNumber, e))
+                            return false;
+                        const QString& n = r.socialInsuranceNumber;
+                        if (n.isEmpty())
+                            return true;
+                        if (n.size() != 9 || std::any_of(n.begin(), n.end(), [](QChar c) { return c < '0' || c > '9'; }))
+                            return refuse(e, p, QStringLiteral("a social insurance number is nine digits"));
+                        if (!isSocialInsuranceNumber(n))
+                            return refuse(e, p, QStringLiteral("%1 is not a social insurance number (its check digit is wrong)").arg(n));
+                        return true;
+                    },
+                    [](const Target& r) { return JsonValue::string(r.socialInsuranceNumber); },
+                    {},
+                    memberEntry<Target, QString>(&P::socialInsuranceNumber),
+                    {}};
+    return {
+        text("firstName", &P::firstName, t.firstName).shown(rank, t.firstNameLabel),
+        text("lastName", &P::lastName, t.lastName).shown(rank + 1, t.lastNameLabel),
+        std::move(birth).shown(rank + 2, t.birthDateLabel),
+        std::move(sin).shown(rank + 3, t.socialInsuranceNumberLabel),
+    };
+}
+
+template <class Target>
+Rows<Target> operator+(Rows<Target> a, const Rows<Target>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Labels, in the context that the information page translates them in.
 // clang-format off
 const Rows<TaxData_Sch2>& schedule2Rows()
@@ -538,7 +648,7 @@ const Rows<TaxData_SpouseDependant>& spouseAndDependantsRows()
                {},
                memberEntry(&T::spouseAmountClaimed),
                {}}
-            .line("30300").shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse amount claimed (line 30300): 1 yes, 0 no")),
+            .line("30300").shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse amount claimed (line 30300)")),
         Row<T>{position("eligibleDependant", "0", "Position in `dependants` (from 1) of the eligible dependant claimed on line 30400; 0 for none"),
                [](const JsonValue& v, const JsonPath& p, T& t, ReadContext& c, InputError* e) {
                    return readPosition(v, p, &t.eligibleDependant, c, e);
@@ -727,10 +837,56 @@ const Rows<ReturnInput>& taxpayerRows()
 {
     using R = ReturnInput;
     using T1 = TaxData_T1New;
-    static const Rows<R> rows = {
-        flag<R>("age65OrOver", &R::age65OrOver, "The taxpayer was 65 or older at the end of the year", &T1::age65OrOver)
+    static const PersonTexts person = {
+        "The taxpayer's first name", "The taxpayer's last name",
+        "The taxpayer's date of birth, \"YYYY-MM-DD\", or null when not given; when given, `age65OrOver` and `under18` follow from it, and a file giving either against it is refused",
+        "The taxpayer's social insurance number, nine digits with a valid check digit, or \"\" when not given; kept in the file only, never written to the e-file lines",
+        QT_TRANSLATE_NOOP("ReturnFile", "First name"), QT_TRANSLATE_NOOP("ReturnFile", "Last name"),
+        QT_TRANSLATE_NOOP("ReturnFile", "Date of birth (YYYY-MM-DD)"), QT_TRANSLATE_NOOP("ReturnFile", "Social insurance number"),
+    };
+    static const Rows<R> rows = personRows<R>(person, 1) + Rows<R>{
+        Row<R>{[] {
+                   ReturnKey k = key("maritalStatus", KeyType::Choice, "null", "The taxpayer's marital status on December 31, 2020, or null when not given; when given, `spouse.present` follows from it (true for married and commonLaw), and a file giving `spouse.present` against it is refused", nullptr, true);
+                   for (const MaritalStatus& m : kMaritalStatuses)
+                       k.choices.push_back(m.key);
+                   return k;
+               }(),
+               [](const JsonValue& v, const JsonPath& p, R& r, ReadContext&, InputError* e) {
+                   r.maritalStatus.clear();
+                   if (v.isNull())
+                       return true;
+                   QString text;
+                   if (!v.isString() || std::none_of(std::begin(kMaritalStatuses), std::end(kMaritalStatuses),
+                                                     [&](const MaritalStatus& m) { return v.toString() == QLatin1String(m.key); })) {
+                       QStringList names;
+                       for (const MaritalStatus& m : kMaritalStatuses)
+                           names << jsonQuote(QLatin1String(m.key));
+                       return refuse(e, p, QStringLiteral("expected one of %1, or null").arg(names.join(QStringLiteral(", "))));
+                   }
+                   r.maritalStatus = v.toString();
+                   return true;
+               },
+               [](const R& r) { return r.maritalStatus.isEmpty() ? JsonValue::null() : JsonValue::string(r.maritalStatus); },
+               {},
+               memberEntry(&R::maritalStatus),
+               {}}
+            .shown(5, QT_TRANSLATE_NOOP("ReturnFile", "Marital status on December 31, 2020")),
+        Row<R>{key("maritalStatusChangeDate", KeyType::Date, "null", "The day in 2020 the taxpayer's marital status changed, or null; when given, `spouse.maritalChange` is true, and a file giving it false is refused", nullptr, true),
+               [](const JsonValue& v, const JsonPath& p, R& r, ReadContext&, InputError* e) {
+                   if (!readDate(v, p, &r.maritalStatusChanged, e))
+                       return false;
+                   if (!r.maritalStatusChanged.isNull() && r.maritalStatusChanged.year() != endOfTaxYear().year())
+                       return refuse(e, p, QStringLiteral("the date of a change in 2020 must be in 2020"));
+                   return true;
+               },
+               [](const R& r) { return dateJson(r.maritalStatusChanged); },
+               {},
+               memberEntry(&R::maritalStatusChanged),
+               {}}
+            .shown(6, QT_TRANSLATE_NOOP("ReturnFile", "Marital status changed in 2020, on (YYYY-MM-DD)")),
+        flag<R>("age65OrOver", &R::age65OrOver, "The taxpayer was 65 or older at the end of the year; follows from `birthDate` when that is given", &T1::age65OrOver)
             .shown(40, QT_TRANSLATE_NOOP("ReturnFile", "65 or older in 2020")),
-        flag<R>("under18", &R::under18, "The taxpayer was under 18 at the end of the year", &T1::under18)
+        flag<R>("under18", &R::under18, "The taxpayer was under 18 at the end of the year; follows from `birthDate` when that is given", &T1::under18)
             .shown(50, QT_TRANSLATE_NOOP("ReturnFile", "Under 18 in 2020")),
         flag<R>("prorateAsImmigrant", &R::prorateAsImmigrant, "The amounts are prorated as for a newcomer or emigrant (days of residence)", &T1::prorateAsImmigrant)
             .shown(60, QT_TRANSLATE_NOOP("ReturnFile", "Immigrant or emigrant in 2020 (amounts prorated)")),
@@ -742,18 +898,25 @@ const Rows<SpouseInput>& spouseRows()
 {
     using S = SpouseInput;
     using T1 = TaxData_T1New;
-    static const Rows<S> rows = {
-        flag<S>("present", &S::present, "The taxpayer has a spouse or common-law partner", &T1::spousePresent)
+    static const PersonTexts person = {
+        "The spouse's first name", "The spouse's last name",
+        "The spouse's date of birth, \"YYYY-MM-DD\", or null when not given; when given, `age65OrOver` and `age18OrOver` follow from it, and a file giving either against it is refused",
+        "The spouse's social insurance number, nine digits with a valid check digit, or \"\" when not given; kept in the file only, never written to the e-file lines",
+        QT_TRANSLATE_NOOP("ReturnFile", "Spouse's first name"), QT_TRANSLATE_NOOP("ReturnFile", "Spouse's last name"),
+        QT_TRANSLATE_NOOP("ReturnFile", "Spouse's date of birth (YYYY-MM-DD)"), QT_TRANSLATE_NOOP("ReturnFile", "Spouse's social insurance number"),
+    };
+    static const Rows<S> rows = personRows<S>(person, -10) + Rows<S>{
+        flag<S>("present", &S::present, "The taxpayer has a spouse or common-law partner; follows from `taxpayer.maritalStatus` when that is given", &T1::spousePresent)
             .shown(QT_TRANSLATE_NOOP("ReturnFile", "Has a spouse or common-law partner")),
-        flag<S>("maritalChange", &S::maritalChange, "The marital status changed in the year", &T1::maritalChange)
+        flag<S>("maritalChange", &S::maritalChange, "The marital status changed in the year; true when `taxpayer.maritalStatusChangeDate` is given", &T1::maritalChange)
             .shown(QT_TRANSLATE_NOOP("ReturnFile", "Marital status changed in 2020")),
         amount<S>("taxableIncome", &S::taxableIncome, "The spouse's taxable income (line 26000 of their return); SK(S2) line 7", &T1::spouseTaxableIncome)
             .line("26000").shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse's taxable income (line 26000)")),
         amount<S>("netIncome", &S::netIncome, "The spouse's net income (line 23600 of their return); SK428 line 12", &T1::spouseNetIncome)
             .line("23600").shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse's net income (line 23600)")),
-        flag<S>("age65OrOver", &S::age65OrOver, "The spouse was 65 or older at the end of the year", &T1::spouse65OrOver)
+        flag<S>("age65OrOver", &S::age65OrOver, "The spouse was 65 or older at the end of the year; follows from `birthDate` when that is given", &T1::spouse65OrOver)
             .shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse 65 or older")),
-        flag<S>("age18OrOver", &S::age18OrOver, "The spouse was 18 or older at the end of the year", &T1::spouse18OrOver, "true")
+        flag<S>("age18OrOver", &S::age18OrOver, "The spouse was 18 or older at the end of the year; follows from `birthDate` when that is given", &T1::spouse18OrOver, "true")
             .shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse 18 or older")),
         flag<S>("immigrant", &S::immigrant, "The spouse is a newcomer to Canada in the year", &T1::spouseImmigrant)
             .shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse immigrated in 2020")),
@@ -848,11 +1011,11 @@ const Rows<ReturnInput>& topRows()
         whole<R>("province", &R::province, 1, 13, "a province number", "12",
                  "Province of residence on December 31, by the host's province numbers (12 is Saskatchewan); the forms' residence province")
             .to([](const R& r, FederalSide& out) { out.t1.residenceProvince = r.province; })
-            .in(InfoGroup::Taxpayer).shown(20, QT_TRANSLATE_NOOP("ReturnFile", "Province of residence on December 31 (12 is Saskatchewan)")),
+            .province().in(InfoGroup::Taxpayer).shown(20, QT_TRANSLATE_NOOP("ReturnFile", "Province or territory of residence on December 31")),
         whole<R>("mainTaxProvince", &R::mainTaxProvince, 1, 13, "a province number", "12",
                  "Province whose tax the return mainly pays (12 is Saskatchewan)")
             .to([](const R& r, FederalSide& out) { out.t1.setMainTaxProvince(r.mainTaxProvince); })
-            .in(InfoGroup::Taxpayer).shown(30, QT_TRANSLATE_NOOP("ReturnFile", "Province of the return's main tax")),
+            .province().in(InfoGroup::Taxpayer).shown(30, QT_TRANSLATE_NOOP("ReturnFile", "Province of the return's main tax")),
         // The three numerators (basic amounts, credits, limits) over the year's 366 days.
         whole<R>("residenceDays", &R::residenceDays, 1, 366, "days of residence", "366",
                  "Days of residence in Canada in the year, the numerators of the proration over 366 days")
@@ -967,6 +1130,61 @@ const Rows<ReturnInput>& topRows()
 }
 // clang-format on
 
+// The flags that a birth date, the marital status or its change decide, as `input` has them.
+struct Decided {
+    const char* object;
+    const char* name;
+    bool value;
+    const char* byObject;
+    const char* by;
+    QString byValue;
+    bool applies;
+    const char* because;
+};
+
+std::vector<Decided> decidedFlags(const ReturnInput& r)
+{
+    const QString born = r.birthDate.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString spouseBorn = r.spouse.birthDate.toString(QStringLiteral("yyyy-MM-dd"));
+    return {
+        {"taxpayer", "age65OrOver", is65OrOverAtYearEnd(r.birthDate), "taxpayer", "birthDate", born,
+         !r.birthDate.isNull(), "65 or older at the end of 2020"},
+        {"taxpayer", "under18", !is18OrOverAtYearEnd(r.birthDate), "taxpayer", "birthDate", born,
+         !r.birthDate.isNull(), "under 18 at the end of 2020"},
+        {"spouse", "age65OrOver", is65OrOverAtYearEnd(r.spouse.birthDate), "spouse", "birthDate", spouseBorn,
+         !r.spouse.birthDate.isNull(), "65 or older at the end of 2020"},
+        {"spouse", "age18OrOver", is18OrOverAtYearEnd(r.spouse.birthDate), "spouse", "birthDate", spouseBorn,
+         !r.spouse.birthDate.isNull(), "18 or older at the end of 2020"},
+        {"spouse", "present", hasSpouseWhen(r.maritalStatus), "taxpayer", "maritalStatus", r.maritalStatus,
+         !r.maritalStatus.isEmpty(), "with a spouse or common-law partner"},
+        {"spouse", "maritalChange", true, "taxpayer", "maritalStatusChangeDate",
+         r.maritalStatusChanged.toString(QStringLiteral("yyyy-MM-dd")), !r.maritalStatusChanged.isNull(),
+         "a change of marital status in 2020"},
+    };
+}
+
+// A flag that the file gives against what decides it is refused, naming both keys.
+bool checkPeople(const JsonValue& root, const JsonPath& path, const ReturnInput& r, InputError* error)
+{
+    const QString top = path.text();
+    for (const Decided& d : decidedFlags(r)) {
+        if (!d.applies)
+            continue;
+        const JsonValue* object = root.find(QLatin1String(d.object));
+        const JsonValue* given = object && object->isObject() ? object->find(QLatin1String(d.name)) : nullptr;
+        if (!given || !given->isBool() || given->toBool() == d.value)
+            continue;
+        const QString at = jsonPathKey(jsonPathKey(top, QLatin1String(d.object)), QLatin1String(d.name));
+        const QString by = jsonPathKey(jsonPathKey(top, QLatin1String(d.byObject)), QLatin1String(d.by));
+        return refuse(error, at,
+                      QStringLiteral("%1 contradicts %2 %3, which makes it %4 (%5)")
+                          .arg(given->toBool() ? QStringLiteral("true") : QStringLiteral("false"), by,
+                               jsonQuote(d.byValue), d.value ? QStringLiteral("true") : QStringLiteral("false"),
+                               QLatin1String(d.because)));
+    }
+    return true;
+}
+
 bool readReturn(const JsonValue& root, const JsonPath& path, bool nested, ReturnInput* input, InputError* error)
 {
     ReadContext context;
@@ -982,11 +1200,99 @@ bool readReturn(const JsonValue& root, const JsonPath& path, bool nested, Return
                               .arg(c.position)
                               .arg(count));
     }
+    if (!checkPeople(root, path, result, error))
+        return false;
+    applyPeople(result);
     *input = std::move(result);
     return true;
 }
 
 } // namespace
+
+const MaritalStatus kMaritalStatuses[6] = {
+    {"married", QT_TRANSLATE_NOOP("ReturnFile", "Married")},
+    {"commonLaw", QT_TRANSLATE_NOOP("ReturnFile", "Living common-law")},
+    {"widowed", QT_TRANSLATE_NOOP("ReturnFile", "Widowed")},
+    {"divorced", QT_TRANSLATE_NOOP("ReturnFile", "Divorced")},
+    {"separated", QT_TRANSLATE_NOOP("ReturnFile", "Separated")},
+    {"single", QT_TRANSLATE_NOOP("ReturnFile", "Single")},
+};
+
+bool hasSpouseWhen(const QString& maritalStatus)
+{
+    return maritalStatus == QLatin1String(kMaritalStatuses[0].key)
+           || maritalStatus == QLatin1String(kMaritalStatuses[1].key);
+}
+
+QDate endOfTaxYear()
+{
+    return QDate(2020, 12, 31);
+}
+
+bool is65OrOverAtYearEnd(const QDate& birthDate)
+{
+    return birthDate.isValid() && birthDate.addYears(65) <= endOfTaxYear();
+}
+
+bool is18OrOverAtYearEnd(const QDate& birthDate)
+{
+    return birthDate.isValid() && birthDate.addYears(18) <= endOfTaxYear();
+}
+
+bool isSocialInsuranceNumber(const QString& text, QString* digits)
+{
+    QString n;
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128)
+            n += c;
+        else if (c != QLatin1Char(' ') && c != QLatin1Char('-'))
+            return false;
+    }
+    if (n.size() != 9)
+        return false;
+    // Luhn: every second digit doubled, the digits of the products summed.
+    int sum = 0;
+    for (int i = 0; i < 9; ++i) {
+        int d = n[i].unicode() - '0';
+        if (i % 2 == 1) {
+            d *= 2;
+            if (d > 9)
+                d -= 9;
+        }
+        sum += d;
+    }
+    if (sum % 10 != 0)
+        return false;
+    if (digits)
+        *digits = n;
+    return true;
+}
+
+bool decidedByPeople(const ReturnInput& input, const QString& section, const QString& key)
+{
+    for (const Decided& d : decidedFlags(input)) {
+        if (d.applies && section == QLatin1String(d.object) && key == QLatin1String(d.name))
+            return true;
+    }
+    return false;
+}
+
+void applyPeople(ReturnInput& input)
+{
+    if (!input.birthDate.isNull()) {
+        input.age65OrOver = is65OrOverAtYearEnd(input.birthDate);
+        input.under18 = !is18OrOverAtYearEnd(input.birthDate);
+    }
+    SpouseInput& spouse = input.spouse;
+    if (!spouse.birthDate.isNull()) {
+        spouse.age65OrOver = is65OrOverAtYearEnd(spouse.birthDate);
+        spouse.age18OrOver = is18OrOverAtYearEnd(spouse.birthDate);
+    }
+    if (!input.maritalStatus.isEmpty())
+        spouse.present = hasSpouseWhen(input.maritalStatus);
+    if (!input.maritalStatusChanged.isNull())
+        spouse.maritalChange = true;
+}
 
 const std::vector<ReturnSection>& returnFileSections()
 {

@@ -87,7 +87,16 @@ struct FederalObjects : FederalForms {
     std::optional<TaxData_TuitionAddition> tuitionAddition;
 };
 
-struct SpouseInput {
+// Who a person of the return is. A null birth date is not given; then the age flags are the
+// file's own.
+struct PersonInput {
+    QString firstName;
+    QString lastName;
+    QDate birthDate;
+    QString socialInsuranceNumber; // nine digits, or empty
+};
+
+struct SpouseInput : PersonInput {
     bool present = false;
     bool maritalChange = false;
     double taxableIncome = 0;
@@ -98,13 +107,16 @@ struct SpouseInput {
     std::optional<bool> canClaimSch2; // `present` when absent
 };
 
-struct ReturnInput {
+struct ReturnInput : PersonInput {
     int province = PROVINCE_SK;
     int mainTaxProvince = PROVINCE_SK;
     int residenceDays = fed2020::kDaysInYear;
     bool age65OrOver = false;
     bool under18 = false;
     bool prorateAsImmigrant = false;
+    // One of kMaritalStatuses' keys, or empty when not given.
+    QString maritalStatus;
+    QDate maritalStatusChanged; // the day it changed in 2020, or null
     FederalInput federal;
     SpouseInput spouse;
     std::vector<_OneDependantInfoStru> dependants;
@@ -136,6 +148,7 @@ enum class KeyType {
     Flag,      // true or false
     Whole,     // a whole number from `low` to `high`
     Text,
+    Choice,    // one of `choices`, or null
     Date,      // "YYYY-MM-DD", or null
     Positions, // three dependant positions
     Object,    // the object of `section` (or null when `nullable`)
@@ -210,6 +223,10 @@ struct ReturnKey {
     int rank = 0;
     const char* label = nullptr;
     const char* blank = nullptr;
+    // The values of a Choice, as the file spells them.
+    std::vector<const char*> choices;
+    // A Whole that is a province number (the host's numbers, Global_Provs_Info).
+    bool province = false;
     // The key's value in `input`; `item` counts the entries of a list (a dependant, a T2036).
     std::function<ReturnEntry(ReturnInput& input, int item)> entry;
 };
@@ -230,6 +247,32 @@ const ReturnSection* findReturnSection(const QString& name);
 // The federal amounts (keys of `federal`) that a finished federal return never holds negative;
 // the program tells a return that gives one negative.
 const std::vector<const ReturnKey*>& nonNegativeFederalKeys();
+
+// The marital statuses the file takes, with their words (translated in kReturnKeyContext); the
+// first two have a spouse or common-law partner at the end of the year.
+struct MaritalStatus {
+    const char* key;
+    const char* label;
+};
+extern const MaritalStatus kMaritalStatuses[6];
+bool hasSpouseWhen(const QString& maritalStatus);
+
+// The end of the tax year, at which the ages of the return count.
+QDate endOfTaxYear();
+// Whether `birthDate` makes the person 65 or older, or 18 or older, at the end of the year.
+bool is65OrOverAtYearEnd(const QDate& birthDate);
+bool is18OrOverAtYearEnd(const QDate& birthDate);
+
+// A social insurance number: nine digits whose Luhn check holds. `digits` gets the digits
+// when spaces or dashes separate them.
+bool isSocialInsuranceNumber(const QString& text, QString* digits = nullptr);
+
+// What the return's people decide: the age flags from a birth date given, the spouse's presence
+// from the marital status and the marital change from its date.
+void applyPeople(ReturnInput& input);
+// Whether the flag `key` of `section` ("taxpayer", "spouse") is one that applyPeople decides in
+// `input`, so that it is not the return's own entry.
+bool decidedByPeople(const ReturnInput& input, const QString& section, const QString& key);
 
 class TaxData_T1New;
 // What the return's own entries give the federal return and the module's federal objects before

@@ -52,6 +52,15 @@ JsonValue keySchema(const ReturnKey& k)
     case KeyType::Text:
         o.insert(QStringLiteral("type"), types({"string"}));
         break;
+    case KeyType::Choice: {
+        o.insert(QStringLiteral("type"), k.nullable ? types({"string", "null"}) : types({"string"}));
+        JsonValue& values = o.insert(QStringLiteral("enum"), JsonValue::array());
+        for (const char* c : k.choices)
+            values.append(text(c));
+        if (k.nullable)
+            values.append(JsonValue::null());
+        break;
+    }
     case KeyType::Date:
         o.insert(QStringLiteral("type"), k.nullable ? types({"string", "null"}) : types({"string"}));
         o.insert(QStringLiteral("pattern"), text(kDatePattern));
@@ -316,6 +325,12 @@ QString typeText(const ReturnKey& k)
         return QStringLiteral("integer");
     case KeyType::Text:
         return QStringLiteral("string");
+    case KeyType::Choice: {
+        QStringList values;
+        for (const char* c : k.choices)
+            values << QStringLiteral("`\"%1\"`").arg(QLatin1String(c));
+        return QStringLiteral("one of %1").arg(values.join(QStringLiteral(", "))) + orNull;
+    }
     case KeyType::Date:
         return QStringLiteral("string") + orNull;
     case KeyType::Positions:

@@ -221,4 +221,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LimitCase>& row) { return std::string(row.param.name); });
 // clang-format on
 
+// Who the people are changes no amount and no e-file line beyond the flags their birth dates
+// and marital status decide; the numbers stay in the saved file and out of the e-file.
+TEST(ReturnDocument, thePeopleCountOnlyThroughTheFlagsTheyDecide)
+{
+    const char* const pairs[][2] = {
+        {R"({"federal": {"taxableIncome": 30000, "netIncome": 30000}, "taxpayer": {"age65OrOver": true},
+             "spouse": {"present": true, "netIncome": 4000, "age18OrOver": false}})",
+         R"({"federal": {"taxableIncome": 30000, "netIncome": 30000},
+             "taxpayer": {"firstName": "Mei", "lastName": "Okafor", "birthDate": "1951-03-04",
+                          "socialInsuranceNumber": "193456787", "maritalStatus": "commonLaw"},
+             "spouse": {"firstName": "Jo", "birthDate": "2004-01-01", "socialInsuranceNumber": "130692544",
+                        "netIncome": 4000}})"},
+        {R"({"federal": {"taxableIncome": 41000, "netIncome": 41000}, "taxpayer": {"under18": true},
+             "spouse": {"maritalChange": true}})",
+         R"({"federal": {"taxableIncome": 41000, "netIncome": 41000},
+             "taxpayer": {"birthDate": "2003-02-01", "maritalStatus": "single", "maritalStatusChangeDate": "2020-09-30"}})"},
+    };
+    for (const auto& pair : pairs) {
+        ReturnDocument byFlags, byPeople;
+        InputError e;
+        ASSERT_TRUE(open(byFlags, pair[0], &e)) << e.describe().toStdString();
+        ASSERT_TRUE(open(byPeople, pair[1], &e)) << e.describe().toStdString();
+        byFlags.recalculate();
+        byPeople.recalculate();
+        EXPECT_EQ(writeJson(resultDocumentJson(byPeople)).toStdString(), writeJson(resultDocumentJson(byFlags)).toStdString());
+        const QByteArray saved = writeJson(savedReturnJson(byPeople));
+        for (const char* number : {"193456787", "130692544"}) {
+            if (QByteArray(pair[1]).contains(number)) {
+                EXPECT_TRUE(saved.contains(number)) << number << " is kept in the file";
+            }
+            EXPECT_FALSE(writeJson(resultDocumentJson(byPeople)).contains(number)) << number;
+        }
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "FormPageBuilder.h"
 #include "HostWidgets.h"
 #include "ReturnDocument.h"
+#include "ReturnInfoPage.h"
 #include "ReturnWindow.h"
 #include "WorksheetPages.h"
 #include "tests/support/RowName.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -317,5 +320,36 @@ INSTANTIATE_TEST_SUITE_P(
         GuiRunCase{"refusedReturnFile", true, {"bad.json"}, 1, "sktax: bad.json: $: "},
         GuiRunCase{"twoReturnFiles", true, {"a.json", "b.json"}, 2, "sktax: gui: more than one return file given"}),
     RowName<GuiRunCase>());
+
+// The window's title names the person whose return it is, as the return's information has it.
+TEST(Gui, titleNamesThePerson)
+{
+    QTemporaryDir work;
+    const QString file = work.filePath(QStringLiteral("named.json"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"({"taxpayer": {"firstName": "Mei", "lastName": "Okafor"}})");
+    }
+    ReturnWindow w(QStringLiteral(SK_MODULE));
+    QString error;
+    ASSERT_TRUE(w.openFile(file, &error)) << error.toStdString();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Mei Okafor's return (named.json)[*] - sktax"));
+    auto* first = w.informationPage()->findChild<QLineEdit*>(QStringLiteral("firstName"));
+    ASSERT_NE(first, nullptr);
+    first->selectAll();
+    QTest::keyClicks(first, QStringLiteral("Ana"));
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Ana Okafor's return (named.json)[*] - sktax"));
+    EXPECT_TRUE(w.isWindowModified());
+    // Without a name, the file's alone.
+    auto* last = w.informationPage()->findChild<QLineEdit*>(QStringLiteral("lastName"));
+    for (QLineEdit* e : {first, last}) {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("named.json[*] - sktax"));
+}
 
 } // namespace

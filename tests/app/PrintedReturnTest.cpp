@@ -3,16 +3,19 @@
 // header naming the form and whose return it is, "page N of M", Letter or A4; and the folder's
 // list of the pictures render wrote, which the next render replaces and nothing else.
 
+#include "ReturnFile.h"
 #include "SktaxRun.h"
 #include "tests/support/RowName.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -77,6 +80,12 @@ struct SheetGroup {
     QStringList lines;
     int sheets = 0;
 };
+
+// The title of the sheet of a person's messages and notices, after their forms.
+bool isMessagesTitle(const QString& title)
+{
+    return title == QLatin1String("Messages and notices") || title == QLatin1String("Messages et avis");
+}
 
 std::vector<SheetGroup> sheetGroups(const QStringList& sheets)
 {
@@ -153,7 +162,9 @@ protected:
 TEST_P(PrintedReturn, eachFormsSheetsHoldEveryLineNumberAndAmountOfTheReport)
 {
     const std::vector<ReportForm> forms = reportForms(report);
-    const std::vector<SheetGroup> groups = sheetGroups(sheets);
+    std::vector<SheetGroup> groups = sheetGroups(sheets);
+    groups.erase(std::remove_if(groups.begin(), groups.end(), [](const SheetGroup& g) { return isMessagesTitle(g.title); }),
+                 groups.end());
     ASSERT_EQ(groups.size(), forms.size()) << "one run of sheets per form and person";
     int checked = 0;
     for (size_t i = 0; i < forms.size(); ++i) {
@@ -199,7 +210,8 @@ TEST_P(PrintedReturn, everySheetSaysWhoseFormAndWhichPage)
         while (!lines.isEmpty() && lines.front().trimmed().isEmpty())
             lines.removeFirst();
         ASSERT_GE(lines.size(), 2);
-        EXPECT_TRUE(lines[0].contains(QRegularExpression(QStringLiteral("^(Form|Formulaire|Schedule|Annexe) "))))
+        EXPECT_TRUE(lines[0].contains(QRegularExpression(QStringLiteral("^(Form|Formulaire|Schedule|Annexe) ")))
+                    || isMessagesTitle(lines[0].simplified()))
             << lines[0].toStdString();
         if (lines[1].contains(spouseWord))
             ++spouseSheets;
@@ -208,6 +220,67 @@ TEST_P(PrintedReturn, everySheetSaysWhoseFormAndWhichPage)
         EXPECT_GE(spouseSheets, 4) << "the spouse's SK428 sheets name the spouse";
     else
         EXPECT_EQ(spouseSheets, 0);
+}
+
+// After each person's forms, a sheet of their own lists the module's messages and the notices,
+// each as the calculation gives it.
+TEST_P(PrintedReturn, printsEachPersonsMessagesAndNoticesAfterTheirForms)
+{
+    const SktaxRun calc = runSktax({QStringLiteral("calc"), examplePath(QLatin1String(GetParam().example)),
+                                    QStringLiteral("--json"), QStringLiteral("--lang"), QLatin1String(GetParam().lang)});
+    ASSERT_EQ(calc.status, 0) << calc.err.toStdString();
+    JsonValue result;
+    JsonSyntaxError e;
+    ASSERT_TRUE(readJson(calc.out, &result, &e));
+    const std::vector<SheetGroup> groups = sheetGroups(sheets);
+    std::vector<const SheetGroup*> messageSheets;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (isMessagesTitle(groups[i].title)) {
+            messageSheets.push_back(&groups[i]);
+            // The last of the person's sheets: what follows is the other person's.
+            if (i + 1 < groups.size()) {
+                EXPECT_NE(groups[i + 1].person, groups[i].person);
+            }
+        }
+    }
+    const QStringList people = GetParam().coupled ? QStringList{QStringLiteral("taxpayer"), QStringLiteral("spouse")}
+                                                  : QStringList{QStringLiteral("taxpayer")};
+    ASSERT_EQ(messageSheets.size(), static_cast<size_t>(people.size()));
+    for (int p = 0; p < people.size(); ++p) {
+        // The PDF's text gives ligatures ("ﬁ") as one character.
+        const QString printed = plainSpaces(messageSheets[static_cast<size_t>(p)]->lines.join(QLatin1Char(' ')))
+                                    .normalized(QString::NormalizationForm_KC)
+                                    .simplified();
+        const JsonValue* person = result.find(people[p]);
+        ASSERT_NE(person, nullptr);
+        // The module's messages are its own texts in either language.
+        for (const JsonValue& m : person->find(QStringLiteral("messages"))->items())
+            EXPECT_TRUE(printed.contains(plainSpaces(m.toString().simplified())))
+                << people[p].toStdString() << ": " << m.toString().toStdString();
+        EXPECT_EQ(printed.contains(GetParam().lang == std::string("fr") ? QStringLiteral("Messages Aucun")
+                                                                         : QStringLiteral("Messages None")),
+                  person->find(QStringLiteral("messages"))->items().empty());
+    }
+    // The notices as the report gives them, in its language; the messages likewise.
+    QString allPrinted;
+    for (const SheetGroup* g : messageSheets)
+        allPrinted += g->lines.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    allPrinted = plainSpaces(allPrinted).normalized(QString::NormalizationForm_KC).simplified();
+    int listed = 0;
+    static const QRegularExpression item(QStringLiteral("^  - (.*)$"));
+    for (const QString& line : report.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = item.match(line);
+        if (!m.hasMatch())
+            continue;
+        ++listed;
+        EXPECT_TRUE(allPrinted.contains(plainSpaces(m.captured(1)).simplified())) << m.captured(1).toStdString();
+    }
+    int given = 0;
+    for (const QString& who : people) {
+        for (const char* list : {"messages", "notices"})
+            given += static_cast<int>(result.find(who)->find(QLatin1String(list))->items().size());
+    }
+    EXPECT_EQ(listed, given) << "the report lists each message and notice";
 }
 
 TEST_P(PrintedReturn, showsNoScreenControls)
@@ -234,6 +307,55 @@ INSTANTIATE_TEST_SUITE_P(Examples, PrintedReturn,
                                      ch = '_';
                              return s;
                          });
+
+// The sheets' headers name the taxpayer on theirs and the spouse on the spouse's, from the names
+// in the return file.
+TEST(PrintedReturnNames, eachSheetNamesWhoseReturnItIs)
+{
+    ReturnInput input;
+    InputError e;
+    ASSERT_TRUE(readReturnFile(readFileBytes(examplePath(QStringLiteral("coupled-sch2"))), &input, &e));
+    ASSERT_TRUE(input.coupled);
+    input.firstName = QStringLiteral("Mei");
+    input.lastName = QStringLiteral("Okafor");
+    // The spouse's name as the taxpayer's file gives it; their own return gives none.
+    input.spouse.firstName = QStringLiteral("Élise");
+    input.spouse.lastName = QStringLiteral("Gagnon");
+    const JsonValue coupled = returnFileJson(*input.coupled, input.coupled->forms, nullptr);
+    const JsonValue file = returnFileJson(input, input.forms, &coupled);
+    QTemporaryDir work;
+    const QString named = work.filePath(QStringLiteral("named.json"));
+    {
+        QFile out(named);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(writeJson(file));
+    }
+    for (const char* lang : {"en", "fr"}) {
+        const bool french = qstrcmp(lang, "fr") == 0;
+        const QString pdf = work.filePath(QStringLiteral("named-%1.pdf").arg(QLatin1String(lang)));
+        const SktaxRun render = runSktax({QStringLiteral("render"), named, QStringLiteral("--pdf"), pdf,
+                                          QStringLiteral("--lang"), QLatin1String(lang)});
+        ASSERT_EQ(render.status, 0) << render.err.toStdString();
+        QStringList pages = tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                .split(QLatin1Char('\f'));
+        while (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+            pages.removeLast();
+        const QString taxpayerHead = french ? QStringLiteral("Contribuable : Mei Okafor") : QStringLiteral("Taxpayer: Mei Okafor");
+        const QString spouseHead = french ? QStringLiteral(" : Élise Gagnon") : QStringLiteral("Spouse or common-law partner: Élise Gagnon");
+        int taxpayerSheets = 0, spouseSheets = 0;
+        for (const SheetGroup& g : sheetGroups(pages)) {
+            if (g.person.contains(taxpayerHead))
+                taxpayerSheets += g.sheets;
+            else if (g.person.contains(spouseHead))
+                spouseSheets += g.sheets;
+            else
+                ADD_FAILURE() << lang << ": a sheet naming no one: " << g.person.toStdString();
+        }
+        EXPECT_GE(taxpayerSheets, 5) << lang;
+        EXPECT_GE(spouseSheets, 5) << lang;
+        EXPECT_EQ(taxpayerSheets + spouseSheets, pages.size()) << lang;
+    }
+}
 
 struct PaperCase {
     const char* name;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <variant>
 
 #include <vector>
@@ -90,8 +91,94 @@ INSTANTIATE_TEST_SUITE_P(
                     {"spouse", "canClaimSch2"}, 0},
         DefaultCase{"spouseAdultByDefault", "{}", {"spouse", "age18OrOver"}, 1},
         DefaultCase{"t2203PercentWhenGivenEmpty", R"({"federal": {"t2203": {}}})", {"federal", "t2203", "skPercent"},
-                    100}),
+                    100},
+        // The age flags from a birth date: 65 on the last day of 2020 counts, a day later not.
+        DefaultCase{"sixtyFiveOnTheLastDay", R"({"taxpayer": {"birthDate": "1955-12-31"}})", {"taxpayer", "age65OrOver"}, 1},
+        DefaultCase{"sixtyFiveADayLate", R"({"taxpayer": {"birthDate": "1956-01-01"}})", {"taxpayer", "age65OrOver"}, 0},
+        DefaultCase{"under18ADayShort", R"({"taxpayer": {"birthDate": "2003-01-01"}})", {"taxpayer", "under18"}, 1},
+        DefaultCase{"eighteenOnTheLastDay", R"({"taxpayer": {"birthDate": "2002-12-31"}})", {"taxpayer", "under18"}, 0},
+        DefaultCase{"spouseSixtyFive", R"({"spouse": {"birthDate": "1940-02-29"}})", {"spouse", "age65OrOver"}, 1},
+        DefaultCase{"spouseUnder18", R"({"spouse": {"birthDate": "2003-06-01"}})", {"spouse", "age18OrOver"}, 0},
+        DefaultCase{"flagGivenWithItsBirthDate", R"({"taxpayer": {"birthDate": "1950-01-01", "age65OrOver": true}})",
+                    {"taxpayer", "age65OrOver"}, 1},
+        // The spouse's presence from the marital status, and the change from its date.
+        DefaultCase{"marriedHasASpouse", R"({"taxpayer": {"maritalStatus": "married"}})", {"spouse", "present"}, 1},
+        DefaultCase{"commonLawHasASpouse", R"({"taxpayer": {"maritalStatus": "commonLaw"}})", {"spouse", "present"}, 1},
+        DefaultCase{"separatedHasNone", R"({"taxpayer": {"maritalStatus": "separated"}, "spouse": {"netIncome": 5}})",
+                    {"spouse", "present"}, 0},
+        DefaultCase{"spouseCanClaimFollowsTheStatus", R"({"taxpayer": {"maritalStatus": "married"}})",
+                    {"spouse", "canClaimSch2"}, 1},
+        DefaultCase{"changeDateIsAChange", R"({"taxpayer": {"maritalStatusChangeDate": "2020-08-14"}})",
+                    {"spouse", "maritalChange"}, 1},
+        DefaultCase{"noDateNoChange", R"({"taxpayer": {"maritalStatus": "single"}})", {"spouse", "maritalChange"}, 0}),
     RowName<DefaultCase>());
+
+struct RefusedCase {
+    const char* name;
+    const char* text;
+    const char* error;
+};
+
+class ReturnFilePeopleRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+// A flag against the entry that decides it, and a person's entry the file cannot hold, are
+// refused, naming where and why.
+TEST_P(ReturnFilePeopleRefused, namingTheKeys)
+{
+    const RefusedCase& c = GetParam();
+    ReturnInput input;
+    InputError e;
+    EXPECT_FALSE(readReturnFile(c.text, &input, &e));
+    EXPECT_EQ(e.describe().toStdString(), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, ReturnFilePeopleRefused,
+    ::testing::Values(
+        RefusedCase{"age65AgainstBirthDate", R"({"taxpayer": {"age65OrOver": true, "birthDate": "1980-03-02"}})",
+                    "$.taxpayer.age65OrOver: true contradicts $.taxpayer.birthDate \"1980-03-02\", which makes it false (65 or older at the end of 2020)"},
+        RefusedCase{"under18AgainstBirthDate", R"({"taxpayer": {"birthDate": "2010-03-02", "under18": false}})",
+                    "$.taxpayer.under18: false contradicts $.taxpayer.birthDate \"2010-03-02\", which makes it true (under 18 at the end of 2020)"},
+        RefusedCase{"spouse18AgainstBirthDate", R"({"spouse": {"age18OrOver": true, "birthDate": "2005-01-01"}})",
+                    "$.spouse.age18OrOver: true contradicts $.spouse.birthDate \"2005-01-01\", which makes it false (18 or older at the end of 2020)"},
+        RefusedCase{"presentAgainstStatus", R"({"spouse": {"present": true}, "taxpayer": {"maritalStatus": "widowed"}})",
+                    "$.spouse.present: true contradicts $.taxpayer.maritalStatus \"widowed\", which makes it false (with a spouse or common-law partner)"},
+        RefusedCase{"noChangeAgainstItsDate", R"({"spouse": {"maritalChange": false}, "taxpayer": {"maritalStatusChangeDate": "2020-02-01"}})",
+                    "$.spouse.maritalChange: false contradicts $.taxpayer.maritalStatusChangeDate \"2020-02-01\", which makes it true (a change of marital status in 2020)"},
+        RefusedCase{"coupledReturnToo", R"({"coupled": {"taxpayer": {"birthDate": "1950-01-01", "age65OrOver": false}}})",
+                    "$.coupled.taxpayer.age65OrOver: false contradicts $.coupled.taxpayer.birthDate \"1950-01-01\", which makes it true (65 or older at the end of 2020)"},
+        RefusedCase{"changeNotIn2020", R"({"taxpayer": {"maritalStatusChangeDate": "2019-12-31"}})",
+                    "$.taxpayer.maritalStatusChangeDate: the date of a change in 2020 must be in 2020"},
+        RefusedCase{"bornAfterTheYear", R"({"spouse": {"birthDate": "2021-01-01"}})",
+                    "$.spouse.birthDate: a birth date after the end of 2020"},
+        RefusedCase{"notADate", R"({"taxpayer": {"birthDate": "1970-02-30"}})",
+                    "$.taxpayer.birthDate: expected a date as \"YYYY-MM-DD\""},
+        RefusedCase{"unknownStatus", R"({"taxpayer": {"maritalStatus": "Married"}})",
+                    "$.taxpayer.maritalStatus: expected one of \"married\", \"commonLaw\", \"widowed\", \"divorced\", \"separated\", \"single\", or null"},
+        RefusedCase{"numberCheckDigit", R"({"taxpayer": {"socialInsuranceNumber": "046454287"}})",
+                    "$.taxpayer.socialInsuranceNumber: 046454287 is not a social insurance number (its check digit is wrong)"},
+        RefusedCase{"numberWithSpaces", R"({"spouse": {"socialInsuranceNumber": "046 454 286"}})",
+                    "$.spouse.socialInsuranceNumber: a social insurance number is nine digits"},
+        RefusedCase{"numberTooShort", R"({"spouse": {"socialInsuranceNumber": "04645428"}})",
+                    "$.spouse.socialInsuranceNumber: a social insurance number is nine digits"}),
+    RowName<RefusedCase>());
+
+// The check digit as the Luhn rule has it, with the spaces and dashes a person types.
+TEST(ReturnFile, socialInsuranceNumbersByTheirCheckDigit)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"046454286", "046454286"}, {"046 454 286", "046454286"}, {"130-692-544", "130692544"},
+        {"046454287", nullptr},     {"046454268", nullptr},       {"04645428", nullptr},
+        {"0464542860", nullptr},    {"04645428a", nullptr},       {"", nullptr},
+    };
+    for (const auto& [typed, digits] : cases) {
+        QString got;
+        EXPECT_EQ(isSocialInsuranceNumber(QString::fromUtf8(typed), &got), digits != nullptr) << typed;
+        if (digits) {
+            EXPECT_EQ(got.toStdString(), digits) << typed;
+        }
+    }
+}
 
 TEST(ReturnFile, writtenFileReadsBackToTheSameFile)
 {
@@ -148,10 +235,33 @@ private:
         for (const ReturnKey& k : s->keys) {
             if (k.type == KeyType::Return && nested)
                 continue;
-            out.insert(QLatin1String(k.name), value(k, nested));
+            const QString path = name.isEmpty() ? QLatin1String(k.name) : name + QLatin1Char('.') + QLatin1String(k.name);
+            const auto agreed = kAgreeing.find(path);
+            JsonValue v;
+            if (agreed != kAgreeing.end()) {
+                JsonSyntaxError e;
+                EXPECT_TRUE(readJson(agreed->second, &v, &e)) << path.toStdString();
+            } else {
+                v = value(k, nested);
+            }
+            out.insert(QLatin1String(k.name), v);
         }
         return out;
     }
+
+    // Keys that decide others or are decided by them, with values that agree: a taxpayer of 65
+    // or older, a spouse of 65 or older (so 18 or older), common-law (so a spouse) since a day of
+    // 2020 (so a marital change); and numbers that pass their check digit.
+    inline static const std::map<QString, const char*> kAgreeing = {
+        {QStringLiteral("taxpayer.birthDate"), "\"1950-05-06\""},
+        {QStringLiteral("taxpayer.under18"), "false"},
+        {QStringLiteral("taxpayer.maritalStatus"), "\"commonLaw\""},
+        {QStringLiteral("taxpayer.maritalStatusChangeDate"), "\"2020-07-01\""},
+        {QStringLiteral("taxpayer.socialInsuranceNumber"), "\"046454286\""},
+        {QStringLiteral("spouse.birthDate"), "\"1954-11-30\""},
+        {QStringLiteral("spouse.age18OrOver"), "true"},
+        {QStringLiteral("spouse.socialInsuranceNumber"), "\"130692544\""},
+    };
 
     JsonValue value(const ReturnKey& k, bool nested)
     {
@@ -170,6 +280,8 @@ private:
             return JsonValue::number(def == QString::number(k.low) ? k.low + 1 : k.low);
         case KeyType::Text:
             return JsonValue::string(QStringLiteral("Text %1").arg(++m_count));
+        case KeyType::Choice:
+            return JsonValue::string(QLatin1String(k.choices.back()));
         case KeyType::Date:
             return JsonValue::string(QDate(2009, 1, 1).addDays(++m_count).toString(QStringLiteral("yyyy-MM-dd")));
         case KeyType::Positions: {

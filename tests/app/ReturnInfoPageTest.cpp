@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -184,15 +185,24 @@ TEST_P(InfoPageLanguage, showsEveryKeyOfTheTablesWithItsLabel)
                                            : k.high == std::numeric_limits<int>::max() ? 99
                                                                                         : k.high)
                     << name.toStdString();
+            } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
+                // A choice of the file's values, or a province by its name.
+                EXPECT_TRUE(k.type == KeyType::Choice || k.province) << name.toStdString();
+                EXPECT_EQ(combo->count(), k.province ? 13 : static_cast<int>(k.choices.size()) + 1) << name.toStdString();
+            } else if (qobject_cast<QCheckBox*>(field)) {
+                EXPECT_EQ(k.type, KeyType::Flag) << name.toStdString() << ": a yes or no is a check box";
             } else {
-                EXPECT_TRUE(qobject_cast<DoubleLineEdit*>(field) || qobject_cast<QCheckBox*>(field)) << name.toStdString();
+                EXPECT_TRUE(qobject_cast<QLineEdit*>(field)) << name.toStdString();
+                EXPECT_EQ(qobject_cast<DoubleLineEdit*>(field) != nullptr, k.type == KeyType::Amount) << name.toStdString();
             }
             ++fields;
         }
     }
     int editors = 0;
     for (QWidget* w : page.findChildren<QWidget*>()) {
-        if ((qobject_cast<DoubleLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QSpinBox*>(w)) && !inTable(w))
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QSpinBox*>(w)
+             || qobject_cast<QComboBox*>(w))
+            && !inTable(w) && !qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QSpinBox*>(w->parentWidget()))
             ++editors;
     }
     EXPECT_EQ(editors, fields) << "a field of the page that is no key of the tables";
@@ -217,6 +227,9 @@ TEST(InfoPage, anEntryInEachFieldReachesItsKeyInTheFile)
             QWidget* field = page.findChild<QWidget*>(name);
             ASSERT_NE(field, nullptr) << name.toStdString();
             JsonValue expected;
+            // An entry that decides others is taken back after it is checked, so that those
+            // others stay the return's own entries.
+            std::function<void()> takeBack;
             if (auto* edit = qobject_cast<DoubleLineEdit*>(field)) {
                 // Within every amount's limits (a percentage's too), and each its own.
                 const double v = 1 + ++entry * 0.25;
@@ -224,6 +237,38 @@ TEST(InfoPage, anEntryInEachFieldReachesItsKeyInTheFile)
                 QTest::keyClicks(edit, QString::number(v));
                 QTest::keyClick(edit, Qt::Key_Return);
                 expected = JsonValue::number(v);
+            } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
+                QString typed;
+                if (k.type == KeyType::Date) {
+                    typed = QStringLiteral("2020-03-%1").arg(10 + ++entry % 18);
+                    expected = JsonValue::string(typed);
+                } else if (qstrcmp(k.name, "socialInsuranceNumber") == 0) {
+                    // Typed as on the card, kept as its digits.
+                    typed = QStringLiteral("046 454 286");
+                    expected = JsonValue::string(QStringLiteral("046454286"));
+                } else {
+                    typed = QStringLiteral("Name%1").arg(++entry);
+                    expected = JsonValue::string(typed);
+                }
+                line->selectAll();
+                QTest::keyClicks(line, typed);
+                QTest::keyClick(line, Qt::Key_Return);
+                if (k.type == KeyType::Date) {
+                    takeBack = [line] {
+                        line->selectAll();
+                        QTest::keyClick(line, Qt::Key_Delete);
+                        QTest::keyClick(line, Qt::Key_Return);
+                    };
+                }
+            } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
+                const int before = combo->currentIndex();
+                combo->setCurrentIndex(before == combo->count() - 1 ? 0 : combo->count() - 1);
+                const QVariant chosen = combo->currentData();
+                expected = k.province ? JsonValue::number(chosen.toInt())
+                                      : chosen.toString().isEmpty() ? JsonValue::null()
+                                                                    : JsonValue::string(chosen.toString());
+                if (k.type == KeyType::Choice)
+                    takeBack = [combo] { combo->setCurrentIndex(0); };
             } else if (auto* box = qobject_cast<QCheckBox*>(field)) {
                 const bool on = !box->isChecked();
                 box->click();
@@ -242,6 +287,10 @@ TEST(InfoPage, anEntryInEachFieldReachesItsKeyInTheFile)
             if (k.type == KeyType::Positions)
                 value = &value->items()[static_cast<size_t>(i)];
             EXPECT_EQ(writeJson(*value).toStdString(), writeJson(expected).toStdString()) << name.toStdString();
+            if (takeBack) {
+                takeBack();
+                EXPECT_EQ(edited.count(), ++edits) << name.toStdString() << ": taken back";
+            }
         }
     }
     EXPECT_GT(entry, 30);
@@ -264,7 +313,8 @@ TEST(InfoPage, aFederalFormsGroupTakesTheFormInAndOut)
         auto enabled = [box] {
             int n = 0;
             for (QWidget* w : box->findChildren<QWidget*>()) {
-                if ((qobject_cast<DoubleLineEdit*>(w) || qobject_cast<QSpinBox*>(w)) && w->isEnabled())
+                if ((qobject_cast<DoubleLineEdit*>(w) || qobject_cast<QSpinBox*>(w) || qobject_cast<QCheckBox*>(w))
+                    && w->isEnabled())
                     ++n;
             }
             return n;
@@ -363,5 +413,124 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Dependant 1", "the name is longer than 120 characters"},
                       RefusedCell{"notAnAmount", "t2036", 1, "12a", "Form T2036, entry 1", "\"12a\" is not an amount"}),
     [](const ::testing::TestParamInfo<RefusedCell>& row) { return std::string(row.param.name); });
+
+struct DecidedCase {
+    const char* name;
+    const char* field; // a date typed, or the marital status chosen
+    const char* entry;
+    const char* flag;  // the flag that follows
+    bool on;
+};
+
+class InfoPageDecides : public ::testing::TestWithParam<DecidedCase> {};
+
+// A flag that another entry decides follows it and cannot be ticked by hand while it does.
+TEST_P(InfoPageDecides, theFlagFromItsEntry)
+{
+    const DecidedCase& c = GetParam();
+    ReturnInfoPage page;
+    ReturnInput start;
+    // Each flag first the other way, so that following the entry changes it.
+    start.age65OrOver = !c.on;
+    start.under18 = !c.on;
+    start.spouse.age65OrOver = !c.on;
+    start.spouse.age18OrOver = !c.on;
+    start.spouse.present = !c.on;
+    start.spouse.maritalChange = !c.on;
+    page.setInput(start);
+    auto* flag = page.findChild<QCheckBox*>(QLatin1String(c.flag));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->isEnabled());
+    QSignalSpy edited(&page, &ReturnInfoPage::edited);
+    if (auto* combo = page.findChild<QComboBox*>(QLatin1String(c.field))) {
+        combo->setCurrentIndex(combo->findData(QLatin1String(c.entry)));
+    } else {
+        auto* edit = page.findChild<QLineEdit*>(QLatin1String(c.field));
+        ASSERT_NE(edit, nullptr) << c.field;
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(c.entry));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_EQ(flag->isChecked(), c.on);
+    EXPECT_FALSE(flag->isEnabled()) << "follows the entry";
+    flag->click();
+    EXPECT_EQ(flag->isChecked(), c.on);
+    // The file holds both, and reads back as the page has it.
+    ReturnInput read;
+    InputError e;
+    ASSERT_TRUE(readReturnFile(writeJson(returnFileJson(page.input(), {}, nullptr)), &read, &e)) << e.describe().toStdString();
+    const QStringList path = QString::fromLatin1(c.flag).split(QLatin1Char('.'));
+    const JsonValue file = returnFileJson(page.input(), {}, nullptr);
+    const JsonValue* v = at(file, path.size() == 1 ? QStringList{QStringLiteral("taxpayer"), path[0]} : path);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->toBool(), c.on);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    People, InfoPageDecides,
+    ::testing::Values(DecidedCase{"sixtyFive", "birthDate", "1955-12-31", "age65OrOver", true},
+                      DecidedCase{"notYetSixtyFive", "birthDate", "1956-01-01", "age65OrOver", false},
+                      DecidedCase{"under18", "birthDate", "2003-01-01", "under18", true},
+                      DecidedCase{"spouseUnder18", "spouse.birthDate", "2004-05-05", "spouse.age18OrOver", false},
+                      DecidedCase{"spouseSixtyFive", "spouse.birthDate", "1940-01-01", "spouse.age65OrOver", true},
+                      DecidedCase{"married", "maritalStatus", "married", "spouse.present", true},
+                      DecidedCase{"separated", "maritalStatus", "separated", "spouse.present", false},
+                      DecidedCase{"changed", "maritalStatusChangeDate", "2020-05-01", "spouse.maritalChange", true}),
+    [](const ::testing::TestParamInfo<DecidedCase>& row) { return std::string(row.param.name); });
+
+struct RefusedField {
+    const char* name;
+    const char* field;
+    const char* typed;
+    const char* why;
+};
+
+class InfoPageRefusesField : public ::testing::TestWithParam<RefusedField> {};
+
+// An entry of a person the file could not hold is refused at its field, and the return kept.
+TEST_P(InfoPageRefusesField, andKeepsTheReturn)
+{
+    const RefusedField& c = GetParam();
+    ReturnInfoPage page;
+    page.setInput(ReturnInput());
+    const QByteArray before = writeJson(returnFileJson(page.input(), {}, nullptr));
+    QSignalSpy refused(&page, &ReturnInfoPage::entryRefused);
+    QSignalSpy edited(&page, &ReturnInfoPage::edited);
+    auto* edit = page.findChild<QLineEdit*>(QLatin1String(c.field));
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, QLatin1String(c.typed));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.front().at(0).toString(), edit->accessibleName());
+    EXPECT_EQ(refused.front().at(1).toString().toStdString(), c.why);
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_EQ(writeJson(returnFileJson(page.input(), {}, nullptr)).toStdString(), before.toStdString());
+    EXPECT_TRUE(edit->text().isEmpty()) << "the field shows the return again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    People, InfoPageRefusesField,
+    ::testing::Values(
+        RefusedField{"checkDigit", "socialInsuranceNumber", "046 454 287", "046 454 287 is not a social insurance number (its check digit is wrong)"},
+        RefusedField{"tooShort", "spouse.socialInsuranceNumber", "04645428", "a social insurance number is nine digits"},
+        RefusedField{"bornAfterTheYear", "birthDate", "2021-01-01", "a birth date after the end of 2020"},
+        RefusedField{"changeBeforeTheYear", "maritalStatusChangeDate", "2019-06-01", "the date of a change in 2020 must be in 2020"},
+        RefusedField{"notADay", "spouse.birthDate", "1970-02-30", "\"1970-02-30\" is not a date (YYYY-MM-DD)"}),
+    [](const ::testing::TestParamInfo<RefusedField>& row) { return std::string(row.param.name); });
+
+// The province by its name; the file keeps its number.
+TEST(InfoPage, theProvinceByItsName)
+{
+    ReturnInfoPage page;
+    page.setInput(ReturnInput());
+    auto* province = page.findChild<QComboBox*>(QStringLiteral("province"));
+    ASSERT_NE(province, nullptr);
+    EXPECT_EQ(province->currentText(), QStringLiteral("Saskatchewan"));
+    province->setCurrentIndex(province->findText(QStringLiteral("British Columbia")));
+    EXPECT_EQ(page.input().province, 9);
+    EXPECT_EQ(writeJson(*at(returnFileJson(page.input(), {}, nullptr), {QStringLiteral("province")})).trimmed(), "9");
+}
 
 } // namespace

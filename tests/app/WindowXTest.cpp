@@ -311,8 +311,8 @@ TEST(ExportPdf, writesEveryPageOfTheReturn)
     ASSERT_TRUE(w->exportPdfFile(pdf, &error)) << error.toStdString();
     const QByteArray bytes = readFileBytes(pdf);
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    // SK428's four pages, SK(S11) and RC360.
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 6)
+    // SK428's four pages, SK(S11), RC360 and the sheet of messages and notices.
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 7)
         << "pages";
     const QString refused = work.filePath(QStringLiteral("missing/return.pdf"));
     EXPECT_FALSE(w->exportPdfFile(refused, &error));
