@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -144,7 +145,8 @@ double sk428Amount(const ReturnDocument::TaxReturn& r, const char* field)
 ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     : QMainWindow(parent), m_modulePath(modulePath), m_tabs(new QTabWidget(this)),
       m_info(new ReturnInfoPage), m_messages(new QListWidget(this)), m_summary(new QLabel(this)),
-      m_notice(new QLabel(this)), m_explanationDock(new QDockWidget(this)), m_explanation(new QTextBrowser(this))
+      m_notice(new QLabel(this)), m_explanationDock(new QDockWidget(this)), m_explanation(new QTextBrowser(this)),
+      m_undo(new QUndoStack(this))
 {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -158,6 +160,8 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_notice->setObjectName(QStringLiteral("notice"));
     m_notice->setWordWrap(true);
     m_notice->setStyleSheet(QStringLiteral("color: #7a2e00"));
+    // Its line is kept while it is empty: the pages do not move when a notice comes.
+    m_notice->setMinimumHeight(m_notice->fontMetrics().lineSpacing());
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(true);
@@ -173,8 +177,10 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_tabs->addTab(infoArea, tr("Return information"));
     connect(m_info, &ReturnInfoPage::edited, this, &ReturnWindow::informationEdited);
     connect(m_info, &ReturnInfoPage::entryRefused, this, [this](const QString& where, const QString& why) {
-        tell(nullptr, tr("%1: %2").arg(where, why));
+        ++m_refusals;
+        tell(m_info->focusWidget(), tr("%1: %2").arg(where, why));
     });
+    watchTyping(m_info);
 
     auto* dock = new QDockWidget(tr("Messages"), this);
     dock->setObjectName(QStringLiteral("messagesDock"));
@@ -206,6 +212,10 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     newAction->setShortcut(QKeySequence::New);
     QAction* openAction = file->addAction(tr("&Open..."), this, &ReturnWindow::open);
     openAction->setShortcut(QKeySequence::Open);
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &ReturnWindow::showRecentFiles);
+    file->addAction(tr("New from &last year's return..."), this, &ReturnWindow::newFromLastYear);
     m_saveAction = file->addAction(tr("&Save"), this, &ReturnWindow::save);
     m_saveAction->setShortcut(QKeySequence::Save);
     m_saveAsAction = file->addAction(tr("Save &As..."), this, &ReturnWindow::saveAs);
@@ -215,9 +225,20 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_printAction = file->addAction(tr("&Print..."), this, &ReturnWindow::print);
     m_printAction->setShortcut(QKeySequence::Print);
+    m_efileAction = file->addAction(tr("Export e-&file..."), this, &ReturnWindow::exportEfile);
+    m_readyAction = file->addAction(tr("Rea&dy to file?"), this, &ReturnWindow::showReadyToFile);
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = m_undo->createUndoAction(this, tr("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setObjectName(QStringLiteral("undo"));
+    QAction* redo = m_undo->createRedoAction(this, tr("&Redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    redo->setObjectName(QStringLiteral("redo"));
+    edit->addAction(undo);
+    edit->addAction(redo);
     QMenu* view = menuBar()->addMenu(tr("&View"));
     QAction* explanationAction = m_explanationDock->toggleViewAction();
     explanationAction->setText(tr("&Explanation"));
@@ -287,6 +308,8 @@ bool ReturnWindow::isCalculatedAmount(const QString& formKey, const QString& fie
 bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file, bool modified)
 {
     const int shown = m_tabs->currentIndex();
+    ++m_calculations;
+    keepExplainedPlace();
     clearPages();
     m_document = std::move(document);
     m_document->recalculate();
@@ -295,6 +318,7 @@ bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file
     m_file = file;
     findCalculatedAmounts();
     showPages();
+    findExplainedPlace();
     m_info->setInput(m_document->taxpayer().input);
     m_info->setEnabled(true);
     showMessages();
@@ -312,7 +336,9 @@ bool ReturnWindow::openFile(const QString& file, QString* error)
     auto document = std::make_unique<Document>(this);
     if (!openReturn(file, m_modulePath, *document, error))
         return false;
-    m_notice->clear();
+    clearNotice();
+    m_undo->clear();
+    addRecentFile(file);
     return adopt(std::move(document), file, false);
 }
 
@@ -329,11 +355,35 @@ bool ReturnWindow::newFile(QString* error)
         *error = fault.describe();
         return false;
     }
-    m_notice->clear();
+    clearNotice();
+    m_undo->clear();
     adopt(std::move(document), QString(), false);
     m_tabs->setCurrentIndex(0);
     return true;
 }
+
+bool ReturnWindow::newFromLastYearFile(const QString& file, QString* error)
+{
+    QByteArray next;
+    if (!nextYearReturn(file, m_modulePath, &next, error))
+        return false;
+    ReturnInput input;
+    InputError fault;
+    auto document = std::make_unique<Document>(this);
+    QString why;
+    if (!readReturnFile(next, &input, &fault) || !document->loadModule(m_modulePath, &why)
+        || !document->build(input, &fault)) {
+        *error = why.isEmpty() ? fault.describe() : QStringLiteral("%1: %2").arg(m_modulePath, why);
+        return false;
+    }
+    clearNotice();
+    m_undo->clear();
+    // A new return, not yet saved: nothing of it is in a file.
+    adopt(std::move(document), QString(), true);
+    m_tabs->setCurrentIndex(0);
+    return true;
+}
+
 
 void ReturnWindow::informationEdited()
 {
@@ -349,6 +399,11 @@ void ReturnWindow::informationEdited()
     ReturnInput edited = m_info->input();
     edited.forms = current.forms;
     edited.coupled = current.coupled;
+    if (refuseNegativeInformation(edited))
+        return;
+    ReturnInput before = m_document->taxpayer().input;
+    before.forms = current.forms;
+    before.coupled = current.coupled;
     auto document = std::make_unique<Document>(this);
     QString why;
     if (!document->loadModule(m_modulePath, &why) || !document->build(edited, &fault)) {
@@ -360,6 +415,9 @@ void ReturnWindow::informationEdited()
     // The forms' values are the last calculation's: what was entered stays what was entered.
     document->takeEntriesOf(*m_document);
     adopt(std::move(document), m_file, true);
+    clearNotice();
+    if (!m_undoing)
+        recordInformation(std::move(before), std::move(edited));
 }
 
 bool ReturnWindow::saveFile(const QString& file, QString* error)
@@ -373,6 +431,7 @@ bool ReturnWindow::saveFile(const QString& file, QString* error)
     if (!writeOutputFile(file, writeJson(savedReturnJson(*m_document)), error))
         return false;
     m_file = file;
+    addRecentFile(file);
     setWindowModified(false);
     updateTitle();
     return true;
@@ -389,6 +448,8 @@ bool ReturnWindow::render(QPagedPaintDevice& device, QString* error)
 
 bool ReturnWindow::exportPdfFile(const QString& file, QString* error)
 {
+    if (!notTheReturnFile(file, error))
+        return false;
     // Laid out in memory first, then written as sktax writes its outputs.
     QBuffer out;
     out.open(QIODevice::WriteOnly);
@@ -452,6 +513,8 @@ bool ReturnWindow::openFileShowingFault(const QString& file)
 
 bool ReturnWindow::save()
 {
+    if (!commitEntry())
+        return false;
     if (m_file.isEmpty())
         return saveAs();
     QString error;
@@ -463,10 +526,10 @@ bool ReturnWindow::save()
 
 bool ReturnWindow::saveAs()
 {
-    if (!m_document)
+    if (!m_document || !commitEntry())
         return false;
-    const QString file = QFileDialog::getSaveFileName(this, tr("Save the return as"), m_file,
-                                                      tr("Return files (*.json);;All files (*)"));
+    const QString file = askOutputName(tr("Save the return as"), m_file, tr("Return files (*.json);;All files (*)"),
+                                       QStringLiteral("json"));
     if (file.isEmpty())
         return false;
     QString error;
@@ -478,15 +541,15 @@ bool ReturnWindow::saveAs()
 
 void ReturnWindow::exportPdf()
 {
-    if (!m_document)
+    if (!m_document || !commitEntry())
         return;
     QString suggested;
     if (!m_file.isEmpty()) {
         const QFileInfo info(m_file);
         suggested = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
     }
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export the return as PDF"), suggested,
-                                                      tr("PDF files (*.pdf)"));
+    const QString file = askOutputName(tr("Export the return as PDF"), suggested, tr("PDF files (*.pdf)"),
+                                       QStringLiteral("pdf"));
     if (file.isEmpty())
         return;
     QString error;
@@ -498,7 +561,7 @@ void ReturnWindow::exportPdf()
 
 void ReturnWindow::print()
 {
-    if (!m_document)
+    if (!m_document || !commitEntry())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -621,6 +684,7 @@ void ReturnWindow::showPages()
                 const QString label = tabLabel(f.key, p->pageNumber(), static_cast<int>(pages.size()), spouse);
                 m_tabs->addTab(area, label);
                 markAmounts(p, static_cast<int>(ri));
+                watchEntries(p);
                 for (const BaseTaxPage::BoundWidget& b : p->boundWidgets()) {
                     if (qobject_cast<DoubleLineEdit*>(b.widget))
                         b.widget->installEventFilter(this);
@@ -718,6 +782,9 @@ void ReturnWindow::markAmounts(BaseTaxPage* page, int returnIndex)
 
 void ReturnWindow::tell(QWidget* field, const QString& text)
 {
+    if (m_noticeAt && m_noticeAt != field)
+        clearNotice();
+    m_noticeAt = field;
     m_notice->setText(text);
     statusBar()->showMessage(text);
     if (field) {
@@ -738,11 +805,13 @@ void ReturnWindow::entryRefused(BaseTaxPage* page, const QString& fieldName, con
     const QString why = message.startsWith(prefix) ? message.mid(prefix.size()) : message;
     auto* edit = qobject_cast<DoubleLineEdit*>(b->widget);
     const QString kept = edit ? edit->text() : QString();
+    ++m_refusals;
     tell(b->widget, EntryNotice::refused(EntryNotice::where(fieldLine(b->widget)), why, kept));
 }
 
 void ReturnWindow::returnChanged()
 {
+    ++m_calculations;
     showMessages();
     showSummary();
     setWindowModified(true);
@@ -751,7 +820,8 @@ void ReturnWindow::returnChanged()
     const BaseTaxPage::BoundWidget* b = entry.page ? entry.page->boundWidget(entry.name) : nullptr;
     if (!b || !b->field || b->field->kind() != CField::Kind::Float) {
         keepValues();
-        explainFocused(QApplication::focusWidget());
+        clearNotice();
+        explainAgain();
         return;
     }
     auto* amount = static_cast<CFloatField*>(b->field);
@@ -763,24 +833,27 @@ void ReturnWindow::returnChanged()
         const double old = before->second;
         amount->value = old;
         m_document->recalculate();
+        ++m_refusals;
         tell(b->widget, EntryNotice::refused(where, beyondLimitText(*beyond), DoubleLineEdit::formatAmount(old)));
         return;
     }
+    if (before != m_values.end() && refuseNegative(entry.page, entry.name, amount, before->second))
+        return;
     keepValues();
     const double kept = amount->value;
+    size_t ri = 0;
+    QString form;
+    if (!m_undoing && before != m_values.end() && before->second != kept && placeOf(entry.page, &ri, &form))
+        recordStep(ri, form, entry.page->fieldPath(amount), before->second, kept, where);
     if (std::fabs(kept - entry.entered) < 0.005) {
-        b->widget->setProperty(kNoticeShown, false);
-        b->widget->setToolTip(b->widget->property(kCalculated).toBool()
-                                  ? tr("Calculated: an amount typed here is replaced by the calculation")
-                                  : QString());
-        m_notice->clear();
-        statusBar()->clearMessage();
+        m_noticeAt = b->widget;
+        clearNotice();
     } else if (b->widget->property(kCalculated).toBool()) {
         tell(b->widget, EntryNotice::calculated(where, kept));
     } else {
         tell(b->widget, EntryNotice::replaced(where, entry.entered, kept));
     }
-    explainFocused(QApplication::focusWidget());
+    explainAgain();
 }
 
 void ReturnWindow::keepValues()
@@ -831,6 +904,7 @@ void ReturnWindow::explainFocused(QWidget* widget)
     const QString text = explanationOf(widget);
     if (text.isEmpty())
         return; // the panel keeps the last amount's
+    m_explained = widget;
     m_explanationText = text;
     m_explanation->setPlainText(text);
     if (!widget->property(kNoticeShown).toBool())
@@ -868,7 +942,7 @@ void ReturnWindow::showMessages()
         for (const Notice& n : r->notices) {
             auto* item = new QListWidgetItem(prefix + tr("Notice: ") + noticeText(n), m_messages);
             item->setData(Qt::UserRole, spouse);
-            if (n.kind == Notice::Kind::Replaced)
+            if (n.kind == Notice::Kind::Replaced || n.kind == Notice::Kind::NegativeEntry)
                 item->setData(kNoticeField, n.field);
         }
     }
@@ -901,7 +975,7 @@ void ReturnWindow::showSummary()
 void ReturnWindow::updateTitle()
 {
     const bool have = m_document != nullptr;
-    for (QAction* a : {m_saveAction, m_saveAsAction, m_exportAction, m_printAction})
+    for (QAction* a : {m_saveAction, m_saveAsAction, m_exportAction, m_printAction, m_efileAction, m_readyAction})
         a->setEnabled(have);
     if (!have)
         setWindowTitle(QStringLiteral("sktax"));
@@ -920,6 +994,8 @@ void ReturnWindow::showFault(const QString& title, const QString& text)
 
 bool ReturnWindow::mayDiscardChanges()
 {
+    if (!commitEntry())
+        return false;
     if (!isWindowModified())
         return true;
     const QString name = m_file.isEmpty() ? tr("The new return") : QFileInfo(m_file).fileName();
