@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -80,8 +81,19 @@ void ReturnWindow::watchTyping(QWidget* editor)
         if (!edit->isReadOnly()) {
             connect(edit, &QLineEdit::textEdited, this, &ReturnWindow::entryTyped, Qt::UniqueConnection);
             connect(edit, &QLineEdit::editingFinished, this, &ReturnWindow::entryLeft, Qt::UniqueConnection);
+            edit->installEventFilter(this);
         }
     }
+}
+
+bool ReturnWindow::undoesAnEntry(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Not taken by the field, the key goes to Edit > Undo or Redo.
+    return edit && !edit->isModified() && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo));
 }
 
 void ReturnWindow::entryTyped()

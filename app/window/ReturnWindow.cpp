@@ -161,7 +161,9 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_notice->setWordWrap(true);
     m_notice->setStyleSheet(QStringLiteral("color: #7a2e00"));
     // Its line is kept while it is empty: the pages do not move when a notice comes.
-    m_notice->setMinimumHeight(m_notice->fontMetrics().lineSpacing());
+    m_notice->setText(QStringLiteral("X"));
+    m_notice->setMinimumHeight(m_notice->sizeHint().height());
+    m_notice->clear();
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(true);
@@ -812,6 +814,7 @@ void ReturnWindow::entryRefused(BaseTaxPage* page, const QString& fieldName, con
 void ReturnWindow::returnChanged()
 {
     ++m_calculations;
+    const bool wasModified = m_typing ? m_modifiedBeforeTyping : isWindowModified();
     showMessages();
     showSummary();
     setWindowModified(true);
@@ -835,17 +838,23 @@ void ReturnWindow::returnChanged()
         m_document->recalculate();
         ++m_refusals;
         tell(b->widget, EntryNotice::refused(where, beyondLimitText(*beyond), DoubleLineEdit::formatAmount(old)));
+        setWindowModified(wasModified);
         return;
     }
-    if (before != m_values.end() && refuseNegative(entry.page, entry.name, amount, before->second))
+    if (before != m_values.end() && refuseNegative(entry.page, entry.name, amount, before->second)) {
+        setWindowModified(wasModified);
         return;
+    }
+    const bool hadValue = before != m_values.end();
+    const double old = hadValue ? before->second : 0.0;
     keepValues();
     const double kept = amount->value;
     size_t ri = 0;
     QString form;
-    if (!m_undoing && before != m_values.end() && before->second != kept && placeOf(entry.page, &ri, &form))
-        recordStep(ri, form, entry.page->fieldPath(amount), before->second, kept, where);
+    if (!m_undoing && hadValue && old != kept && placeOf(entry.page, &ri, &form))
+        recordStep(ri, form, entry.page->fieldPath(amount), old, kept, where);
     if (std::fabs(kept - entry.entered) < 0.005) {
+        clearNotice();
         m_noticeAt = b->widget;
         clearNotice();
     } else if (b->widget->property(kCalculated).toBool()) {
@@ -913,6 +922,8 @@ void ReturnWindow::explainFocused(QWidget* widget)
 
 bool ReturnWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (undoesAnEntry(watched, event))
+        return true;
     // Hovered without the focus, an amount still says why it is what it is.
     if (event->type() == QEvent::ToolTip) {
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -140,6 +140,8 @@ private:
     class EntryStep;
     class InformationStep;
     void watchTyping(QWidget* editor);
+    // Undo and Redo in a field with nothing typed are the window's, not the field's.
+    bool undoesAnEntry(QObject* watched, QEvent* event) const;
     void watchEntries(BaseTaxPage* page);
     void entryTyped();
     void entryLeft();

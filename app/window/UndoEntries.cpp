@@ -371,8 +371,7 @@ QString ReturnWindow::readyToFileText() const
         open << QStringLiteral("- ") + m_messages->item(i)->text();
     if (open.isEmpty())
         return tr("Ready to file: the return has no message and no notice.");
-    return tr("Not ready to file: %n message(s) and notice(s) to look at first:", nullptr, open.size())
-           + QLatin1Char('\n') + open.join(QLatin1Char('\n'));
+    return tr("Not ready to file: first look at these.") + QLatin1Char('\n') + open.join(QLatin1Char('\n'));
 }
 
 void ReturnWindow::showReadyToFile()
