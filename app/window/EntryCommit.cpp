@@ -118,12 +118,13 @@ void ReturnWindow::entryLeft()
         setWindowModified(m_modifiedBeforeTyping);
 }
 
-bool ReturnWindow::refuseNegative(BaseTaxPage* page, const QString& name, CFloatField* amount, double old)
+bool ReturnWindow::refuseNegative(BaseTaxPage* page, const QString& name, CFloatField* amount, double entered,
+                                  double old)
 {
+    // Refused as typed, whatever the calculation made of it; a line it always sets says so instead.
     const BaseTaxPage::BoundWidget* b = page->boundWidget(name);
-    if (!b || amount->value >= 0 || entryMayBeNegative(*amount) || b->widget->property("skCalculated").toBool())
+    if (!b || entered >= 0 || entryMayBeNegative(*amount) || b->widget->property("skCalculated").toBool())
         return false;
-    const double entered = amount->value;
     amount->value = old;
     document()->recalculate();
     ++m_refusals;

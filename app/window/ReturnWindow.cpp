@@ -320,6 +320,7 @@ bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file
     m_file = file;
     findCalculatedAmounts();
     showPages();
+    keepValues();
     findExplainedPlace();
     m_info->setInput(m_document->taxpayer().input);
     m_info->setEnabled(true);
@@ -841,7 +842,7 @@ void ReturnWindow::returnChanged()
         setWindowModified(wasModified);
         return;
     }
-    if (before != m_values.end() && refuseNegative(entry.page, entry.name, amount, before->second)) {
+    if (before != m_values.end() && refuseNegative(entry.page, entry.name, amount, entry.entered, before->second)) {
         setWindowModified(wasModified);
         return;
     }
@@ -881,6 +882,16 @@ void ReturnWindow::keepValues()
             for (const CWSBaseData* ws : f.data->worksheetList()) {
                 for (const CField* field : ws->fields())
                     keep(field);
+            }
+        }
+    }
+    // A page may show a field that no list of its form holds.
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        auto* area = qobject_cast<QScrollArea*>(m_tabs->widget(i));
+        if (auto* p = area ? qobject_cast<BaseTaxPage*>(area->widget()) : nullptr) {
+            for (const BaseTaxPage::BoundWidget& b : p->boundWidgets()) {
+                if (b.field)
+                    keep(b.field);
             }
         }
     }

@@ -145,7 +145,7 @@ private:
     void watchEntries(BaseTaxPage* page);
     void entryTyped();
     void entryLeft();
-    bool refuseNegative(BaseTaxPage* page, const QString& name, CFloatField* amount, double old);
+    bool refuseNegative(BaseTaxPage* page, const QString& name, CFloatField* amount, double entered, double old);
     bool refuseNegativeInformation(const ReturnInput& edited);
     // The return and form of a page: false when the page shows none of this document's forms.
     bool placeOf(const BaseTaxPage* page, size_t* returnIndex, QString* formKey) const;

@@ -767,6 +767,8 @@ INSTANTIATE_TEST_SUITE_P(
     FormAndInformation, NegativeEntry,
     ::testing::Values(NegativeCase{"formLine", "en", "SK428", "fld_58357",
                                    "line 28: -5.00 is negative, which this line cannot be; 10,000.00 kept"},
+                      NegativeCase{"formLineTheCalculationReplaces", "en", "SK428", "fld_spouseamt_a",
+                                   "line 11: -5.00 is negative, which this line cannot be; 0.00 kept"},
                       NegativeCase{"formLineInFrench", "fr", "SK428", "fld_58357",
                                    "ligne 28 : -5,00 est négatif, ce que cette ligne ne peut pas être; 10 000,00 conservé"},
                       NegativeCase{"federalAmount", "en", nullptr, "medicalExpenses",
