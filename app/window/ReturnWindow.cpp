@@ -323,6 +323,7 @@ bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file
     keepValues();
     findExplainedPlace();
     m_info->setInput(m_document->taxpayer().input);
+    watchTyping(m_info);
     m_info->setEnabled(true);
     showMessages();
     showSummary();

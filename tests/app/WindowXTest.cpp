@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLocale>
 #include <QDockWidget>
@@ -799,6 +800,38 @@ TEST(Undo, takesBackEachEntryAndRedoMakesItAgain)
     EXPECT_EQ(sk428(*w->document(), "fld_58357"), 8000.0);
     EXPECT_EQ(sk428(*w->document(), "fld_SK_tax"), afterFirst);
     EXPECT_EQ(w->undoStack()->index(), 1);
+    w->setWindowModified(false);
+}
+
+// A check box and a text are one step each, as an amount is.
+TEST(Undo, takesBackACheckBoxAndATextEntry)
+{
+    auto w = shownWindow("single-first-home");
+    auto* box = w->page(QStringLiteral("SK428"), 1)->findChild<QCheckBox*>(QStringLiteral("fld_ws_b58317"));
+    BaseTaxPage* page4 = w->page(QStringLiteral("SK428"), 4);
+    auto* name = page4->findChild<QLineEdit*>(QStringLiteral("fld_childname_1"));
+    ASSERT_TRUE(box && name);
+    const bool checked = box->isChecked();
+    w->tabs()->setCurrentWidget(box->parentWidget()->parentWidget()->parentWidget());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    ASSERT_NE(box->isChecked(), checked);
+    w->tabs()->setCurrentWidget(page4->parentWidget()->parentWidget());
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Ana"));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_EQ(w->undoStack()->count(), 2);
+    const CField* text = w->document()->taxpayer().form(QStringLiteral("SK428"))->findField(QStringLiteral("fld_childname_1"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(QString(static_cast<const CStringField*>(text)->value), QStringLiteral("Ana"));
+    w->undoStack()->undo();
+    EXPECT_TRUE(QString(static_cast<const CStringField*>(text)->value).isEmpty());
+    EXPECT_TRUE(name->text().isEmpty()) << "the page shows it";
+    w->undoStack()->undo();
+    EXPECT_EQ(box->isChecked(), checked);
+    w->undoStack()->redo();
+    EXPECT_NE(box->isChecked(), checked);
+    EXPECT_EQ(w->undoStack()->count(), 2) << "undoing is no new step";
     w->setWindowModified(false);
 }
 
