@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenuBar>
@@ -271,6 +272,11 @@ ReturnWindow::~ReturnWindow()
 {
     // Focus moves while the base class takes the children down: by then this is no window.
     disconnect(m_focusWatch);
+    // So do the fields of the information page, which leave their focus then.
+    for (QLineEdit* edit : m_info->findChildren<QLineEdit*>()) {
+        edit->disconnect(this);
+        edit->removeEventFilter(this);
+    }
     // The pages show the document's forms: they go first.
     clearPages();
 }
