@@ -99,6 +99,10 @@
         <source>Line %1: %2</source>
         <translation>Ligne %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 is negative, which this line cannot be</source>
+        <translation>%1 est négatif, ce que cette ligne ne peut pas être</translation>
+    </message>
 </context>
 <context>
     <name>FileRefusal</name>
@@ -395,6 +399,14 @@
     <message>
         <source>at most %1 in 2020</source>
         <translation>au plus %1 en 2020</translation>
+    </message>
+    <message>
+        <source>%1 line %2: entered %3 — the line cannot be negative</source>
+        <translation>%1 ligne %2 : inscrit %3 — la ligne ne peut pas être négative</translation>
+    </message>
+    <message>
+        <source>%1 %2: entered %3 — the amount cannot be negative</source>
+        <translation>%1 %2 : inscrit %3 — le montant ne peut pas être négatif</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1251,82 @@ Expliqué avec des exemples :
     <message>
         <source>%1&apos;s return (%2)</source>
         <translation>Déclaration de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: this is the return&apos;s own file; choose another name</source>
+        <translation>%1 : c&apos;est le fichier de la déclaration elle-même; choisissez un autre nom</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>New from &amp;last year&apos;s return...</source>
+        <translation>Nouvelle à partir de la déclaration de l&apos;an &amp;dernier...</translation>
+    </message>
+    <message>
+        <source>Export e-&amp;file...</source>
+        <translation>Exporter la &amp;transmission électronique...</translation>
+    </message>
+    <message>
+        <source>Rea&amp;dy to file?</source>
+        <translation>&amp;Prête à produire?</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>the return&apos;s information</source>
+        <translation>les renseignements de la déclaration</translation>
+    </message>
+    <message>
+        <source>No return opened yet</source>
+        <translation>Aucune déclaration ouverte jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>there is no return to file</source>
+        <translation>il n&apos;y a pas de déclaration à produire</translation>
+    </message>
+    <message>
+        <source>Export the e-file lines</source>
+        <translation>Exporter les lignes de la transmission électronique</translation>
+    </message>
+    <message>
+        <source>E-file lines (*.efile);;All files (*)</source>
+        <translation>Lignes de transmission électronique (*.efile);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The e-file was not written</source>
+        <translation>La transmission électronique n&apos;a pas été écrite</translation>
+    </message>
+    <message>
+        <source>Last year&apos;s return</source>
+        <translation>La déclaration de l&apos;an dernier</translation>
+    </message>
+    <message>
+        <source>There is no return.</source>
+        <translation>Il n&apos;y a pas de déclaration.</translation>
+    </message>
+    <message>
+        <source>Ready to file: the return has no message and no notice.</source>
+        <translation>Prête à produire : la déclaration n&apos;a aucun message ni avis.</translation>
+    </message>
+    <message>
+        <source>Not ready to file: first look at these.</source>
+        <translation>Pas prête à produire : voyez d&apos;abord ceux-ci.</translation>
+    </message>
+    <message>
+        <source>Ready to file?</source>
+        <translation>Prête à produire?</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "LineTable.h"
 #include "OutputFiles.h"
+#include "OpenReturn.h"
 #include "TextReport.h"
 #include "ReturnExplanation.h"
 
@@ -100,13 +101,8 @@ int runCalc(CommandLine& line)
         return kExitInput;
 
     std::vector<OutputFile> files;
-    if (!o.efile.isEmpty()) {
-        // Each return's lines as its forms wrote them; a coupled return's spouse follows.
-        QByteArray efile;
-        for (const auto& r : doc.returns())
-            efile += r->efileText;
-        files.push_back({o.efile, efile});
-    }
+    if (!o.efile.isEmpty())
+        files.push_back({o.efile, efileLines(doc)});
     if (!o.save.isEmpty())
         files.push_back({o.save, writeJson(savedReturnJson(doc))});
     if (shown) {

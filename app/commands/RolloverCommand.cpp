@@ -4,8 +4,7 @@
 #include "CommandLine.h"
 #include "OutputFiles.h"
 
-#include "NewYear.h"
-#include "ReturnDocument.h"
+#include "OpenReturn.h"
 
 int runRollover(CommandLine& line)
 {
@@ -30,12 +29,11 @@ int runRollover(CommandLine& line)
     if (!wrongOutputs.isEmpty())
         return usageError(line.name, wrongOutputs);
 
-    ReturnDocument doc;
-    if (!openReturn(files[0], modulePath(module), doc))
+    QByteArray next;
+    QString error;
+    if (!nextYearReturn(files[0], modulePath(module), &next, &error)) {
+        printError(error);
         return kExitInput;
-    doc.recalculate();
-    if (!withinFileLimit(doc, files[0]))
-        return kExitInput;
-    const QByteArray next = writeJson(newYearReturnJson(doc));
+    }
     return writeCommandOutputs({{files[1], next}}, {files[0]});
 }

@@ -1,5 +1,7 @@
 #include "OpenReturn.h"
 
+#include "Json.h"
+#include "NewYear.h"
 #include "ReturnDocument.h"
 
 #include <QFile>
@@ -45,4 +47,27 @@ bool openReturn(const QString& file, const QString& modulePath, ReturnDocument& 
         return false;
     }
     return true;
+}
+
+bool nextYearReturn(const QString& file, const QString& modulePath, QByteArray* next, QString* error)
+{
+    ReturnDocument doc;
+    if (!openReturn(file, modulePath, doc, error))
+        return false;
+    doc.recalculate();
+    const QString beyond = doc.amountBeyondLimit();
+    if (!beyond.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(file, beyond);
+        return false;
+    }
+    *next = writeJson(newYearReturnJson(doc));
+    return true;
+}
+
+QByteArray efileLines(const ReturnDocument& doc)
+{
+    QByteArray lines;
+    for (const auto& r : doc.returns())
+        lines += r->efileText;
+    return lines;
 }

@@ -84,6 +84,11 @@ QString refused(const QString& where, const QString& why, const QString& kept)
     return tr("%1: %2; %3 kept").arg(where, why, kept);
 }
 
+QString negative(double entered)
+{
+    return tr("%1 is negative, which this line cannot be").arg(DoubleLineEdit::formatAmount(entered));
+}
+
 QString replaced(const QString& where, double entered, double kept)
 {
     return tr("%1: %2 entered, %3 kept")

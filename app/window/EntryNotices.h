@@ -20,6 +20,8 @@ namespace EntryNotice {
 QString where(const FieldLine& line);
 // "line 28: "12a" is not an amount; 12,000.00 kept"
 QString refused(const QString& where, const QString& why, const QString& kept);
+// Why a negative amount is refused: "-5.00 is negative, which this line cannot be"
+QString negative(double entered);
 // "line 28: 12,000.00 entered, 10,000.00 kept"
 QString replaced(const QString& where, double entered, double kept);
 // "line 9 is calculated: 16,065.00"

@@ -30,6 +30,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenuBar>
@@ -47,6 +48,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -151,7 +153,8 @@ double sk428Amount(const ReturnDocument::TaxReturn& r, const char* field)
 ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     : QMainWindow(parent), m_modulePath(modulePath), m_tabs(new QTabWidget(this)),
       m_info(new ReturnInfoPage), m_messages(new QListWidget(this)), m_summary(new QLabel(this)),
-      m_notice(new QLabel(this)), m_explanationDock(new QDockWidget(this)), m_explanation(new QTextBrowser(this))
+      m_notice(new QLabel(this)), m_explanationDock(new QDockWidget(this)), m_explanation(new QTextBrowser(this)),
+      m_undo(new QUndoStack(this))
 {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -165,6 +168,10 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_notice->setObjectName(QStringLiteral("notice"));
     m_notice->setWordWrap(true);
     m_notice->setStyleSheet(QStringLiteral("color: #7a2e00"));
+    // Its line is kept while it is empty: the pages do not move when a notice comes.
+    m_notice->setText(QStringLiteral("X"));
+    m_notice->setMinimumHeight(m_notice->sizeHint().height());
+    m_notice->clear();
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(true);
@@ -181,8 +188,10 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_tabs->addTab(infoArea, tr("Return information"));
     connect(m_info, &ReturnInfoPage::edited, this, &ReturnWindow::informationEdited);
     connect(m_info, &ReturnInfoPage::entryRefused, this, [this](const QString& where, const QString& why) {
-        tell(nullptr, tr("%1: %2").arg(where, why));
+        ++m_refusals;
+        tell(m_info->focusWidget(), tr("%1: %2").arg(where, why));
     });
+    watchTyping(m_info);
 
     auto* dock = new QDockWidget(tr("Messages"), this);
     dock->setObjectName(QStringLiteral("messagesDock"));
@@ -218,6 +227,10 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     newAction->setShortcut(QKeySequence::New);
     QAction* openAction = file->addAction(tr("&Open..."), this, &ReturnWindow::open);
     openAction->setShortcut(QKeySequence::Open);
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &ReturnWindow::showRecentFiles);
+    file->addAction(tr("New from &last year's return..."), this, &ReturnWindow::newFromLastYear);
     m_saveAction = file->addAction(tr("&Save"), this, &ReturnWindow::save);
     m_saveAction->setShortcut(QKeySequence::Save);
     m_saveAsAction = file->addAction(tr("Save &As..."), this, &ReturnWindow::saveAs);
@@ -227,9 +240,20 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_printAction = file->addAction(tr("&Print..."), this, &ReturnWindow::print);
     m_printAction->setShortcut(QKeySequence::Print);
+    m_efileAction = file->addAction(tr("Export e-&file..."), this, &ReturnWindow::exportEfile);
+    m_readyAction = file->addAction(tr("Rea&dy to file?"), this, &ReturnWindow::showReadyToFile);
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = m_undo->createUndoAction(this, tr("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setObjectName(QStringLiteral("undo"));
+    QAction* redo = m_undo->createRedoAction(this, tr("&Redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    redo->setObjectName(QStringLiteral("redo"));
+    edit->addAction(undo);
+    edit->addAction(redo);
     QMenu* view = menuBar()->addMenu(tr("&View"));
     QAction* explanationAction = m_explanationDock->toggleViewAction();
     explanationAction->setText(tr("&Explanation"));
@@ -261,6 +285,11 @@ ReturnWindow::~ReturnWindow()
 {
     // Focus moves while the base class takes the children down: by then this is no window.
     disconnect(m_focusWatch);
+    // So do the fields of the information page, which leave their focus then.
+    for (QLineEdit* edit : m_info->findChildren<QLineEdit*>()) {
+        edit->disconnect(this);
+        edit->removeEventFilter(this);
+    }
     // The pages show the document's forms: they go first.
     clearPages();
 }
@@ -300,6 +329,8 @@ bool ReturnWindow::isCalculatedAmount(const QString& formKey, const QString& fie
 bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file, bool modified)
 {
     const int shown = m_tabs->currentIndex();
+    ++m_calculations;
+    keepExplainedPlace();
     clearPages();
     m_document = std::move(document);
     m_document->recalculate();
@@ -308,7 +339,10 @@ bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file
     m_file = file;
     findCalculatedAmounts();
     showPages();
+    keepValues();
+    findExplainedPlace();
     m_info->setInput(m_document->taxpayer().input);
+    watchTyping(m_info);
     m_info->setEnabled(true);
     showMessages();
     showSummary();
@@ -325,7 +359,9 @@ bool ReturnWindow::openFile(const QString& file, QString* error)
     auto document = std::make_unique<Document>(this);
     if (!openReturn(file, m_modulePath, *document, error))
         return false;
-    m_notice->clear();
+    clearNotice();
+    m_undo->clear();
+    addRecentFile(file);
     return adopt(std::move(document), file, false);
 }
 
@@ -342,11 +378,35 @@ bool ReturnWindow::newFile(QString* error)
         *error = fault.describe();
         return false;
     }
-    m_notice->clear();
+    clearNotice();
+    m_undo->clear();
     adopt(std::move(document), QString(), false);
     m_tabs->setCurrentIndex(0);
     return true;
 }
+
+bool ReturnWindow::newFromLastYearFile(const QString& file, QString* error)
+{
+    QByteArray next;
+    if (!nextYearReturn(file, m_modulePath, &next, error))
+        return false;
+    ReturnInput input;
+    InputError fault;
+    auto document = std::make_unique<Document>(this);
+    QString why;
+    if (!readReturnFile(next, &input, &fault) || !document->loadModule(m_modulePath, &why)
+        || !document->build(input, &fault)) {
+        *error = why.isEmpty() ? fault.describe() : QStringLiteral("%1: %2").arg(m_modulePath, why);
+        return false;
+    }
+    clearNotice();
+    m_undo->clear();
+    // A new return, not yet saved: nothing of it is in a file.
+    adopt(std::move(document), QString(), true);
+    m_tabs->setCurrentIndex(0);
+    return true;
+}
+
 
 void ReturnWindow::informationEdited()
 {
@@ -362,6 +422,11 @@ void ReturnWindow::informationEdited()
     ReturnInput edited = m_info->input();
     edited.forms = current.forms;
     edited.coupled = current.coupled;
+    if (refuseNegativeInformation(edited))
+        return;
+    ReturnInput before = m_document->taxpayer().input;
+    before.forms = current.forms;
+    before.coupled = current.coupled;
     auto document = std::make_unique<Document>(this);
     QString why;
     if (!document->loadModule(m_modulePath, &why) || !document->build(edited, &fault)) {
@@ -373,6 +438,9 @@ void ReturnWindow::informationEdited()
     // The forms' values are the last calculation's: what was entered stays what was entered.
     document->takeEntriesOf(*m_document);
     adopt(std::move(document), m_file, true);
+    clearNotice();
+    if (!m_undoing)
+        recordInformation(std::move(before), std::move(edited));
 }
 
 bool ReturnWindow::saveFile(const QString& file, QString* error)
@@ -386,6 +454,7 @@ bool ReturnWindow::saveFile(const QString& file, QString* error)
     if (!writeOutputFile(file, writeJson(savedReturnJson(*m_document)), error))
         return false;
     m_file = file;
+    addRecentFile(file);
     setWindowModified(false);
     updateTitle();
     return true;
@@ -402,6 +471,8 @@ bool ReturnWindow::render(QPagedPaintDevice& device, QString* error)
 
 bool ReturnWindow::exportPdfFile(const QString& file, QString* error)
 {
+    if (!notTheReturnFile(file, error))
+        return false;
     // Laid out in memory first, then written as sktax writes its outputs.
     QBuffer out;
     out.open(QIODevice::WriteOnly);
@@ -471,6 +542,8 @@ bool ReturnWindow::openFileShowingFault(const QString& file)
 
 bool ReturnWindow::save()
 {
+    if (!commitEntry())
+        return false;
     if (m_file.isEmpty())
         return saveAs();
     QString error;
@@ -482,10 +555,10 @@ bool ReturnWindow::save()
 
 bool ReturnWindow::saveAs()
 {
-    if (!m_document)
+    if (!m_document || !commitEntry())
         return false;
-    const QString file = QFileDialog::getSaveFileName(this, tr("Save the return as"), m_file,
-                                                      tr("Return files (*.json);;All files (*)"));
+    const QString file = askOutputName(tr("Save the return as"), m_file, tr("Return files (*.json);;All files (*)"),
+                                       QStringLiteral("json"));
     if (file.isEmpty())
         return false;
     QString error;
@@ -497,15 +570,15 @@ bool ReturnWindow::saveAs()
 
 void ReturnWindow::exportPdf()
 {
-    if (!m_document)
+    if (!m_document || !commitEntry())
         return;
     QString suggested;
     if (!m_file.isEmpty()) {
         const QFileInfo info(m_file);
         suggested = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
     }
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export the return as PDF"), suggested,
-                                                      tr("PDF files (*.pdf)"));
+    const QString file = askOutputName(tr("Export the return as PDF"), suggested, tr("PDF files (*.pdf)"),
+                                       QStringLiteral("pdf"));
     if (file.isEmpty())
         return;
     QString error;
@@ -517,7 +590,7 @@ void ReturnWindow::exportPdf()
 
 void ReturnWindow::print()
 {
-    if (!m_document)
+    if (!m_document || !commitEntry())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -644,6 +717,7 @@ void ReturnWindow::showPages()
                 m_tabs->addTab(area, label);
                 markAmounts(p, static_cast<int>(ri));
                 makeAccessible(*p, lines ? lines->form(f.key) : nullptr);
+                watchEntries(p);
                 for (const BaseTaxPage::BoundWidget& b : p->boundWidgets()) {
                     if (qobject_cast<DoubleLineEdit*>(b.widget))
                         b.widget->installEventFilter(this);
@@ -741,6 +815,9 @@ void ReturnWindow::markAmounts(BaseTaxPage* page, int returnIndex)
 
 void ReturnWindow::tell(QWidget* field, const QString& text)
 {
+    if (m_noticeAt && m_noticeAt != field)
+        clearNotice();
+    m_noticeAt = field;
     m_notice->setText(text);
     statusBar()->showMessage(text);
     if (field) {
@@ -761,11 +838,14 @@ void ReturnWindow::entryRefused(BaseTaxPage* page, const QString& fieldName, con
     const QString why = message.startsWith(prefix) ? message.mid(prefix.size()) : message;
     auto* edit = qobject_cast<DoubleLineEdit*>(b->widget);
     const QString kept = edit ? edit->text() : QString();
+    ++m_refusals;
     tell(b->widget, EntryNotice::refused(EntryNotice::where(fieldLine(b->widget)), why, kept));
 }
 
 void ReturnWindow::returnChanged()
 {
+    ++m_calculations;
+    const bool wasModified = m_typing ? m_modifiedBeforeTyping : isWindowModified();
     showMessages();
     showSummary();
     setWindowModified(true);
@@ -774,7 +854,8 @@ void ReturnWindow::returnChanged()
     const BaseTaxPage::BoundWidget* b = entry.page ? entry.page->boundWidget(entry.name) : nullptr;
     if (!b || !b->field || b->field->kind() != CField::Kind::Float) {
         keepValues();
-        explainFocused(QApplication::focusWidget());
+        clearNotice();
+        explainAgain();
         return;
     }
     auto* amount = static_cast<CFloatField*>(b->field);
@@ -786,24 +867,33 @@ void ReturnWindow::returnChanged()
         const double old = before->second;
         amount->value = old;
         m_document->recalculate();
+        ++m_refusals;
         tell(b->widget, EntryNotice::refused(where, beyondLimitText(*beyond), DoubleLineEdit::formatAmount(old)));
+        setWindowModified(wasModified);
         return;
     }
+    if (before != m_values.end() && refuseNegative(entry.page, entry.name, amount, entry.entered, before->second)) {
+        setWindowModified(wasModified);
+        return;
+    }
+    const bool hadValue = before != m_values.end();
+    const double old = hadValue ? before->second : 0.0;
     keepValues();
     const double kept = amount->value;
+    size_t ri = 0;
+    QString form;
+    if (!m_undoing && hadValue && old != kept && placeOf(entry.page, &ri, &form))
+        recordStep(ri, form, entry.page->fieldPath(amount), old, kept, where);
     if (std::fabs(kept - entry.entered) < 0.005) {
-        b->widget->setProperty(kNoticeShown, false);
-        b->widget->setToolTip(b->widget->property(kCalculated).toBool()
-                                  ? tr("Calculated: an amount typed here is replaced by the calculation")
-                                  : QString());
-        m_notice->clear();
-        statusBar()->clearMessage();
+        clearNotice();
+        m_noticeAt = b->widget;
+        clearNotice();
     } else if (b->widget->property(kCalculated).toBool()) {
         tell(b->widget, EntryNotice::calculated(where, kept));
     } else {
         tell(b->widget, EntryNotice::replaced(where, entry.entered, kept));
     }
-    explainFocused(QApplication::focusWidget());
+    explainAgain();
 }
 
 void ReturnWindow::keepValues()
@@ -822,6 +912,16 @@ void ReturnWindow::keepValues()
             for (const CWSBaseData* ws : f.data->worksheetList()) {
                 for (const CField* field : ws->fields())
                     keep(field);
+            }
+        }
+    }
+    // A page may show a field that no list of its form holds.
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        auto* area = qobject_cast<QScrollArea*>(m_tabs->widget(i));
+        if (auto* p = area ? qobject_cast<BaseTaxPage*>(area->widget()) : nullptr) {
+            for (const BaseTaxPage::BoundWidget& b : p->boundWidgets()) {
+                if (b.field)
+                    keep(b.field);
             }
         }
     }
@@ -854,6 +954,7 @@ void ReturnWindow::explainFocused(QWidget* widget)
     const QString text = explanationOf(widget);
     if (text.isEmpty())
         return; // the panel keeps the last amount's
+    m_explained = widget;
     m_explanationText = text;
     m_explanation->setPlainText(text);
     if (!widget->property(kNoticeShown).toBool())
@@ -862,6 +963,8 @@ void ReturnWindow::explainFocused(QWidget* widget)
 
 bool ReturnWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (undoesAnEntry(watched, event))
+        return true;
     // Hovered without the focus, an amount still says why it is what it is.
     if (event->type() == QEvent::ToolTip) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -892,7 +995,7 @@ void ReturnWindow::showMessages()
         for (const Notice& n : r->notices) {
             auto* item = new QListWidgetItem(prefix + tr("Notice: ") + noticeText(n), m_messages);
             item->setData(Qt::UserRole, spouse);
-            if (n.kind == Notice::Kind::Replaced)
+            if (n.kind == Notice::Kind::Replaced || n.kind == Notice::Kind::NegativeEntry)
                 item->setData(kNoticeField, n.field);
         }
     }
@@ -925,7 +1028,7 @@ void ReturnWindow::showSummary()
 void ReturnWindow::updateTitle()
 {
     const bool have = m_document != nullptr;
-    for (QAction* a : {m_saveAction, m_saveAsAction, m_exportAction, m_printAction})
+    for (QAction* a : {m_saveAction, m_saveAsAction, m_exportAction, m_printAction, m_efileAction, m_readyAction})
         a->setEnabled(have);
     if (!have) {
         setWindowTitle(QStringLiteral("sktax"));
@@ -948,6 +1051,8 @@ void ReturnWindow::showFault(const QString& title, const QString& text)
 
 bool ReturnWindow::mayDiscardChanges()
 {
+    if (!commitEntry())
+        return false;
     if (!isWindowModified())
         return true;
     const QString name = m_file.isEmpty() ? tr("The new return") : QFileInfo(m_file).fileName();

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <memory>
 #include <unordered_map>
@@ -23,6 +25,9 @@ class QTextBrowser;
 class CField;
 class QPagedPaintDevice;
 class QTabWidget;
+class CFloatField;
+class QUndoStack;
+class QMenu;
 class ReturnDocument;
 class ReturnInfoPage;
 struct ReturnInput;
@@ -41,8 +46,20 @@ public:
     bool newFile(QString* error);
     // Writes the return as it stands to `file`, whole or not at all; it becomes the window's file.
     bool saveFile(const QString& file, QString* error);
-    // Writes the printed return into the PDF `file`, whole or not at all.
+    // Writes the printed return into the PDF `file`, whole or not at all; never over the return's file.
     bool exportPdfFile(const QString& file, QString* error);
+    // Writes the return's e-file lines, as `sktax calc --efile` writes them, into `file`.
+    bool exportEfileFile(const QString& file, QString* error);
+    // Shows a new return started from last year's return `file`, as `sktax rollover` starts it.
+    bool newFromLastYearFile(const QString& file, QString* error);
+    // Stores the entry being typed, as leaving its field would. False when it is refused.
+    bool commitEntry();
+    // The entries accepted since the return was opened, to undo and redo.
+    QUndoStack* undoStack() const { return m_undo; }
+    // The return files opened or saved last, the latest first.
+    QStringList recentFiles() const;
+    // The open messages and notices, one a line, or that the return is ready to file.
+    QString readyToFileText() const;
 
     const QString& fileName() const { return m_file; }
     ReturnDocument* document() const;
@@ -76,6 +93,9 @@ public Q_SLOTS:
     bool saveAs();
     void exportPdf();
     void print();
+    void exportEfile();
+    void newFromLastYear();
+    void showReadyToFile();
     void about();
     void aboutReturnFile();
     // Goes to the form and field that a message names, where it names one.
@@ -115,6 +135,37 @@ private:
     // False when the user keeps the changes unsaved and stays.
     bool mayDiscardChanges();
 
+    // Entries: typed, committed, refused when negative, undone and redone (EntryCommit.cpp,
+    // UndoEntries.cpp).
+    class EntryStep;
+    class InformationStep;
+    void watchTyping(QWidget* editor);
+    // Undo and Redo in a field with nothing typed are the window's, not the field's.
+    bool undoesAnEntry(QObject* watched, QEvent* event) const;
+    void watchEntries(BaseTaxPage* page);
+    void entryTyped();
+    void entryLeft();
+    bool refuseNegative(BaseTaxPage* page, const QString& name, CFloatField* amount, double entered, double old);
+    bool refuseNegativeInformation(const ReturnInput& edited);
+    // The return and form of a page: false when the page shows none of this document's forms.
+    bool placeOf(const BaseTaxPage* page, size_t* returnIndex, QString* formKey) const;
+    void recordEntry(BaseTaxPage* page, const QString& name, const QVariant& before);
+    void recordStep(size_t returnIndex, const QString& formKey, const QString& path, const QVariant& before,
+                    const QVariant& after, const QString& text);
+    void recordInformation(ReturnInput before, ReturnInput after);
+    void applyEntry(size_t returnIndex, const QString& formKey, const QString& path, const QVariant& value);
+    void applyInformation(const ReturnInput& input);
+    void clearNotice();
+    void explainAgain();
+    void keepExplainedPlace();
+    void findExplainedPlace();
+    QString askOutputName(const QString& title, const QString& suggested, const QString& filter,
+                          const QString& suffix);
+    // False, with the reason, when `file` is the return's own file.
+    bool notTheReturnFile(const QString& file, QString* error) const;
+    void addRecentFile(const QString& file);
+    void showRecentFiles();
+
     QString m_modulePath;
     QString m_file;
     std::unique_ptr<Document> m_document;
@@ -136,4 +187,25 @@ private:
     std::unordered_map<const CField*, double> m_values;
     // Per return, "FORM/fld_x" of every editable amount the calculation always sets.
     std::vector<QSet<QString>> m_calculated;
+
+    QUndoStack* m_undo;
+    QMenu* m_recentMenu = nullptr;
+    QAction* m_efileAction = nullptr;
+    QAction* m_readyAction = nullptr;
+    // Counted up by every calculation and by every refusal of an entry.
+    int m_calculations = 0;
+    int m_refusals = 0;
+    bool m_typing = false;
+    bool m_modifiedBeforeTyping = false;
+    int m_typedAt = 0;
+    bool m_undoing = false;
+    QPointer<QWidget> m_noticeAt;
+    // The amount the Explanation panel explains.
+    QPointer<QWidget> m_explained;
+    struct ExplainedPlace {
+        QString form;
+        int page = 0;
+        bool spouse = false;
+        QString name;
+    } m_explainedPlace;
 };

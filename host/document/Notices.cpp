@@ -1,6 +1,7 @@
 #include "Notices.h"
 
 #include "Cents.h"
+#include "Fields.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Notices", "federal.%1 %2 is above the 2020 maximum of %3"),
     QT_TRANSLATE_NOOP("Notices", "federal.%1 %2 is negative: a federal return's line %3 cannot be"),
     QT_TRANSLATE_NOOP("Notices", "Schedule SK(S2) with federal Schedule 2 would lower the household's Saskatchewan tax by %1: the spouse's unused amounts would be transferred"),
+    QT_TRANSLATE_NOOP("Notices", "%1 line %2: entered %3 — the line cannot be negative"),
+    QT_TRANSLATE_NOOP("Notices", "%1 %2: entered %3 — the amount cannot be negative"),
     QT_TRANSLATE_NOOP("Notices", "Notices"),
     QT_TRANSLATE_NOOP("Notices", "Form SK428"),
     QT_TRANSLATE_NOOP("Notices", "Schedule SK(S2)"),
@@ -39,6 +42,8 @@ enum Text {
     kAboveMaximum,
     kNegative,
     kSchedule2,
+    kNegativeLine,
+    kNegativeField,
     kHeading,
     kFormSK428,
 };
@@ -90,8 +95,17 @@ QString noticeText(const Notice& n)
         return tr(kNegative).arg(n.key, amount(n.entered), n.line);
     case Notice::Kind::Schedule2:
         return tr(kSchedule2).arg(amount(n.entered));
+    case Notice::Kind::NegativeEntry:
+        if (n.line.isEmpty())
+            return tr(kNegativeField).arg(n.form, n.field, amount(n.entered));
+        return tr(kNegativeLine).arg(n.form, n.line, amount(n.entered));
     }
     return QString();
+}
+
+bool entryMayBeNegative(const CField& field)
+{
+    return field.kind() != CField::Kind::Float && field.kind() != CField::Kind::Percent;
 }
 
 QString noticesHeading()

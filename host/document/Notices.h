@@ -15,6 +15,7 @@ struct Notice {
         AboveMaximum,    // `key` adds up to `entered`, above the 2020 maximum `limit`
         Negative,        // `key` is `entered`, below zero
         Schedule2,       // Schedule SK(S2) with federal Schedule 2 would lower the tax by `entered`
+        NegativeEntry,   // `form` `field` (on `line`) was entered as `entered`, below zero
     };
     Kind kind = Kind::Replaced;
     QString form;  // the form's key (Replaced)
@@ -27,6 +28,12 @@ struct Notice {
     double now = 0;
     double limit = 0;
 };
+
+class CField;
+// Whether an entry of `field` on a provincial form may be below zero. No amount may: each is a
+// sum claimed, paid or received, and what a form takes below zero it bounds itself. Choices and
+// flags have their own limits. The federal amounts that may not are nonNegativeFederalKeys().
+bool entryMayBeNegative(const CField& field);
 
 // The notice as the person reads it, in the installed language, its amounts as the report
 // writes them in that language.

@@ -532,6 +532,8 @@ void ReturnDocument::keepCalculated(TaxReturn& r)
 void ReturnDocument::findNotices()
 {
     std::vector<Replaced> replaced;
+    // Entries kept below zero on a line that cannot be (one the calculation replaced is told so).
+    std::vector<std::pair<TaxReturn*, const TaxReturn::Entered*>> negative;
     // The lines of the forms as the loaded module lists them; without its table, no line is named.
     std::shared_ptr<const LineTable> lines;
     for (auto& own : m_returns) {
@@ -539,8 +541,13 @@ void ReturnDocument::findNotices()
         r.notices.clear();
         for (const TaxReturn::Entered& e : r.entered) {
             const auto now = fieldNumber(*e.field);
-            if (!now || std::fabs(e.value - *now) < 0.005)
+            if (!now)
                 continue;
+            if (std::fabs(e.value - *now) < 0.005) {
+                if (e.value < 0 && !entryMayBeNegative(*e.field))
+                    negative.push_back({&r, &e});
+                continue;
+            }
             Notice n;
             n.form = e.form;
             n.field = e.name;
@@ -594,6 +601,17 @@ void ReturnDocument::findNotices()
         }
         for (Replaced& x : replaced)
             x.r->notices.push_back(std::move(x.notice));
+    }
+    for (const auto& [r, e] : negative) {
+        Notice n;
+        n.kind = Notice::Kind::NegativeEntry;
+        n.form = e->form;
+        n.field = e->name;
+        if (!lines)
+            lines = LineTable::of(*this, nullptr);
+        n.line = lines ? lines->lineOf(e->form, e->name) : QString();
+        n.entered = e->value;
+        r->notices.push_back(n);
     }
     for (auto& r : m_returns)
         keepCalculated(*r);

@@ -215,6 +215,94 @@ TEST(Gui, saveThatCannotWriteKeepsTheWindowModified)
     EXPECT_EQ(w.fileName(), examplePath(QStringLiteral("single-first-home")));
 }
 
+// File > Export e-file writes what sktax calc --efile writes for the same return.
+TEST(Gui, exportedEfileIsTheOneOfCalc)
+{
+    for (const char* example : {"coupled-sch2", "graduate-rc360"}) {
+        QTemporaryDir work;
+        ReturnWindow w(QStringLiteral(SK_MODULE));
+        QString error;
+        const QString file = examplePath(QLatin1String(example));
+        ASSERT_TRUE(w.openFile(file, &error)) << error.toStdString();
+        const QString exported = work.filePath(QStringLiteral("window.efile"));
+        ASSERT_TRUE(w.exportEfileFile(exported, &error)) << error.toStdString();
+        const QString calculated = work.filePath(QStringLiteral("calc.efile"));
+        const SktaxRun calc = runSktax({QStringLiteral("calc"), file, QStringLiteral("--efile"), calculated});
+        ASSERT_EQ(calc.status, 0) << calc.err.toStdString();
+        EXPECT_FALSE(readFileBytes(exported).isEmpty()) << example;
+        EXPECT_EQ(readFileBytes(exported).toStdString(), readFileBytes(calculated).toStdString()) << example;
+    }
+}
+
+// File > New from last year's return starts the return sktax rollover starts, not yet in a file.
+TEST(Gui, newFromLastYearIsTheReturnRolloverStarts)
+{
+    for (const char* example : {"coupled-sch2", "graduate-rc360"}) {
+        QTemporaryDir work;
+        const QString last = examplePath(QLatin1String(example));
+        const QString next = work.filePath(QStringLiteral("next.json"));
+        const SktaxRun rollover = runSktax({QStringLiteral("rollover"), last, next});
+        ASSERT_EQ(rollover.status, 0) << rollover.err.toStdString();
+        ReturnWindow started(QStringLiteral(SK_MODULE));
+        QString error;
+        ASSERT_TRUE(started.newFromLastYearFile(last, &error)) << error.toStdString();
+        EXPECT_TRUE(started.fileName().isEmpty());
+        EXPECT_TRUE(started.isWindowModified());
+        ReturnWindow opened(QStringLiteral(SK_MODULE));
+        ASSERT_TRUE(opened.openFile(next, &error)) << error.toStdString();
+        EXPECT_EQ(writeJson(savedReturnJson(*started.document())).toStdString(),
+                  writeJson(savedReturnJson(*opened.document())).toStdString())
+            << example;
+        EXPECT_EQ(tabTexts(started), tabTexts(opened)) << example;
+    }
+    QTemporaryDir work;
+    const QString bad = work.filePath(QStringLiteral("bad.json"));
+    writeFileBytes(bad, R"({"federal": {"taxableIncom": 1}})");
+    ReturnWindow w(QStringLiteral(SK_MODULE));
+    QString error;
+    EXPECT_FALSE(w.newFromLastYearFile(bad, &error));
+    EXPECT_TRUE(error.startsWith(bad + QStringLiteral(": "))) << error.toStdString();
+    EXPECT_EQ(w.document(), nullptr) << "nothing shown";
+}
+
+// Ready to file lists what the messages list holds, or says the return is ready.
+TEST(Gui, readyToFileListsTheOpenMessagesAndNotices)
+{
+    ReturnWindow w(QStringLiteral(SK_MODULE));
+    QString error;
+    ASSERT_TRUE(w.openFile(examplePath(QStringLiteral("coupled-sch2")), &error)) << error.toStdString();
+    ASSERT_GT(w.messages()->count(), 0);
+    QStringList lines = w.readyToFileText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), w.messages()->count() + 1) << w.readyToFileText().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Not ready to file"))) << lines[0].toStdString();
+    for (int i = 0; i < w.messages()->count(); ++i)
+        EXPECT_EQ(lines[i + 1], QStringLiteral("- ") + w.messages()->item(i)->text());
+
+    QTemporaryDir work;
+    const QString plain = work.filePath(QStringLiteral("plain.json"));
+    writeFileBytes(plain, R"({"federal": {"taxableIncome": 30000, "netIncome": 30000}})");
+    ASSERT_TRUE(w.openFile(plain, &error)) << error.toStdString();
+    ASSERT_EQ(w.messages()->count(), 0);
+    EXPECT_EQ(w.readyToFileText().toStdString(), "Ready to file: the return has no message and no notice.");
+}
+
+// A return file with a negative amount on a line that cannot be negative loads as it is, told.
+TEST(Gui, negativeAmountOfAReturnFileLoadsWithItsNotice)
+{
+    QTemporaryDir work;
+    const QString file = work.filePath(QStringLiteral("negative.json"));
+    writeFileBytes(file, R"({"forms": {"SK428": {"fld_58357": -5}}})");
+    ReturnWindow w(QStringLiteral(SK_MODULE));
+    QString error;
+    ASSERT_TRUE(w.openFile(file, &error)) << error.toStdString();
+    EXPECT_EQ(sk428(*w.document(), "fld_58357"), -5.0);
+    QStringList items;
+    for (int i = 0; i < w.messages()->count(); ++i)
+        items << w.messages()->item(i)->text();
+    EXPECT_TRUE(items.contains(QStringLiteral("Notice: SK428 line 28: entered -5.00 — the line cannot be negative")))
+        << items.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(Gui, refusedReturnFileIsShownInAMessageBoxAndTheReturnStays)
 {
     QTemporaryDir work;

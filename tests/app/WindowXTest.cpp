@@ -8,6 +8,7 @@
 #include "FormPageBuilder.h"
 #include "HostWidgets.h"
 #include "ReturnDocument.h"
+#include "ReturnFile.h"
 #include "ReturnInfoPage.h"
 #include "ReturnWindow.h"
 #include "Translations.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLocale>
 #include <QDockWidget>
@@ -25,6 +27,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,6 +40,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -581,6 +588,381 @@ TEST(Window, entryBeyondTheFileLimitIsToldInFrenchWithTheAmountTheFrenchWay)
               QStringLiteral("ligne 76 : le calcul donnerait %1 pour SK428 (fld_mineralcredit), au-delà des 10^12 "
                              "qu'un fichier de déclaration peut contenir; %2 conservé")
                   .arg(amount, DoubleLineEdit::formatAmount(250)));
+}
+
+// A copy of an example in `dir`, to save over.
+QString copyOfExample(const QTemporaryDir& dir, const char* example)
+{
+    const QString copy = dir.filePath(QStringLiteral("return.json"));
+    writeFileBytes(copy, readFileBytes(examplePath(QLatin1String(example))));
+    return copy;
+}
+
+// The return file `file` as read back.
+ReturnInput savedInput(const QString& file)
+{
+    ReturnInput input;
+    InputError fault;
+    EXPECT_TRUE(readReturnFile(readFileBytes(file), &input, &fault)) << fault.describe().toStdString();
+    return input;
+}
+
+double savedFormAmount(const QString& file, const char* form, const char* field)
+{
+    const ReturnInput input = savedInput(file);
+    for (const auto& f : input.forms) {
+        if (f.first != QLatin1String(form))
+            continue;
+        if (const JsonValue* v = f.second.find(QLatin1String(field)))
+            return v->toNumber();
+    }
+    return 0;
+}
+
+// Types into the field, leaving the focus in it: nothing stored yet.
+QLineEdit* typeWithoutLeaving(ReturnWindow& w, const char* form, const char* name, const QString& text)
+{
+    QWidget* where = form ? static_cast<QWidget*>(w.page(QLatin1String(form), 1)) : w.informationPage();
+    auto* edit = where->findChild<QLineEdit*>(QLatin1String(name));
+    EXPECT_NE(edit, nullptr) << name;
+    if (!edit)
+        return nullptr;
+    w.tabs()->setCurrentWidget(where->parentWidget()->parentWidget());
+    edit->setFocus();
+    QTest::qWait(20);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    return edit;
+}
+
+struct TypedCase {
+    const char* name;
+    const char* form; // null: the return's information
+    const char* field;
+    const char* typed;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TypedEntry : public ::testing::TestWithParam<TypedCase> {
+protected:
+    // The amount as the saved file holds it.
+    static double saved(const TypedCase& c, const QString& file)
+    {
+        if (c.form)
+            return savedFormAmount(file, c.form, c.field);
+        return savedInput(file).federal.taxableIncome;
+    }
+};
+
+TEST_P(TypedEntry, marksTheReturnChangedAndIsSavedByCtrlSWithoutLeavingTheField)
+{
+    const TypedCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString file = copyOfExample(dir, "single-first-home");
+    auto w = std::make_unique<ReturnWindow>(QStringLiteral(SK_MODULE));
+    QString error;
+    ASSERT_TRUE(w->openFile(file, &error)) << error.toStdString();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::setActiveWindow(w.get());
+    const double before = saved(c, file);
+    QLineEdit* edit = typeWithoutLeaving(*w, c.form, c.field, QLatin1String(c.typed));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(w->isWindowModified()) << "changed at the first key";
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), edit) << "the focus stays where the person types";
+    EXPECT_FALSE(w->isWindowModified());
+    const double typed = QString::fromLatin1(c.typed).toDouble();
+    ASSERT_NE(before, typed);
+    EXPECT_EQ(saved(c, file), typed);
+}
+
+TEST_P(TypedEntry, isAskedAboutOnClosingAndStaysWhenThePersonCancels)
+{
+    const TypedCase& c = GetParam();
+    auto w = shownWindow("single-first-home");
+    QLineEdit* edit = typeWithoutLeaving(*w, c.form, c.field, QLatin1String(c.typed));
+    ASSERT_NE(edit, nullptr);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(waitForModal());
+        if (!box)
+            return;
+        asked = box->objectName();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(asked.toStdString(), "unsavedChanges");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isWindowModified());
+    const double typed = QString::fromLatin1(c.typed).toDouble();
+    if (c.form)
+        EXPECT_EQ(sk428(*w->document(), c.field), typed) << "stored before the question";
+    else
+        EXPECT_EQ(w->document()->taxpayer().input.federal.taxableIncome, typed) << "stored before the question";
+    w->setWindowModified(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormAndInformation, TypedEntry,
+                         ::testing::Values(TypedCase{"formAmount", "SK428", "fld_58357", "8000"},
+                                           TypedCase{"informationAmount", nullptr, "taxableIncome", "41000"}),
+                         RowName<TypedCase>());
+
+TEST(TypedEntry, leftAsItWasLeavesTheReturnUnchanged)
+{
+    auto w = shownWindow("single-first-home");
+    auto* edit = typeWithoutLeaving(*w, "SK428", "fld_58357", DoubleLineEdit::formatAmount(10000));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(w->isWindowModified());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(w->isWindowModified());
+}
+
+struct NegativeCase {
+    const char* name;
+    const char* language;
+    const char* form; // null: the return's information
+    const char* field;
+    const char* notice;
+};
+
+void PrintTo(const NegativeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NegativeEntry : public ::testing::TestWithParam<NegativeCase> {};
+
+TEST_P(NegativeEntry, isRefusedAtTheFieldUntilALaterEntryIsAccepted)
+{
+    const NegativeCase& c = GetParam();
+    Language language(c.language);
+    auto w = shownWindow("single-first-home");
+    const double tax = sk428(*w->document(), "fld_SK_tax");
+    const int tabsHeight = w->tabs()->height();
+    QLineEdit* edit = typeWithoutLeaving(*w, c.form, c.field, QStringLiteral("-5"));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(plainSpaces(w->notice()).toStdString(), c.notice);
+    EXPECT_EQ(edit->toolTip(), w->notice()) << "told at the field";
+    EXPECT_EQ(sk428(*w->document(), "fld_SK_tax"), tax) << "the return is as it was";
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(w->undoStack()->count(), 0) << "no step to undo";
+    EXPECT_EQ(w->tabs()->height(), tabsHeight) << "the page does not move for the notice";
+
+    // A later accepted entry, elsewhere, ends the notice.
+    DoubleLineEdit* other = typeInto(*w, sk428PageOf(*w, "fld_6360"), "fld_6360", QStringLiteral("250"));
+    EXPECT_EQ(sk428(*w->document(), "fld_6360"), 250.0);
+    EXPECT_TRUE(w->notice().isEmpty()) << w->notice().toStdString();
+    EXPECT_NE(plainSpaces(edit->toolTip()).toStdString(), c.notice) << "nor at the field";
+    EXPECT_TRUE(other->toolTip().isEmpty() || other->toolTip() == w->explanation());
+    w->setWindowModified(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormAndInformation, NegativeEntry,
+    ::testing::Values(NegativeCase{"formLine", "en", "SK428", "fld_58357",
+                                   "line 28: -5.00 is negative, which this line cannot be; 10,000.00 kept"},
+                      NegativeCase{"formLineTheCalculationReplaces", "en", "SK428", "fld_spouseamt_a",
+                                   "line 11: -5.00 is negative, which this line cannot be; 0.00 kept"},
+                      NegativeCase{"formLineInFrench", "fr", "SK428", "fld_58357",
+                                   "ligne 28 : -5,00 est négatif, ce que cette ligne ne peut pas être; 10 000,00 conservé"},
+                      NegativeCase{"federalAmount", "en", nullptr, "medicalExpenses",
+                                   "Medical expenses (line 33099): -5.00 is negative, which this line cannot be; 0.00 kept"}),
+    RowName<NegativeCase>());
+
+TEST(Undo, takesBackEachEntryAndRedoMakesItAgain)
+{
+    auto w = shownWindow("single-first-home");
+    const double opened = sk428(*w->document(), "fld_SK_tax");
+    typeInto(*w, 1, "fld_58357", QStringLiteral("8000"));
+    const double afterFirst = sk428(*w->document(), "fld_SK_tax");
+    typeInto(*w, sk428PageOf(*w, "fld_6360"), "fld_6360", QStringLiteral("250"));
+    ASSERT_EQ(w->undoStack()->count(), 2);
+    ASSERT_NE(afterFirst, opened);
+
+    // Ctrl+Z from the field just left: the window's undo, not the field's.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(sk428(*w->document(), "fld_6360"), 0.0);
+    EXPECT_EQ(sk428(*w->document(), "fld_SK_tax"), afterFirst) << "recalculated";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(sk428(*w->document(), "fld_58357"), 10000.0);
+    EXPECT_EQ(sk428(*w->document(), "fld_SK_tax"), opened);
+    auto* line28 = w->page(QStringLiteral("SK428"), 1)->findChild<DoubleLineEdit*>(QStringLiteral("fld_58357"));
+    EXPECT_EQ(line28->text(), DoubleLineEdit::formatAmount(10000)) << "the page shows it";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sk428(*w->document(), "fld_58357"), 8000.0);
+    EXPECT_EQ(sk428(*w->document(), "fld_SK_tax"), afterFirst);
+    EXPECT_EQ(w->undoStack()->index(), 1);
+    w->setWindowModified(false);
+}
+
+// A check box and a text are one step each, as an amount is.
+TEST(Undo, takesBackACheckBoxAndATextEntry)
+{
+    auto w = shownWindow("single-first-home");
+    auto* box = w->page(QStringLiteral("SK428"), 1)->findChild<QCheckBox*>(QStringLiteral("fld_ws_b58317"));
+    BaseTaxPage* page4 = w->page(QStringLiteral("SK428"), 4);
+    auto* name = page4->findChild<QLineEdit*>(QStringLiteral("fld_childname_1"));
+    ASSERT_TRUE(box && name);
+    const bool checked = box->isChecked();
+    w->tabs()->setCurrentWidget(box->parentWidget()->parentWidget()->parentWidget());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    ASSERT_NE(box->isChecked(), checked);
+    w->tabs()->setCurrentWidget(page4->parentWidget()->parentWidget());
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Ana"));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_EQ(w->undoStack()->count(), 2);
+    const CField* text = w->document()->taxpayer().form(QStringLiteral("SK428"))->findField(QStringLiteral("fld_childname_1"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(QString(static_cast<const CStringField*>(text)->value), QStringLiteral("Ana"));
+    w->undoStack()->undo();
+    EXPECT_TRUE(QString(static_cast<const CStringField*>(text)->value).isEmpty());
+    EXPECT_TRUE(name->text().isEmpty()) << "the page shows it";
+    w->undoStack()->undo();
+    EXPECT_EQ(box->isChecked(), checked);
+    w->undoStack()->redo();
+    EXPECT_NE(box->isChecked(), checked);
+    EXPECT_EQ(w->undoStack()->count(), 2) << "undoing is no new step";
+    w->setWindowModified(false);
+}
+
+TEST(Undo, takesBackAnEditOfTheReturnsInformation)
+{
+    auto w = shownWindow("single-first-home");
+    const double income = w->document()->taxpayer().input.federal.taxableIncome;
+    QLineEdit* edit = typeWithoutLeaving(*w, nullptr, "taxableIncome", QStringLiteral("41000"));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(w->document()->taxpayer().input.federal.taxableIncome, 41000.0);
+    w->undoStack()->undo();
+    EXPECT_EQ(w->document()->taxpayer().input.federal.taxableIncome, income);
+    EXPECT_EQ(w->informationPage()->findChild<QLineEdit*>(QStringLiteral("taxableIncome"))->text(),
+              DoubleLineEdit::formatAmount(income));
+    EXPECT_EQ(sk428(*w->document(), "fld_58357"), 10000.0) << "the forms' entries stay";
+    w->undoStack()->redo();
+    EXPECT_EQ(w->document()->taxpayer().input.federal.taxableIncome, 41000.0);
+    w->setWindowModified(false);
+}
+
+// The Explanation panel explains from the last calculation, also when the focus is elsewhere.
+TEST(ExplanationPanel, followsACalculationMadeWithTheFocusElsewhere)
+{
+    auto w = shownWindow("single-first-home");
+    typeInto(*w, 1, "fld_58357", QStringLiteral("8000"));
+    EXPECT_TRUE(w->explanation().contains(DoubleLineEdit::formatAmount(8000))) << w->explanation().toStdString();
+    w->messages()->setFocus();
+    QTest::qWait(20);
+    w->undoStack()->undo();
+    EXPECT_FALSE(w->explanation().contains(DoubleLineEdit::formatAmount(8000))) << w->explanation().toStdString();
+    EXPECT_TRUE(w->explanation().contains(DoubleLineEdit::formatAmount(10000))) << w->explanation().toStdString();
+    w->setWindowModified(false);
+}
+
+struct NameCase {
+    const char* name;
+    const char* typed;
+    const char* written;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Types `name` into the save dialog that `ask` opens.
+bool nameInDialog(const QString& name, const std::function<void()>& ask)
+{
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(waitForModal());
+        if (!dialog)
+            return;
+        QTest::qWait(50);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f, name);
+        QTest::keyClick(f, Qt::Key_Return);
+        typed = true;
+    });
+    ask();
+    return typed;
+}
+
+class SaveAsName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SaveAsName, getsTheReturnFilesExtensionWhenItHasNone)
+{
+    const NameCase& c = GetParam();
+    QTemporaryDir dir;
+    auto w = shownWindow("single-first-home");
+    ASSERT_TRUE(nameInDialog(dir.filePath(QLatin1String(c.typed)), [&] { w->saveAs(); }));
+    EXPECT_EQ(w->fileName(), dir.filePath(QLatin1String(c.written)));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QLatin1String(c.written)});
+    EXPECT_EQ(savedFormAmount(w->fileName(), "SK428", "fld_58357"), sk428(*w->document(), "fld_58357"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsName,
+                         ::testing::Values(NameCase{"withoutExtension", "mine", "mine.json"},
+                                           NameCase{"withItsExtension", "mine.json", "mine.json"},
+                                           NameCase{"withAnotherExtension", "mine.txt", "mine.txt"}),
+                         RowName<NameCase>());
+
+TEST(ExportPdf, getsItsExtensionAndNeverReplacesTheReturn)
+{
+    QTemporaryDir dir;
+    const QString file = copyOfExample(dir, "single-first-home");
+    auto w = std::make_unique<ReturnWindow>(QStringLiteral(SK_MODULE));
+    QString error;
+    ASSERT_TRUE(w->openFile(file, &error)) << error.toStdString();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QByteArray kept = readFileBytes(file);
+    ASSERT_TRUE(nameInDialog(dir.filePath(QStringLiteral("printed")), [&] { w->exportPdf(); }));
+    EXPECT_TRUE(readFileBytes(dir.filePath(QStringLiteral("printed.pdf"))).startsWith("%PDF-"));
+
+    EXPECT_FALSE(w->exportPdfFile(file, &error));
+    EXPECT_TRUE(error.startsWith(file + QStringLiteral(": "))) << error.toStdString();
+    // Nor through a link to it.
+    const QString link = dir.filePath(QStringLiteral("link.pdf"));
+    ASSERT_TRUE(QFile::link(file, link));
+    EXPECT_FALSE(w->exportPdfFile(link, &error));
+    EXPECT_FALSE(w->exportEfileFile(file, &error));
+    EXPECT_EQ(readFileBytes(file), kept);
+}
+
+TEST(RecentFiles, listsTheReturnsOpenedAndSavedAndOpensOne)
+{
+    QTemporaryDir dir;
+    const QString first = copyOfExample(dir, "single-first-home");
+    auto w = shownWindow("graduate-rc360");
+    QString error;
+    ASSERT_TRUE(w->saveFile(dir.filePath(QStringLiteral("second.json")), &error)) << error.toStdString();
+    ASSERT_TRUE(w->openFile(first, &error)) << error.toStdString();
+    const QStringList recent = w->recentFiles();
+    ASSERT_GE(recent.size(), 3);
+    EXPECT_EQ(recent.mid(0, 3), (QStringList{first, dir.filePath(QStringLiteral("second.json")),
+                                             examplePath(QStringLiteral("graduate-rc360"))}));
+    auto* menu = w->findChild<QMenu*>(QStringLiteral("recentFiles"));
+    ASSERT_NE(menu, nullptr);
+    Q_EMIT menu->aboutToShow();
+    ASSERT_GE(menu->actions().size(), 3);
+    EXPECT_TRUE(menu->actions().at(1)->text().endsWith(QStringLiteral("second.json")));
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(w->fileName(), dir.filePath(QStringLiteral("second.json")));
+    EXPECT_NE(w->page(QStringLiteral("RC360"), 1), nullptr);
+    // Another window of the same run sees them.
+    ReturnWindow again(QStringLiteral(SK_MODULE));
+    EXPECT_EQ(again.recentFiles().first(), dir.filePath(QStringLiteral("second.json")));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -24,6 +26,8 @@ public:
     void SetUp() override
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // What a window keeps in the settings goes to the run's own folder, not the user's.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
 #if defined(__SANITIZE_ADDRESS__)
         // The sktax processes the tests start run with the same suppression.
         if (qEnvironmentVariableIsEmpty("LSAN_OPTIONS"))
@@ -34,6 +38,7 @@ public:
     void TearDown() override { m_app.reset(); }
 
 private:
+    QTemporaryDir m_config;
     int m_argc = 1;
     char m_name[12] = "widget_test";
     char* m_argv[2] = {m_name, nullptr};
