@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,7 @@ class QTextBrowser;
 class CField;
 class QPagedPaintDevice;
 class QTabWidget;
+class HouseholdPanel;
 class ReturnDocument;
 class ReturnInfoPage;
 struct ReturnInput;
@@ -48,6 +50,18 @@ public:
     ReturnDocument* document() const;
     QTabWidget* tabs() const { return m_tabs; }
     ReturnInfoPage* informationPage() const { return m_info; }
+    // The coupled spouse's own information, in its tab while the return has the spouse's return.
+    ReturnInfoPage* spouseInformationPage() const { return m_spouseInfo; }
+    // What the household's returns need told or offered, and the Forms menu.
+    HouseholdPanel* household() const { return m_household; }
+    // The page in view is one of the coupled spouse's return.
+    bool showingSpouse() const;
+    // Puts the spouse's information tab before the spouse's forms, or takes it out without a
+    // spouse's return.
+    void showSpouseInformation();
+    // The return as it stands, changed by `change` (which may refuse, saying why), built and shown
+    // again with what was entered kept; false with the reason when it is not.
+    bool changeReturn(const std::function<bool(ReturnInput&, QString*)>& change, QString* error);
     // The page shown for a form's page, of the taxpayer or the spouse; null when none is.
     BaseTaxPage* page(const QString& formKey, int pageNumber, bool spouse = false) const;
     // The checks' messages of the last calculation, then the notices about its entries, as listed.
@@ -98,6 +112,7 @@ private:
     void clearPages();
     void returnChanged();
     void informationEdited();
+    void spouseInformationEdited();
     void showMessages();
     void showSummary();
     void updateTitle();
@@ -120,6 +135,9 @@ private:
     std::unique_ptr<Document> m_document;
     QTabWidget* m_tabs;
     ReturnInfoPage* m_info;
+    ReturnInfoPage* m_spouseInfo;
+    QWidget* m_spouseInfoArea;
+    HouseholdPanel* m_household;
     QListWidget* m_messages;
     QLabel* m_summary;
     QLabel* m_notice;
