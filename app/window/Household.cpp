@@ -210,13 +210,13 @@ std::optional<double> childrenAmountUnmoved(const ReturnDocument& doc, size_t in
 QString coupleSummary(double taxpayerIncome, double taxpayerTax, double spouseIncome, double spouseTax, int messages,
                       int notices)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Household", text); };
-    const QString people = tr("Taxpayer: taxable income %1, line 80 %2    Spouse: taxable income %3, line 80 %4")
-                               .arg(DoubleLineEdit::formatAmount(taxpayerIncome), DoubleLineEdit::formatAmount(taxpayerTax),
-                                    DoubleLineEdit::formatAmount(spouseIncome), DoubleLineEdit::formatAmount(spouseTax));
+    const QString people =
+        QCoreApplication::translate("Household", "Taxpayer: taxable income %1, line 80 %2    Spouse: taxable income %3, line 80 %4")
+            .arg(DoubleLineEdit::formatAmount(taxpayerIncome), DoubleLineEdit::formatAmount(taxpayerTax),
+                 DoubleLineEdit::formatAmount(spouseIncome), DoubleLineEdit::formatAmount(spouseTax));
     if (notices == 0)
-        return tr("%1    Messages: %2").arg(people).arg(messages);
-    return tr("%1    Messages: %2    Notices: %3").arg(people).arg(messages).arg(notices);
+        return QCoreApplication::translate("Household", "%1    Messages: %2").arg(people).arg(messages);
+    return QCoreApplication::translate("Household", "%1    Messages: %2    Notices: %3").arg(people).arg(messages).arg(notices);
 }
 
 } // namespace household

@@ -20,24 +20,19 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Household", text);
-}
-
 QString scheduleName(const QString& key)
 {
     const household::Schedule* s = household::findSchedule(key);
-    return s ? tr(s->name) : key;
+    return s ? QCoreApplication::translate("Household", s->name) : key;
 }
 
 // The federal form that goes with a schedule, when the return lacks it: its name, else "".
 QString missingFederalForm(const ReturnInput& input, const QString& key)
 {
     if (key == QLatin1String("SK_S2") && !input.federal.schedule2)
-        return tr("federal Schedule 2");
+        return QCoreApplication::translate("HouseholdPanel", "federal Schedule 2");
     if (key == QLatin1String("SK_S11") && !input.federal.schedule11)
-        return tr("federal Schedule 11");
+        return QCoreApplication::translate("HouseholdPanel", "federal Schedule 11");
     return QString();
 }
 
@@ -92,7 +87,7 @@ void HouseholdPanel::fillMenu()
         const QString key = QLatin1String(s.key);
         if (household::hasSchedule(input, key))
             continue;
-        QAction* a = m_menu->addAction(tr("Add %1").arg(tr(s.name)) + who, this, [this, spouse, key] { addSchedule(spouse, key); });
+        QAction* a = m_menu->addAction(tr("Add %1").arg(scheduleName(key)) + who, this, [this, spouse, key] { addSchedule(spouse, key); });
         a->setObjectName(QStringLiteral("add_") + key);
     }
     m_menu->addSeparator();

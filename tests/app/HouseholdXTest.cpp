@@ -12,6 +12,8 @@
 #include "ReturnDocument.h"
 #include "ReturnInfoPage.h"
 #include "ReturnWindow.h"
+#include "Translations.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +32,20 @@
 #include <QTimer>
 
 #include <memory>
+#include <ostream>
 
 namespace {
+
+// The language of one test, put back to English after it.
+class Language {
+public:
+    explicit Language(const char* language)
+    {
+        installTranslations(QLatin1String(language));
+        ReturnWindow::useQtTranslations();
+    }
+    ~Language() { installTranslations(QStringLiteral("en")); }
+};
 
 const ReturnDocument::TaxReturn& spouseReturn(const ReturnWindow& w)
 {
@@ -309,11 +323,29 @@ TEST(Household, scheduleSK2IsAddedByItselfWhereItLowersTheHouseholdsTaxAndTheWin
     w->setWindowModified(false);
 }
 
-TEST(Household, childrensAmountMovedToTheLowerIncomeSpouseIsToldAndTheBoxOfferedBackWhenItNoLongerWould)
+struct ChildrenCase {
+    const char* name;
+    const char* language;
+    const char* moved;    // words of the notice that the amount moved
+    const char* clear;    // the offer's button
+    const char* forms;    // the Forms menu's title
+};
+
+void PrintTo(const ChildrenCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class ChildrenAmount : public ::testing::TestWithParam<ChildrenCase> {};
+
+TEST_P(ChildrenAmount, movedToTheLowerIncomeSpouseIsToldAndTheBoxOfferedBackWhenItNoLongerWould)
+{
+    const ChildrenCase& c = GetParam();
+    Language language(c.language);
     QTemporaryDir work;
     const QString file = exampleChanged(work, "couple-children", {{"spouse.taxableIncome", 80000}});
     auto w = windowOn(file);
+    EXPECT_EQ(w->household()->formsMenu()->title(), QString::fromUtf8(c.forms));
     const ReturnDocument::TaxReturn& t = w->document()->taxpayer();
     const double children = amount(t, "SK428", "fld_5821");
     ASSERT_GT(children, 0.0);
@@ -323,7 +355,7 @@ TEST(Household, childrensAmountMovedToTheLowerIncomeSpouseIsToldAndTheBoxOffered
     EXPECT_EQ(amount(w->document()->taxpayer(), "SK428", "fld_5821"), 0.0);
     EXPECT_EQ(amount(w->document()->taxpayer(), "SK428", "fld_6370_overwrite"), 1.0);
     const QString told = w->household()->text();
-    EXPECT_TRUE(told.contains(QStringLiteral("dependent children"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8(c.moved))) << told.toStdString();
     EXPECT_TRUE(told.contains(DoubleLineEdit::formatAmount(children))) << told.toStdString();
     EXPECT_FALSE(w->household()->offer(QStringLiteral("offer_clearChildrenOverwrite")));
 
@@ -332,11 +364,22 @@ TEST(Household, childrensAmountMovedToTheLowerIncomeSpouseIsToldAndTheBoxOffered
     EXPECT_EQ(amount(w->document()->taxpayer(), "SK428", "fld_6370_overwrite"), 1.0);
     EXPECT_TRUE(w->household()->text().contains(DoubleLineEdit::formatAmount(children)))
         << w->household()->text().toStdString();
+    QPushButton* clear = w->household()->offer(QStringLiteral("offer_clearChildrenOverwrite"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->text(), QString::fromUtf8(c.clear));
     ASSERT_TRUE(clickOffer(*w, "offer_clearChildrenOverwrite"));
     EXPECT_EQ(amount(w->document()->taxpayer(), "SK428", "fld_6370_overwrite"), 0.0);
     EXPECT_EQ(amount(w->document()->taxpayer(), "SK428", "fld_5821"), children);
     EXPECT_FALSE(w->household()->offer(QStringLiteral("offer_clearChildrenOverwrite")));
     w->setWindowModified(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, ChildrenAmount,
+    ::testing::Values(ChildrenCase{"english", "en", "The amount for dependent children goes to the spouse",
+                                   "Clear the overwrite box of line 18", "Fo&rms"},
+                      ChildrenCase{"french", "fr", "Le montant pour enfants à charge passe à l'époux",
+                                   "Décocher la case de remplacement de la ligne 18", "Fo&rmulaires"}),
+    RowName<ChildrenCase>());
 
 } // namespace

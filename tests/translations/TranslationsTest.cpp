@@ -438,7 +438,8 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
     }
     // The window's own texts, the return file's labels on its information page and the amounts'
     // refusal reasons are not on any page; the window's tests show them in French.
-    const std::set<QString> windowContexts = {QStringLiteral("EntryNotice"), QStringLiteral("PrintedReturn"),
+    const std::set<QString> windowContexts = {QStringLiteral("EntryNotice"), QStringLiteral("Household"),
+                                              QStringLiteral("HouseholdPanel"), QStringLiteral("PrintedReturn"),
                                               QStringLiteral("ReturnFile"), QStringLiteral("ReturnInfoPage"),
                                               QStringLiteral("ReturnWindow")};
     const std::set<QString> amountReasons = {QStringLiteral("\"%1\" is not an amount"),
