@@ -1,6 +1,7 @@
 #include "HouseholdPanel.h"
 
 #include "Household.h"
+#include "ReturnInfoPage.h"
 #include "ReturnWindow.h"
 
 #include "HostWidgets.h"
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -195,7 +197,8 @@ bool HouseholdPanel::addSpouseReturn()
                  "changes on both.");
     m_keepTold = true;
     returnShown();
-    m_window->showSpouseInformation();
+    // The spouse's information next: what the spouse's return was started from.
+    m_window->tabs()->setCurrentWidget(m_window->spouseInformationPage()->parentWidget()->parentWidget());
     return true;
 }
 

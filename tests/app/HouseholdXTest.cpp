@@ -175,7 +175,9 @@ TEST(Household, coupleStartedFromASingleReturnSharesEachAmountBothWaysAndIsSaved
     EXPECT_EQ(spouseReturn(*w).input.spouse.taxableIncome, w->document()->taxpayer().input.federal.taxableIncome);
     EXPECT_EQ(spouseReturn(*w).input.dependants.size(), w->document()->taxpayer().input.dependants.size());
     EXPECT_NE(w->page(QStringLiteral("SK428"), 1, true), nullptr) << "the spouse's forms shown";
-    EXPECT_GE(w->tabs()->indexOf(w->spouseInformationPage()->parentWidget()->parentWidget()), 0);
+    EXPECT_EQ(w->tabs()->currentWidget(), w->spouseInformationPage()->parentWidget()->parentWidget())
+        << "the spouse's information shown next";
+    EXPECT_TRUE(w->showingSpouse());
     EXPECT_TRUE(w->summary()->text().contains(QStringLiteral("Spouse"))) << w->summary()->text().toStdString();
 
     // On the taxpayer's page, the spouse's income is the spouse's return's.
