@@ -191,10 +191,6 @@
         <translation>La déclaration de l&apos;époux n&apos;a pas été ajoutée : %1</translation>
     </message>
     <message>
-        <source>The spouse&apos;s return was added, started from what this return says of the spouse: its pages are the tabs &quot;Spouse&quot;. An amount the two returns share is one amount: changed on either, it changes on both.</source>
-        <translation>La déclaration de l&apos;époux a été ajoutée, commencée à partir de ce que cette déclaration dit de l&apos;époux : ses pages sont les onglets « Époux ». Un montant que les deux déclarations partagent est un seul montant : modifié dans l&apos;une, il l&apos;est dans les deux.</translation>
-    </message>
-    <message>
         <source>Remove the spouse&apos;s return? What is entered on it is lost; what this return says of the spouse stays.</source>
         <translation>Retirer la déclaration de l&apos;époux? Ce qui y est inscrit sera perdu; ce que cette déclaration dit de l&apos;époux reste.</translation>
     </message>
@@ -241,6 +237,22 @@
     <message>
         <source>This return has a spouse or common-law partner: their own return can be prepared here too, beside this one.</source>
         <translation>Cette déclaration a un époux ou conjoint de fait : sa propre déclaration peut aussi être préparée ici, à côté de celle-ci.</translation>
+    </message>
+    <message>
+        <source>Taxpayer</source>
+        <translation>Contribuable</translation>
+    </message>
+    <message>
+        <source>Spouse</source>
+        <translation>Époux</translation>
+    </message>
+    <message>
+        <source>Whose return</source>
+        <translation>Déclaration de qui</translation>
+    </message>
+    <message>
+        <source>The spouse&apos;s return was added, started from what this return says of the spouse: its pages are under &quot;Spouse&quot;, above the tabs. An amount the two returns share is one amount: changed on either, it changes on both.</source>
+        <translation>La déclaration de l&apos;époux a été ajoutée, commencée à partir de ce que cette déclaration dit de l&apos;époux : ses pages sont sous « Époux », au-dessus des onglets. Un montant que les deux déclarations partagent est un seul montant : modifié dans l&apos;une, il l&apos;est dans les deux.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,8 +56,25 @@ ReturnInput* personIn(ReturnInput& input, bool spouse)
 } // namespace
 
 HouseholdPanel::HouseholdPanel(ReturnWindow* window)
-    : QFrame(window), m_window(window), m_menu(new QMenu(tr("Fo&rms"), window)), m_rows(new QVBoxLayout(this))
+    : QFrame(window), m_window(window), m_menu(new QMenu(tr("Fo&rms"), window)), m_people(new QTabBar(window)),
+      m_rows(new QVBoxLayout(this))
 {
+    m_people->setObjectName(QStringLiteral("people"));
+    m_people->addTab(tr("Taxpayer"));
+    m_people->addTab(tr("Spouse"));
+    m_people->setAccessibleName(tr("Whose return"));
+    m_people->setExpanding(false);
+    m_people->hide();
+    connect(m_people, &QTabBar::currentChanged, this, [this](int person) { showPerson(person == 1); });
+    // A page of the other person brought into view (by a message, say) brings that person's pages.
+    connect(window->tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+        const ReturnDocument* doc = m_window->document();
+        if (!doc || !doc->isCoupled() || index < 0)
+            return;
+        const int person = m_window->isSpouseTab(index) ? 1 : 0;
+        if (m_people->currentIndex() != person)
+            m_people->setCurrentIndex(person);
+    });
     setObjectName(QStringLiteral("household"));
     m_menu->setObjectName(QStringLiteral("formsMenu"));
     m_rows->setContentsMargins(0, 0, 0, 0);
@@ -193,7 +212,7 @@ bool HouseholdPanel::addSpouseReturn()
         return false;
     }
     m_told << tr("The spouse's return was added, started from what this return says of the spouse: its pages are "
-                 "the tabs \"Spouse\". An amount the two returns share is one amount: changed on either, it "
+                 "under \"Spouse\", above the tabs. An amount the two returns share is one amount: changed on either, it "
                  "changes on both.");
     m_keepTold = true;
     returnShown();
@@ -236,6 +255,29 @@ void HouseholdPanel::clearChildrenOverwrite(bool spouse)
     doc->recalculate();
 }
 
+void HouseholdPanel::showPerson(bool spouse)
+{
+    QTabWidget* tabs = m_window->tabs();
+    const ReturnDocument* doc = m_window->document();
+    const bool couple = doc && doc->isCoupled();
+    m_people->setVisible(couple);
+    if (!couple)
+        spouse = false;
+    {
+        const QSignalBlocker quiet(m_people);
+        m_people->setCurrentIndex(spouse ? 1 : 0);
+    }
+    int first = -1;
+    for (int i = 0; i < tabs->count(); ++i) {
+        const bool mine = !couple || m_window->isSpouseTab(i) == spouse;
+        tabs->setTabVisible(i, mine);
+        if (mine && first < 0)
+            first = i;
+    }
+    if (first >= 0 && tabs->currentIndex() >= 0 && m_window->isSpouseTab(tabs->currentIndex()) != spouse)
+        tabs->setCurrentIndex(first);
+}
+
 void HouseholdPanel::forgetReturn()
 {
     std::fill(std::begin(m_childrenMoveTold), std::end(m_childrenMoveTold), false);
@@ -250,6 +292,8 @@ void HouseholdPanel::returnShown()
         m_told.clear();
     m_keepTold = false;
     std::vector<Row> rows;
+    // The pages may be new: only those of the person shown.
+    showPerson(m_window->showingSpouse());
     if (!doc || doc->returns().empty()) {
         showRows(rows);
         return;

@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QTabBar;
 class QVBoxLayout;
 class ReturnWindow;
 
@@ -25,6 +26,10 @@ public:
 
     // The Forms menu, for the window's menu bar.
     QMenu* formsMenu() const { return m_menu; }
+    // Above the pages of a couple: whose pages are shown, the taxpayer's or the spouse's.
+    QTabBar* personBar() const { return m_people; }
+    // Shows the pages of one person only (while the return has the spouse's return).
+    void showPerson(bool spouse);
 
     // After each calculation the window shows, and for a return opened or started anew.
     void returnShown();
@@ -58,6 +63,7 @@ private:
 
     ReturnWindow* m_window;
     QMenu* m_menu;
+    QTabBar* m_people;
     QVBoxLayout* m_rows;
     std::vector<QLabel*> m_labels;
     std::vector<QPushButton*> m_buttons;

@@ -166,6 +166,7 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(true);
     layout->addWidget(m_summary);
+    layout->addWidget(m_household->personBar());
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_notice);
     layout->addWidget(m_household);
@@ -447,8 +448,13 @@ bool ReturnWindow::changeReturn(const std::function<bool(ReturnInput&, QString*)
 
 bool ReturnWindow::showingSpouse() const
 {
-    const QWidget* shown = m_tabs->currentWidget();
-    return shown && shown->property(kTabSpouse).toBool();
+    return isSpouseTab(m_tabs->currentIndex());
+}
+
+bool ReturnWindow::isSpouseTab(int index) const
+{
+    const QWidget* tab = m_tabs->widget(index);
+    return tab && tab->property(kTabSpouse).toBool();
 }
 
 void ReturnWindow::showSpouseInformation()

@@ -54,8 +54,9 @@ public:
     ReturnInfoPage* spouseInformationPage() const { return m_spouseInfo; }
     // What the household's returns need told or offered, and the Forms menu.
     HouseholdPanel* household() const { return m_household; }
-    // The page in view is one of the coupled spouse's return.
+    // The page in view, or the tab at `index`, is one of the coupled spouse's return.
     bool showingSpouse() const;
+    bool isSpouseTab(int index) const;
     // Puts the spouse's information tab before the spouse's forms, or takes it out without a
     // spouse's return.
     void showSpouseInformation();

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,6 +179,17 @@ TEST(Household, coupleStartedFromASingleReturnSharesEachAmountBothWaysAndIsSaved
     EXPECT_EQ(w->tabs()->currentWidget(), w->spouseInformationPage()->parentWidget()->parentWidget())
         << "the spouse's information shown next";
     EXPECT_TRUE(w->showingSpouse());
+    // One person's pages at a time: the person bar says whose.
+    ASSERT_TRUE(w->household()->personBar()->isVisible());
+    EXPECT_EQ(w->household()->personBar()->currentIndex(), 1);
+    const int taxpayerPage = w->tabs()->indexOf(w->page(QStringLiteral("SK428"), 1)->parentWidget()->parentWidget());
+    const int spousePage = w->tabs()->indexOf(w->page(QStringLiteral("SK428"), 1, true)->parentWidget()->parentWidget());
+    EXPECT_FALSE(w->tabs()->isTabVisible(taxpayerPage));
+    EXPECT_TRUE(w->tabs()->isTabVisible(spousePage));
+    w->household()->personBar()->setCurrentIndex(0);
+    EXPECT_TRUE(w->tabs()->isTabVisible(taxpayerPage));
+    EXPECT_FALSE(w->tabs()->isTabVisible(spousePage));
+    EXPECT_FALSE(w->showingSpouse());
     EXPECT_TRUE(w->summary()->text().contains(QStringLiteral("Spouse"))) << w->summary()->text().toStdString();
 
     // On the taxpayer's page, the spouse's income is the spouse's return's.
