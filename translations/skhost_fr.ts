@@ -215,8 +215,8 @@
         <translation>L&apos;annexe SK(S2) et l&apos;annexe 2 fédérale ont été ajoutées à %1 : les montants inutilisés de l&apos;époux réduisent l&apos;impôt de la Saskatchewan du ménage de %2.</translation>
     </message>
     <message>
-        <source>The amount for dependent children goes to the spouse, whose taxable income is lower: line 18 of %1 is 0.00 instead of %2, and its overwrite box is ticked.</source>
-        <translation>Le montant pour enfants à charge passe à l&apos;époux, dont le revenu imposable est moins élevé : la ligne 18 de %1 est de 0,00 au lieu de %2, et sa case de remplacement est cochée.</translation>
+        <source>The amount for dependent children goes to the spouse, whose taxable income is lower: line 18 of %1 is %2 instead of %3, and its overwrite box is ticked.</source>
+        <translation>Le montant pour enfants à charge passe à l&apos;époux, dont le revenu imposable est moins élevé : la ligne 18 de %1 est de %2 au lieu de %3, et sa case de remplacement est cochée.</translation>
     </message>
     <message>
         <source>With these incomes the amount for dependent children (%1) would no longer go to the spouse, but line 18&apos;s overwrite box of %2 is still ticked and counts no child.</source>

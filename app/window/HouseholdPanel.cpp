@@ -352,8 +352,8 @@ void HouseholdPanel::returnShown()
                 const QString amount = DoubleLineEdit::formatAmount(*unmoved);
                 if (tellMove) {
                     m_told << tr("The amount for dependent children goes to the spouse, whose taxable income is "
-                                 "lower: line 18 of %1 is 0.00 instead of %2, and its overwrite box is ticked.")
-                                  .arg(who, amount);
+                                 "lower: line 18 of %1 is %2 instead of %3, and its overwrite box is ticked.")
+                                  .arg(who, DoubleLineEdit::formatAmount(0), amount);
                     m_childrenMoveTold[i] = true;
                 }
                 if (offerClear) {
