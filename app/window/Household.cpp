@@ -153,20 +153,27 @@ void removeSchedule(ReturnInput& input, const QString& key)
                       input.forms.end());
 }
 
-std::vector<QString> schedulesAskedFor(const ReturnDocument::TaxReturn& r)
+QString scheduleAskedBy(const QString& message)
 {
     // The module's messages that ask for a pair of schedules, by words only they hold.
     static const std::pair<const char*, const char*> asks[] = {
         {"Schedule 11 at the same time", "SK_S11"},
         {"Schedule 2 into tax return", "SK_S2"},
     };
+    for (const auto& a : asks) {
+        if (message.contains(QLatin1String(a.first)))
+            return QLatin1String(a.second);
+    }
+    return QString();
+}
+
+std::vector<QString> schedulesAskedFor(const ReturnDocument::TaxReturn& r)
+{
     std::vector<QString> keys;
     for (const CString& m : r.messages) {
-        for (const auto& a : asks) {
-            const QString key = QLatin1String(a.second);
-            if (m.contains(QLatin1String(a.first)) && std::find(keys.begin(), keys.end(), key) == keys.end())
-                keys.push_back(key);
-        }
+        const QString key = scheduleAskedBy(m);
+        if (!key.isEmpty() && std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
     }
     return keys;
 }

@@ -41,6 +41,8 @@ void addSchedule(ReturnInput& input, const QString& key);
 void removeSchedule(ReturnInput& input, const QString& key);
 bool hasSchedule(const ReturnInput& input, const QString& key);
 
+// The schedule a module's message asks to be added with its federal counterpart; "" for none.
+QString scheduleAskedBy(const QString& message);
 // The schedules that the return's messages ask to be added with their federal counterpart, in
 // the order of the messages; each once.
 std::vector<QString> schedulesAskedFor(const ReturnDocument::TaxReturn& r);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -311,7 +312,8 @@ void HouseholdPanel::returnShown()
                 continue;
             const QString name = provincial ? scheduleName(key) : federal;
             rows.push_back({tr("The messages of %1 ask for %2.").arg(who, name), tr("Add %1").arg(name),
-                            QStringLiteral("offer_add_") + key, [this, spouse, key] { addSchedule(spouse, key); }});
+                            QStringLiteral("offer_add_") + key + (spouse ? QStringLiteral("_spouse") : QString()),
+                            [this, spouse, key] { addSchedule(spouse, key); }});
         }
 
         // Schedule SK(S2) where it lowers the household's tax: added by itself, unless taken out.
@@ -323,7 +325,8 @@ void HouseholdPanel::returnShown()
                 rows.push_back({tr("Schedule SK(S2) with federal Schedule 2 on %1 would lower the household's "
                                    "Saskatchewan tax by %2.")
                                     .arg(who, amount),
-                                tr("Add %1").arg(scheduleName(QStringLiteral("SK_S2"))), QStringLiteral("offer_add_SK_S2"),
+                                tr("Add %1").arg(scheduleName(QStringLiteral("SK_S2"))),
+                                spouse ? QStringLiteral("offer_add_SK_S2_spouse") : QStringLiteral("offer_add_SK_S2"),
                                 [this, spouse] { addSchedule(spouse, QStringLiteral("SK_S2")); }});
             } else if (!m_schedule2Pending) {
                 // After the calculation that found it, outside the edit that led to it.
@@ -362,7 +365,8 @@ void HouseholdPanel::returnShown()
                                        "no child.")
                                         .arg(amount, who),
                                     tr("Clear the overwrite box of line 18"),
-                                    QStringLiteral("offer_clearChildrenOverwrite"),
+                                    spouse ? QStringLiteral("offer_clearChildrenOverwrite_spouse")
+                                           : QStringLiteral("offer_clearChildrenOverwrite"),
                                     [this, spouse] { clearChildrenOverwrite(spouse); }});
                 }
             }
@@ -456,4 +460,20 @@ QPushButton* HouseholdPanel::offer(const QString& name) const
             return b;
     }
     return nullptr;
+}
+
+bool HouseholdPanel::focusOfferFor(const QString& message, bool spouse)
+{
+    const QString key = household::scheduleAskedBy(message);
+    QPushButton* b = key.isEmpty() ? nullptr
+                                   : offer(QStringLiteral("offer_add_") + key + (spouse ? QStringLiteral("_spouse") : QString()));
+    if (!b)
+        return false;
+    // After the click or key that activated the message, which leaves the focus on the list.
+    QPointer<QPushButton> button = b;
+    QTimer::singleShot(0, this, [button] {
+        if (button)
+            button->setFocus(Qt::OtherFocusReason);
+    });
+    return true;
 }

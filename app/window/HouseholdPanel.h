@@ -37,8 +37,12 @@ public:
 
     // What the panel tells, a line each ("" when nothing).
     QString text() const;
-    // The button of an offer by its object name; null when not offered.
+    // The button of an offer by its object name; null when not offered. The spouse's offers'
+    // names end in "_spouse".
     QPushButton* offer(const QString& name) const;
+    // Puts the focus on the button that adds the schedule the module's `message` asks for, on the
+    // spouse's return or the taxpayer's; false when none is offered.
+    bool focusOfferFor(const QString& message, bool spouse);
 
     // The Forms menu's actions. `spouse` picks the coupled spouse's return. False, told, when not done.
     bool addSchedule(bool spouse, const QString& key);

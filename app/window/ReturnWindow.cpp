@@ -102,6 +102,8 @@ constexpr const char* kCalculated = "skCalculated";
 constexpr const char* kNoticeShown = "skNoticeShown";
 // A message item that tells a notice about an entry: the entry's field, to go to.
 constexpr int kNoticeField = Qt::UserRole + 1;
+// A module's message item: the message as the module gave it.
+constexpr int kModuleMessage = Qt::UserRole + 2;
 
 // Why an entry is refused that would make the calculation put an amount beyond the return
 // file's limit, in the reader's language, the amount written the reader's way.
@@ -663,8 +665,11 @@ void ReturnWindow::goToMessage(QListWidgetItem* item)
     static const QRegularExpression field(QStringLiteral("\\bfields? (\\d{3,5})\\b"));
     const QRegularExpressionMatch m = field.match(item->text());
     const QString noticeField = item->data(kNoticeField).toString();
-    if (!m.hasMatch() && noticeField.isEmpty())
+    if (!m.hasMatch() && noticeField.isEmpty()) {
+        // A message that asks for a schedule leads to the button that adds it.
+        m_household->focusOfferFor(item->data(kModuleMessage).toString(), item->data(Qt::UserRole).toBool());
         return;
+    }
     const int code = m.hasMatch() ? m.captured(1).toInt() : -1;
     const QString name = m.hasMatch() ? QStringLiteral("fld_") + m.captured(1) : noticeField;
     const bool spouse = item->data(Qt::UserRole).toBool();
@@ -980,6 +985,7 @@ void ReturnWindow::showMessages()
         for (const CString& m : r->messages) {
             auto* item = new QListWidgetItem(prefix + m, m_messages);
             item->setData(Qt::UserRole, spouse);
+            item->setData(kModuleMessage, QString(m));
         }
         // The program's notices about the entries after the module's messages; one about an
         // entry leads to its field.

@@ -248,6 +248,7 @@ TEST(Household, scheduleAskedForByAMessageIsAddedFromItsButton)
     ReturnWindow w(QStringLiteral(SK_MODULE));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
     QString error;
     ASSERT_TRUE(w.newFile(&error)) << error.toStdString();
     // Tuition claimed on the federal side only.
@@ -263,7 +264,23 @@ TEST(Household, scheduleAskedForByAMessageIsAddedFromItsButton)
         return false;
     };
     ASSERT_TRUE(asks());
-    ASSERT_TRUE(clickOffer(w, "offer_add_SK_S11"));
+    // The message, activated in the list, leads to the button that adds the schedule.
+    QListWidgetItem* message = nullptr;
+    for (int i = 0; i < w.messages()->count() && !message; ++i) {
+        if (w.messages()->item(i)->text().contains(QLatin1String("Schedule 11")))
+            message = w.messages()->item(i);
+    }
+    ASSERT_NE(message, nullptr);
+    w.messages()->setCurrentItem(message);
+    w.messages()->setFocus();
+    QTest::keyClick(w.messages(), Qt::Key_Return);
+    QTest::qWait(20);
+    QPushButton* add = w.household()->offer(QStringLiteral("offer_add_SK_S11"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), add);
+    EXPECT_EQ(add->text(), QStringLiteral("Add Schedule SK(S11)"));
+    QTest::keyClick(add, Qt::Key_Space);
+    QTest::qWait(20);
     EXPECT_NE(w.document()->taxpayer().form(QStringLiteral("SK_S11")), nullptr);
     EXPECT_NE(w.page(QStringLiteral("SK_S11"), 1), nullptr) << "its page shown";
     EXPECT_FALSE(asks());
