@@ -214,6 +214,14 @@ TEST(Household, coupleStartedFromASingleReturnSharesEachAmountBothWaysAndIsSaved
               DoubleLineEdit::formatAmount(72000));
     EXPECT_FALSE(w->household()->offer(QStringLiteral("offer_shareAmounts"))) << w->household()->text().toStdString();
 
+    // The Forms menu acts on the person shown: a schedule added to the spouse's return only.
+    w->household()->personBar()->setCurrentIndex(1);
+    bool asked = false;
+    ASSERT_TRUE(chooseFormsAction(*w, "add_SK_S11", QMessageBox::Yes, &asked));
+    EXPECT_NE(spouseReturn(*w).form(QStringLiteral("SK_S11")), nullptr);
+    EXPECT_EQ(w->document()->taxpayer().form(QStringLiteral("SK_S11")), nullptr);
+    EXPECT_NE(w->page(QStringLiteral("SK_S11"), 1, true), nullptr);
+
     // Saved as the coupled return of the file: calculated alike, and opened again as a couple.
     const QString saved = work.filePath(QStringLiteral("couple.json"));
     QString error;
@@ -226,6 +234,17 @@ TEST(Household, coupleStartedFromASingleReturnSharesEachAmountBothWaysAndIsSaved
     EXPECT_EQ(spouseReturn(*again).input.federal.netIncome, 41000.0);
     EXPECT_EQ(again->document()->taxpayer().input.spouse.taxableIncome, 35000.0);
     EXPECT_FALSE(again->isWindowModified());
+    EXPECT_NE(spouseReturn(*again).form(QStringLiteral("SK_S11")), nullptr);
+
+    // Taken out once confirmed: what the taxpayer's return says of the spouse stays.
+    ASSERT_TRUE(chooseFormsAction(*again, "removeSpouseReturn", QMessageBox::Yes, &asked));
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(again->document()->isCoupled());
+    EXPECT_EQ(again->page(QStringLiteral("SK428"), 1, true), nullptr);
+    EXPECT_LT(again->tabs()->indexOf(again->spouseInformationPage()->parentWidget()->parentWidget()), 0);
+    EXPECT_FALSE(again->household()->personBar()->isVisible());
+    EXPECT_EQ(again->document()->taxpayer().input.spouse.taxableIncome, 35000.0);
+    again->setWindowModified(false);
     w->setWindowModified(false);
 }
 
