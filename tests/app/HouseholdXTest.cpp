@@ -262,6 +262,22 @@ TEST(Household, twoReturnsThatDisagreeAreToldAndTakeEachAmountFromItsOwnReturn)
     w->setWindowModified(false);
 }
 
+TEST(Household, aSpouseWithAReturnOfTheirOwnStaysPresentUntilThatReturnIsRemoved)
+{
+    auto w = windowOn(examplePath(QStringLiteral("coupled-sch2")));
+    ASSERT_TRUE(w->document()->isCoupled());
+    auto* present = w->informationPage()->findChild<QCheckBox*>(QStringLiteral("spouse.present"));
+    ASSERT_NE(present, nullptr);
+    ASSERT_TRUE(present->isChecked());
+    present->click();
+    QTest::qWait(20);
+    EXPECT_TRUE(w->document()->isCoupled());
+    EXPECT_TRUE(w->document()->taxpayer().input.spouse.present);
+    EXPECT_TRUE(present->isChecked()) << "the page shows the return as it stays";
+    EXPECT_TRUE(w->notice().contains(QStringLiteral("Remove the spouse's return"))) << w->notice().toStdString();
+    EXPECT_FALSE(w->isWindowModified());
+}
+
 TEST(Household, scheduleAskedForByAMessageIsAddedFromItsButton)
 {
     ReturnWindow w(QStringLiteral(SK_MODULE));
