@@ -335,6 +335,196 @@
     </message>
 </context>
 <context>
+    <name>Household</name>
+    <message>
+        <source>Schedule SK(S11)</source>
+        <translation>l&apos;annexe SK(S11)</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2) with federal Schedule 2</source>
+        <translation>l&apos;annexe SK(S2) avec l&apos;annexe 2 fédérale</translation>
+    </message>
+    <message>
+        <source>Form RC360</source>
+        <translation>le formulaire RC360</translation>
+    </message>
+    <message>
+        <source>Form T1237</source>
+        <translation>le formulaire T1237</translation>
+    </message>
+    <message>
+        <source>Form T1284</source>
+        <translation>le formulaire T1284</translation>
+    </message>
+    <message>
+        <source>Taxpayer: taxable income %1, line 80 %2    Spouse: taxable income %3, line 80 %4</source>
+        <translation>Contribuable : revenu imposable %1, ligne 80 %2    Époux : revenu imposable %3, ligne 80 %4</translation>
+    </message>
+    <message>
+        <source>%1    Messages: %2</source>
+        <translation>%1    Messages : %2</translation>
+    </message>
+    <message>
+        <source>%1    Messages: %2    Notices: %3</source>
+        <translation>%1    Messages : %2    Avis : %3</translation>
+    </message>
+    <message>
+        <source>the return has the spouse&apos;s return: Forms &gt; Remove the spouse&apos;s return first</source>
+        <translation>la déclaration a celle de l&apos;époux : d&apos;abord Formulaires &gt; Retirer la déclaration de l&apos;époux</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdPanel</name>
+    <message>
+        <source>federal Schedule 2</source>
+        <translation>l&apos;annexe 2 fédérale</translation>
+    </message>
+    <message>
+        <source>federal Schedule 11</source>
+        <translation>l&apos;annexe 11 fédérale</translation>
+    </message>
+    <message>
+        <source>Fo&amp;rms</source>
+        <translation>Fo&amp;rmulaires</translation>
+    </message>
+    <message>
+        <source>the return</source>
+        <translation>la déclaration</translation>
+    </message>
+    <message>
+        <source>the spouse&apos;s return</source>
+        <translation>la déclaration de l&apos;époux</translation>
+    </message>
+    <message>
+        <source>the taxpayer&apos;s return</source>
+        <translation>la déclaration du contribuable</translation>
+    </message>
+    <message>
+        <source>No return: File &gt; New starts one</source>
+        <translation>Aucune déclaration : Fichier &gt; Nouveau en commence une</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message>
+        <source>Remove %1...</source>
+        <translation>Retirer %1...</translation>
+    </message>
+    <message>
+        <source>Remove the spouse&apos;s return...</source>
+        <translation>Retirer la déclaration de l&apos;époux...</translation>
+    </message>
+    <message>
+        <source>Add the spouse&apos;s return</source>
+        <translation>Ajouter la déclaration de l&apos;époux</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>the return has no spouse&apos;s return</source>
+        <translation>la déclaration n&apos;a pas celle de l&apos;époux</translation>
+    </message>
+    <message>
+        <source>%1 was not added: %2</source>
+        <translation>%1 n&apos;a pas été ajouté : %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>%1 ajouté à %2</translation>
+    </message>
+    <message>
+        <source>Remove %1 from %2? What is entered on it is lost.</source>
+        <translation>Retirer %1 de %2? Ce qui y est inscrit sera perdu.</translation>
+    </message>
+    <message>
+        <source>%1 was not removed: %2</source>
+        <translation>%1 n&apos;a pas été retiré : %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 retiré de %2</translation>
+    </message>
+    <message>
+        <source>the return has a spouse&apos;s return already</source>
+        <translation>la déclaration a déjà celle de l&apos;époux</translation>
+    </message>
+    <message>
+        <source>The spouse&apos;s return was not added: %1</source>
+        <translation>La déclaration de l&apos;époux n&apos;a pas été ajoutée : %1</translation>
+    </message>
+    <message>
+        <source>Remove the spouse&apos;s return? What is entered on it is lost; what this return says of the spouse stays.</source>
+        <translation>Retirer la déclaration de l&apos;époux? Ce qui y est inscrit sera perdu; ce que cette déclaration dit de l&apos;époux reste.</translation>
+    </message>
+    <message>
+        <source>The spouse&apos;s return was not removed: %1</source>
+        <translation>La déclaration de l&apos;époux n&apos;a pas été retirée : %1</translation>
+    </message>
+    <message>
+        <source>Line 18&apos;s overwrite box of %1 was cleared: the calculation counts the children again.</source>
+        <translation>La case de remplacement de la ligne 18 de %1 a été décochée : le calcul compte de nouveau les enfants.</translation>
+    </message>
+    <message>
+        <source>The messages of %1 ask for %2.</source>
+        <translation>Les messages de %1 demandent %2.</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2) with federal Schedule 2 on %1 would lower the household&apos;s Saskatchewan tax by %2.</source>
+        <translation>L&apos;annexe SK(S2) avec l&apos;annexe 2 fédérale dans %1 réduirait l&apos;impôt de la Saskatchewan du ménage de %2.</translation>
+    </message>
+    <message>
+        <source>Schedule SK(S2) and federal Schedule 2 were added to %1: the spouse&apos;s unused amounts lower the household&apos;s Saskatchewan tax by %2.</source>
+        <translation>L&apos;annexe SK(S2) et l&apos;annexe 2 fédérale ont été ajoutées à %1 : les montants inutilisés de l&apos;époux réduisent l&apos;impôt de la Saskatchewan du ménage de %2.</translation>
+    </message>
+    <message>
+        <source>The amount for dependent children goes to the spouse, whose taxable income is lower: line 18 of %1 is %2 instead of %3, and its overwrite box is ticked.</source>
+        <translation>Le montant pour enfants à charge passe à l&apos;époux, dont le revenu imposable est moins élevé : la ligne 18 de %1 est de %2 au lieu de %3, et sa case de remplacement est cochée.</translation>
+    </message>
+    <message>
+        <source>With these incomes the amount for dependent children (%1) would no longer go to the spouse, but line 18&apos;s overwrite box of %2 is still ticked and counts no child.</source>
+        <translation>Avec ces revenus, le montant pour enfants à charge (%1) ne passerait plus à l&apos;époux, mais la case de remplacement de la ligne 18 de %2 est encore cochée et ne compte aucun enfant.</translation>
+    </message>
+    <message>
+        <source>Clear the overwrite box of line 18</source>
+        <translation>Décocher la case de remplacement de la ligne 18</translation>
+    </message>
+    <message>
+        <source>The two returns differ on %1: each of these is the other person&apos;s own amount.</source>
+        <translation>Les deux déclarations diffèrent pour %1 : chacun de ces montants est celui de la déclaration de l&apos;autre personne.</translation>
+    </message>
+    <message>
+        <source>Take each from its person&apos;s own return</source>
+        <translation>Prendre chacun de la déclaration de sa personne</translation>
+    </message>
+    <message>
+        <source>This return has a spouse or common-law partner: their own return can be prepared here too, beside this one.</source>
+        <translation>Cette déclaration a un époux ou conjoint de fait : sa propre déclaration peut aussi être préparée ici, à côté de celle-ci.</translation>
+    </message>
+    <message>
+        <source>Taxpayer</source>
+        <translation>Contribuable</translation>
+    </message>
+    <message>
+        <source>Spouse</source>
+        <translation>Époux</translation>
+    </message>
+    <message>
+        <source>Whose return</source>
+        <translation>Déclaration de qui</translation>
+    </message>
+    <message>
+        <source>The spouse&apos;s return was added, started from what this return says of the spouse: its pages are under &quot;Spouse&quot;, above the tabs. An amount the two returns share is one amount: changed on either, it changes on both.</source>
+        <translation>La déclaration de l&apos;époux a été ajoutée, commencée à partir de ce que cette déclaration dit de l&apos;époux : ses pages sont sous « Époux », au-dessus des onglets. Un montant que les deux déclarations partagent est un seul montant : modifié dans l&apos;une, il l&apos;est dans les deux.</translation>
+    </message>
+</context>
+<context>
     <name>Notices</name>
     <message>
         <source>Notices</source>
@@ -1327,6 +1517,10 @@ Expliqué avec des exemples :
     <message>
         <source>Ready to file?</source>
         <translation>Prête à produire?</translation>
+    </message>
+    <message>
+        <source>there is no return</source>
+        <translation>il n&apos;y a aucune déclaration</translation>
     </message>
 </context>
 <context>

@@ -133,18 +133,16 @@ bool ReturnWindow::refuseNegative(BaseTaxPage* page, const QString& name, CFloat
     return true;
 }
 
-bool ReturnWindow::refuseNegativeInformation(const ReturnInput& edited)
+bool ReturnWindow::refuseNegativeInformation(ReturnInfoPage* page, ReturnInput before, ReturnInput now)
 {
-    ReturnInput before = document()->taxpayer().input;
-    ReturnInput now = edited;
     for (const ReturnKey* k : nonNegativeFederalKeys()) {
         const double entered = federalAmount(*k, now);
         const double old = federalAmount(*k, before);
         if (entered >= 0 || entered == old)
             continue;
-        m_info->setInput(before);
+        page->setInput(before);
         ++m_refusals;
-        QWidget* field = m_info->findChild<QWidget*>(QLatin1String(k->name));
+        QWidget* field = page->findChild<QWidget*>(QLatin1String(k->name));
         const QString where = k->label ? QCoreApplication::translate(kReturnKeyContext, k->label) : QLatin1String(k->name);
         tell(field, EntryNotice::refused(where, EntryNotice::negative(entered), DoubleLineEdit::formatAmount(old)));
         return true;

@@ -8,6 +8,8 @@
 #include "HelpGuide.h"
 #include "MessageTranslation.h"
 #include "FormPageBuilder.h"
+#include "Household.h"
+#include "HouseholdPanel.h"
 #include "PrintedReturn.h"
 #include "ReturnExplanation.h"
 #include "ReturnInfoPage.h"
@@ -43,6 +45,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -106,7 +109,7 @@ constexpr const char* kCalculated = "skCalculated";
 constexpr const char* kNoticeShown = "skNoticeShown";
 // A message item that tells a notice about an entry: the entry's field, to go to.
 constexpr int kNoticeField = Qt::UserRole + 1;
-// A module's message item: the message as the module wrote it.
+// A module's message item: the message as the module gave it.
 constexpr int kModuleMessage = Qt::UserRole + 2;
 
 // Why an entry is refused that would make the calculation put an amount beyond the return
@@ -152,7 +155,8 @@ double sk428Amount(const ReturnDocument::TaxReturn& r, const char* field)
 
 ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     : QMainWindow(parent), m_modulePath(modulePath), m_tabs(new QTabWidget(this)),
-      m_info(new ReturnInfoPage), m_messages(new QListWidget(this)), m_summary(new QLabel(this)),
+      m_info(new ReturnInfoPage), m_spouseInfo(new ReturnInfoPage), m_spouseInfoArea(nullptr),
+      m_household(new HouseholdPanel(this)), m_messages(new QListWidget(this)), m_summary(new QLabel(this)),
       m_notice(new QLabel(this)), m_explanationDock(new QDockWidget(this)), m_explanation(new QTextBrowser(this)),
       m_undo(new QUndoStack(this))
 {
@@ -177,8 +181,10 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setElideMode(Qt::ElideNone);
     layout->addWidget(m_summary);
+    layout->addWidget(m_household->personBar());
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_notice);
+    layout->addWidget(m_household);
     setCentralWidget(central);
 
     auto* infoArea = new QScrollArea;
@@ -192,6 +198,19 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
         tell(m_info->focusWidget(), tr("%1: %2").arg(where, why));
     });
     watchTyping(m_info);
+    // The spouse's own information, in a tab of its own while the return has the spouse's return.
+    auto* spouseArea = new QScrollArea;
+    spouseArea->setObjectName(QStringLiteral("spouseInfoArea"));
+    spouseArea->setWidgetResizable(true);
+    spouseArea->setWidget(m_spouseInfo);
+    spouseArea->setProperty(kTabSpouse, true);
+    m_spouseInfo->setObjectName(QStringLiteral("spouseReturnInfo"));
+    m_spouseInfoArea = spouseArea;
+    watchTyping(m_spouseInfo);
+    connect(m_spouseInfo, &ReturnInfoPage::edited, this, &ReturnWindow::spouseInformationEdited);
+    connect(m_spouseInfo, &ReturnInfoPage::entryRefused, this, [this](const QString& where, const QString& why) {
+        tell(nullptr, tr("Spouse: ") + tr("%1: %2").arg(where, why));
+    });
 
     auto* dock = new QDockWidget(tr("Messages"), this);
     dock->setObjectName(QStringLiteral("messagesDock"));
@@ -259,6 +278,7 @@ ReturnWindow::ReturnWindow(const QString& modulePath, QWidget* parent)
     explanationAction->setText(tr("&Explanation"));
     explanationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     view->addAction(explanationAction);
+    menuBar()->addMenu(m_household->formsMenu());
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     addHelpGuide(help, this);
     help->addAction(tr("The &return file format"), this, &ReturnWindow::aboutReturnFile);
@@ -292,6 +312,9 @@ ReturnWindow::~ReturnWindow()
     }
     // The pages show the document's forms: they go first.
     clearPages();
+    // Outside the tabs without a spouse's return, the spouse's information is this window's.
+    if (m_tabs->indexOf(m_spouseInfoArea) < 0)
+        delete m_spouseInfoArea;
 }
 
 void ReturnWindow::useQtTranslations()
@@ -344,6 +367,7 @@ bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file
     m_info->setInput(m_document->taxpayer().input);
     watchTyping(m_info);
     m_info->setEnabled(true);
+    showSpouseInformation();
     showMessages();
     showSummary();
     m_pending = {};
@@ -351,6 +375,7 @@ bool ReturnWindow::adopt(std::unique_ptr<Document> document, const QString& file
     updateTitle();
     if (shown >= 0 && shown < m_tabs->count())
         m_tabs->setCurrentIndex(shown);
+    m_household->returnShown();
     return true;
 }
 
@@ -362,6 +387,7 @@ bool ReturnWindow::openFile(const QString& file, QString* error)
     clearNotice();
     m_undo->clear();
     addRecentFile(file);
+    m_household->forgetReturn();
     return adopt(std::move(document), file, false);
 }
 
@@ -380,6 +406,7 @@ bool ReturnWindow::newFile(QString* error)
     }
     clearNotice();
     m_undo->clear();
+    m_household->forgetReturn();
     adopt(std::move(document), QString(), false);
     m_tabs->setCurrentIndex(0);
     return true;
@@ -412,35 +439,143 @@ void ReturnWindow::informationEdited()
 {
     if (!m_document)
         return;
-    // The forms' entries as they stand, with the edited information around them.
-    ReturnInput current;
-    InputError fault;
-    if (!readReturnFile(writeJson(savedReturnJson(*m_document)), &current, &fault)) {
-        tell(nullptr, fault.describe());
-        return;
-    }
-    ReturnInput edited = m_info->input();
-    edited.forms = current.forms;
-    edited.coupled = current.coupled;
-    if (refuseNegativeInformation(edited))
-        return;
-    ReturnInput before = m_document->taxpayer().input;
-    before.forms = current.forms;
-    before.coupled = current.coupled;
-    auto document = std::make_unique<Document>(this);
+    // The forms' entries as they stand, with the edited information around them; the spouse's
+    // return takes what this one says of the spouse.
     QString why;
-    if (!document->loadModule(m_modulePath, &why) || !document->build(edited, &fault)) {
+    bool refused = false;
+    ReturnInput before = m_document->taxpayer().input;
+    ReturnInput after;
+    const bool done = changeReturn(
+        [&](ReturnInput& current, QString* error) {
+            ReturnInput edited = m_info->input();
+            edited.forms = current.forms;
+            edited.coupled = current.coupled;
+            if (refuseNegativeInformation(m_info, current, edited)) {
+                refused = true;
+                return false;
+            }
+            if (edited.coupled) {
+                if (!edited.spouse.present) {
+                    *error = QCoreApplication::translate("Household", "the return has the spouse's return: "
+                                                                      "Forms > Remove the spouse's return first");
+                    return false;
+                }
+                household::shareAmounts(edited, *edited.coupled, household::Source::Taxpayer);
+            }
+            before.forms = current.forms;
+            before.coupled = current.coupled;
+            current = edited;
+            after = edited;
+            return true;
+        },
+        &why);
+    if (refused)
+        return;
+    if (!done) {
         // The return stays as it was; so does what the page shows.
         m_info->setInput(m_document->taxpayer().input);
-        tell(nullptr, tr("The change was not made: %1").arg(why.isEmpty() ? fault.describe() : why));
+        tell(nullptr, tr("The change was not made: %1").arg(why));
         return;
+    }
+    clearNotice();
+    if (!m_undoing)
+        recordInformation(std::move(before), std::move(after));
+}
+
+void ReturnWindow::spouseInformationEdited()
+{
+    if (!m_document || !m_document->isCoupled())
+        return;
+    // The spouse's return with the edited information; the taxpayer's takes what it gives of
+    // the spouse, and it keeps what the taxpayer's gives of the taxpayer.
+    QString why;
+    bool refused = false;
+    const bool done = changeReturn(
+        [&](ReturnInput& current, QString* error) {
+            ReturnInput spouse = m_spouseInfo->input();
+            spouse.forms = current.coupled->forms;
+            spouse.coupled.reset();
+            if (refuseNegativeInformation(m_spouseInfo, *current.coupled, spouse)) {
+                refused = true;
+                return false;
+            }
+            if (!spouse.spouse.present) {
+                *error = QCoreApplication::translate("Household", "the return has the spouse's return: "
+                                                                  "Forms > Remove the spouse's return first");
+                return false;
+            }
+            household::shareAmounts(current, spouse, household::Source::Spouse);
+            current.coupled = std::make_shared<ReturnInput>(spouse);
+            return true;
+        },
+        &why);
+    if (refused)
+        return;
+    if (!done) {
+        m_spouseInfo->setInput(m_document->spouse()->input);
+        tell(nullptr, tr("The change was not made: %1").arg(why));
+        return;
+    }
+    clearNotice();
+}
+
+bool ReturnWindow::changeReturn(const std::function<bool(ReturnInput&, QString*)>& change, QString* error)
+{
+    if (!m_document) {
+        *error = tr("there is no return");
+        return false;
+    }
+    ReturnInput input;
+    InputError fault;
+    if (!readReturnFile(writeJson(savedReturnJson(*m_document)), &input, &fault)) {
+        *error = fault.describe();
+        return false;
+    }
+    if (!change(input, error))
+        return false;
+    auto document = std::make_unique<Document>(this);
+    QString why;
+    if (!document->loadModule(m_modulePath, &why) || !document->build(input, &fault)) {
+        *error = why.isEmpty() ? fault.describe() : why;
+        return false;
     }
     // The forms' values are the last calculation's: what was entered stays what was entered.
     document->takeEntriesOf(*m_document);
     adopt(std::move(document), m_file, true);
-    clearNotice();
-    if (!m_undoing)
-        recordInformation(std::move(before), std::move(edited));
+    return true;
+}
+
+bool ReturnWindow::showingSpouse() const
+{
+    return isSpouseTab(m_tabs->currentIndex());
+}
+
+bool ReturnWindow::isSpouseTab(int index) const
+{
+    const QWidget* tab = m_tabs->widget(index);
+    return tab && tab->property(kTabSpouse).toBool();
+}
+
+void ReturnWindow::showSpouseInformation()
+{
+    int at = m_tabs->indexOf(m_spouseInfoArea);
+    if (!m_document || !m_document->isCoupled()) {
+        if (at >= 0)
+            m_tabs->removeTab(at);
+        return;
+    }
+    m_spouseInfo->setInput(m_document->spouse()->input);
+    const QString label = tr("Spouse — %1").arg(tr("Return information"));
+    if (at < 0)
+        at = m_tabs->addTab(m_spouseInfoArea, label);
+    // Before the spouse's forms, kept in place rather than taken out: it may hold the focus.
+    int first = -1;
+    for (int i = 0; i < m_tabs->count() && first < 0; ++i) {
+        if (i != at && m_tabs->widget(i)->property(kTabSpouse).toBool())
+            first = i;
+    }
+    if (first >= 0 && first != at + 1)
+        m_tabs->tabBar()->moveTab(at, first > at ? first - 1 : first);
 }
 
 bool ReturnWindow::saveFile(const QString& file, QString* error)
@@ -639,8 +774,11 @@ void ReturnWindow::goToMessage(QListWidgetItem* item)
     const QString source = item->data(kModuleMessage).toString();
     const QRegularExpressionMatch m = field.match(source.isEmpty() ? item->text() : source);
     const QString noticeField = item->data(kNoticeField).toString();
-    if (!m.hasMatch() && noticeField.isEmpty())
+    if (!m.hasMatch() && noticeField.isEmpty()) {
+        // A message that asks for a schedule leads to the button that adds it.
+        m_household->focusOfferFor(item->data(kModuleMessage).toString(), item->data(Qt::UserRole).toBool());
         return;
+    }
     const int code = m.hasMatch() ? m.captured(1).toInt() : -1;
     const QString name = m.hasMatch() ? QStringLiteral("fld_") + m.captured(1) : noticeField;
     const bool spouse = item->data(Qt::UserRole).toBool();
@@ -849,6 +987,7 @@ void ReturnWindow::returnChanged()
     showMessages();
     showSummary();
     setWindowModified(true);
+    m_household->returnShown();
     const PendingEntry entry = m_pending;
     m_pending = {};
     const BaseTaxPage::BoundWidget* b = entry.page ? entry.page->boundWidget(entry.name) : nullptr;
@@ -1005,6 +1144,19 @@ void ReturnWindow::showSummary()
 {
     if (!m_document || m_document->returns().empty()) {
         m_summary->setText(tr("No return: File > New starts one, File > Open opens one."));
+        return;
+    }
+    if (const ReturnDocument::TaxReturn* s = m_document->spouse()) {
+        int messages = 0;
+        int notices = 0;
+        for (const auto& r : m_document->returns()) {
+            messages += static_cast<int>(r->messages.size());
+            notices += static_cast<int>(r->notices.size());
+        }
+        const ReturnDocument::TaxReturn& t = m_document->taxpayer();
+        m_summary->setText(household::coupleSummary(t.input.federal.taxableIncome, sk428Amount(t, "fld_SK_tax"),
+                                                    s->input.federal.taxableIncome, sk428Amount(*s, "fld_SK_tax"),
+                                                    messages, notices));
         return;
     }
     const ReturnDocument::TaxReturn& t = m_document->taxpayer();

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,7 @@ class QTabWidget;
 class CFloatField;
 class QUndoStack;
 class QMenu;
+class HouseholdPanel;
 class ReturnDocument;
 class ReturnInfoPage;
 struct ReturnInput;
@@ -65,6 +67,19 @@ public:
     ReturnDocument* document() const;
     QTabWidget* tabs() const { return m_tabs; }
     ReturnInfoPage* informationPage() const { return m_info; }
+    // The coupled spouse's own information, in its tab while the return has the spouse's return.
+    ReturnInfoPage* spouseInformationPage() const { return m_spouseInfo; }
+    // What the household's returns need told or offered, and the Forms menu.
+    HouseholdPanel* household() const { return m_household; }
+    // The page in view, or the tab at `index`, is one of the coupled spouse's return.
+    bool showingSpouse() const;
+    bool isSpouseTab(int index) const;
+    // Puts the spouse's information tab before the spouse's forms, or takes it out without a
+    // spouse's return.
+    void showSpouseInformation();
+    // The return as it stands, changed by `change` (which may refuse, saying why), built and shown
+    // again with what was entered kept; false with the reason when it is not.
+    bool changeReturn(const std::function<bool(ReturnInput&, QString*)>& change, QString* error);
     // The page shown for a form's page, of the taxpayer or the spouse; null when none is.
     BaseTaxPage* page(const QString& formKey, int pageNumber, bool spouse = false) const;
     // The checks' messages of the last calculation, then the notices about its entries, as listed.
@@ -118,6 +133,7 @@ private:
     void clearPages();
     void returnChanged();
     void informationEdited();
+    void spouseInformationEdited();
     void showMessages();
     void showSummary();
     void updateTitle();
@@ -146,7 +162,7 @@ private:
     void entryTyped();
     void entryLeft();
     bool refuseNegative(BaseTaxPage* page, const QString& name, CFloatField* amount, double entered, double old);
-    bool refuseNegativeInformation(const ReturnInput& edited);
+    bool refuseNegativeInformation(ReturnInfoPage* page, ReturnInput before, ReturnInput now);
     // The return and form of a page: false when the page shows none of this document's forms.
     bool placeOf(const BaseTaxPage* page, size_t* returnIndex, QString* formKey) const;
     void recordEntry(BaseTaxPage* page, const QString& name, const QVariant& before);
@@ -171,6 +187,9 @@ private:
     std::unique_ptr<Document> m_document;
     QTabWidget* m_tabs;
     ReturnInfoPage* m_info;
+    ReturnInfoPage* m_spouseInfo;
+    QWidget* m_spouseInfoArea;
+    HouseholdPanel* m_household;
     QListWidget* m_messages;
     QLabel* m_summary;
     QLabel* m_notice;

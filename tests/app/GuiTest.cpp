@@ -78,16 +78,22 @@ TEST_P(GuiTabs, windowShowsEveryPageOfEveryFormAsATab)
     EXPECT_EQ(tabTexts(w), c.tabs);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("%1.json[*] - sktax").arg(QLatin1String(c.example)));
     EXPECT_FALSE(w.isWindowModified());
-    // After the return's own information, each tab scrolls a page that shows the document's return.
-    for (int i = 1; i < w.tabs()->count(); ++i) {
+    // Besides each person's own information, each tab scrolls a page that shows the document's return.
+    int information = 0;
+    for (int i = 0; i < w.tabs()->count(); ++i) {
         auto* area = qobject_cast<QScrollArea*>(w.tabs()->widget(i));
         ASSERT_NE(area, nullptr);
+        if (area->widget() == w.informationPage() || area->widget() == w.spouseInformationPage()) {
+            ++information;
+            continue;
+        }
         auto* page = qobject_cast<BaseTaxPage*>(area->widget());
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->document(), w.document());
         EXPECT_FALSE(page->boundWidgets().empty());
     }
-    EXPECT_EQ(w.document()->pages().size(), static_cast<size_t>(c.tabs.size() - 1));
+    EXPECT_EQ(information, w.document()->isCoupled() ? 2 : 1);
+    EXPECT_EQ(w.document()->pages().size(), static_cast<size_t>(c.tabs.size() - information));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Schedule SK(S11)", "Form RC360"}},
         TabsCase{"coupled-sch2",
                  {"Return information", "SK428 — page 1", "SK428 — page 2", "SK428 — page 3", "SK428 — page 4",
-                  "Schedule SK(S2)", "Spouse — SK428 — page 1", "Spouse — SK428 — page 2", "Spouse — SK428 — page 3",
+                  "Schedule SK(S2)", "Spouse — Return information", "Spouse — SK428 — page 1", "Spouse — SK428 — page 2", "Spouse — SK428 — page 3",
                   "Spouse — SK428 — page 4"}}),
     [](const ::testing::TestParamInfo<TabsCase>& p) {
         std::string name = p.param.example;

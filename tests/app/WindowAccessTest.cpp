@@ -484,15 +484,15 @@ TEST_P(NothingCutOff, atTheSmallestScreenEveryTextFitsAndNoPageScrollsSideways)
     ASSERT_LE(w->frameGeometry().height(), 768);
     // The messages wrap; every tab shows its whole label.
     EXPECT_FALSE(w->messages()->horizontalScrollBar()->isVisible()) << "the messages scroll sideways";
+    // A couple's tabs show one person's at a time: each label is checked while its tab is shown.
     const QTabBar* bar = w->tabs()->tabBar();
-    for (int i = 0; i < w->tabs()->count(); ++i) {
-        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
-            << bar->tabText(i).toStdString() << ": the tab's label cut off";
-    }
     for (int i = 0; i < w->tabs()->count(); ++i) {
         w->tabs()->setCurrentIndex(i);
         QTest::qWait(30);
         const QString tab = w->tabs()->tabText(i);
+        EXPECT_TRUE(bar->isTabVisible(i)) << tab.toStdString() << ": its tab is hidden while it is shown";
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(tab))
+            << tab.toStdString() << ": the tab's label cut off";
         auto* area = qobject_cast<QScrollArea*>(w->tabs()->widget(i));
         ASSERT_NE(area, nullptr) << tab.toStdString();
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << tab.toStdString() << ": scrolls sideways";

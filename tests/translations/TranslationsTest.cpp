@@ -441,7 +441,8 @@ TEST(FrenchPages, everyFileEntryIsShownSomewhere)
     // French.
     const std::set<QString> windowContexts = {QStringLiteral("Accessibility"), QStringLiteral("CheckMessages"),
                                               QStringLiteral("EntryNotice"), QStringLiteral("FileRefusal"),
-                                              QStringLiteral("HelpGuide"),
+                                              QStringLiteral("HelpGuide"), QStringLiteral("Household"),
+                                              QStringLiteral("HouseholdPanel"),
                                               QStringLiteral("PrintedReturn"),
                                               QStringLiteral("ReturnFile"), QStringLiteral("ReturnInfoPage"),
                                               QStringLiteral("ReturnWindow")};
