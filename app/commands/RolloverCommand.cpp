@@ -37,5 +37,10 @@ int runRollover(CommandLine& line)
     if (!withinFileLimit(doc, files[0]))
         return kExitInput;
     const QByteArray next = writeJson(newYearReturnJson(doc));
+    const QString tooLarge = returnFileSizeFault(files[1], next);
+    if (!tooLarge.isEmpty()) {
+        printError(tooLarge);
+        return kExitInput;
+    }
     return writeCommandOutputs({{files[1], next}}, {files[0]});
 }
