@@ -142,15 +142,40 @@ struct Landing {
     QByteArray refusedLink; // a link not followed (mayFollow())
 };
 
+// `path` with its folder as the kernel resolves it now, links and ".." gone: the later steps of
+// the write (the temporary file, the rename, taking back) stay in that folder even when another
+// output of the set replaces a link on the way.
+bool inCanonicalFolder(QByteArray* path, int* error)
+{
+    const int fd = ::open(folderOf(*path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno;
+        return false;
+    }
+    char folder[PATH_MAX];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), folder, sizeof folder);
+    ::close(fd);
+    // Without /proc the path stays as given.
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof folder) || folder[0] != '/')
+        return true;
+    const QByteArray canonical(folder, static_cast<int>(n));
+    *path = (canonical == "/" ? QByteArray() : canonical) + '/' + nameOf(*path);
+    return true;
+}
+
 // Where the writes to `name` land; with `ownName`, the name itself, whatever it is.
 bool land(const QString& name, bool ownName, Landing* l, int* error)
 {
     if (ownName) {
         l->target = QFile::encodeName(name);
+        if (!inCanonicalFolder(&l->target, error))
+            return false;
         l->exists = ::lstat(l->target.constData(), &l->st) == 0;
         return true;
     }
     if (!followLinks(QFile::encodeName(name), &l->target, &l->descriptor, &l->refusedLink, error))
+        return false;
+    if (l->descriptor < 0 && !inCanonicalFolder(&l->target, error))
         return false;
     if (l->descriptor >= 0) {
         if (::fstat(l->descriptor, &l->st) != 0) {

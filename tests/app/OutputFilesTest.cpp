@@ -752,6 +752,24 @@ TEST_F(StreamedOutput, twoWritersOfOneNewFileBothSucceedTheLastOnesStanding)
     }
 }
 
+// One output's path goes through a link that another output of the set replaces: each is
+// still written where its path led when it was given, and no old file is left behind.
+TEST_F(StreamedOutput, linkOnTheWayReplacedByAnotherOutputOfTheSet)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("d")));
+    writeFileBytes(path("b"), kKept);
+    ASSERT_EQ(symlink("d", QFile::encodeName(path("sub")).constData()), 0);
+    OutputSet set;
+    QString error;
+    ASSERT_EQ(set.add(path("sub/../b"), "one\n", &error), OutputStatus::Written) << error.toStdString();
+    ASSERT_EQ(set.add(path("sub"), "two\n", &error, OutputName::Own), OutputStatus::Written) << error.toStdString();
+    ASSERT_EQ(set.commit(&error), OutputStatus::Written) << error.toStdString();
+    EXPECT_EQ(readFileBytes(path("b")), "one\n");
+    EXPECT_EQ(readFileBytes(path("sub")), "two\n");
+    EXPECT_EQ(names(), (QStringList{"b", "d", "sub"})) << "no temporary left";
+    EXPECT_TRUE(QDir(path("d")).isEmpty());
+}
+
 class TakenBack : public StreamedOutput, public ::testing::WithParamInterface<bool> {};
 
 // A set whose FIFO's reader goes away after the set's file is in place takes that file back;
