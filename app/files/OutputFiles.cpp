@@ -486,7 +486,6 @@ struct OutputPlacement {
     QString shown; // as given
     Destination destination = Destination::Replaced;
     bool streamed = false;
-    bool ownName = false;   // the name itself replaced, never followed
     QByteArray bytes;       // a whole output's, until commit (standard output, a device, a FIFO)
     QByteArray target;      // where it lands, links followed
     bool existed = false;   // a file is replaced
@@ -820,7 +819,6 @@ QString OutputSet::namesFault(const std::vector<OutputFile>& outputs)
 
 namespace {
 
-// The checks and the landing that add() and open() share: the new placement, or the status.
 // Whether the process may write over the existing file of `l` as a redirect would: with the
 // effective user's permission, and only where the file gives anyone write permission at all,
 // so that a file made read-only is kept even by a user whom permissions do not stop (root).
@@ -829,6 +827,7 @@ bool writable(const Landing& l)
     return (l.st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, l.target.constData(), W_OK, AT_EACCESS) == 0;
 }
 
+// The checks and the landing that add() and open() share: the new placement, or the status.
 OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, bool ownName, OutputPlacement** out,
                    Landing* l, QString* error)
 {
@@ -872,7 +871,6 @@ OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, boo
     p.set = &set;
     p.shown = path;
     p.streamed = streamed;
-    p.ownName = ownName;
     if (standard) {
         p.destination = Destination::StandardOutput;
     } else if (l->descriptor >= 0) {
