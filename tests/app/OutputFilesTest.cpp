@@ -603,6 +603,8 @@ const Interruption kInterruptions[] = {
     {"calcInterrupted", "calc in.json --save out.json --efile fifo", false, SIGINT},
     {"calcTerminated", "calc in.json --save out.json --efile fifo", false, SIGTERM},
     {"calcHungUp", "calc in.json --save out.json --efile fifo", false, SIGHUP},
+    {"calcSentBrokenPipe", "calc in.json --save out.json --efile fifo", false, SIGPIPE},
+    {"renderSentBrokenPipe", "render in.json --out pages --pdf fifo", false, SIGPIPE},
     {"renderInterrupted", "render in.json --out pages --pdf fifo", false, SIGINT},
     {"renderTerminated", "render in.json --out pages --pdf fifo", false, SIGTERM},
     {"renderHungUp", "render in.json --out pages --pdf fifo", false, SIGHUP},
@@ -615,6 +617,40 @@ const Interruption kInterruptions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sktax, InterruptedOutputs, ::testing::ValuesIn(kInterruptions),
                          [](const ::testing::TestParamInfo<Interruption>& row) { return std::string(row.param.name); });
+
+// Killed once its pictures are in place while the PDF waits on a FIFO that nobody reads, render
+// takes its pictures back, except one that another writer has put in a picture's place since.
+TEST_F(Outputs, renderKilledAfterPlacingTakesBackOnlyItsOwnPictures)
+{
+    ASSERT_EQ(mkfifo(bytes("fifo").constData(), 0600), 0);
+    const int reader = open(bytes("fifo").constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    // Far less than the PDF, so that its write waits.
+    ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+    SktaxOptions options;
+    options.workDir = dir.path();
+    options.limits.wallSeconds = 60;
+    const SktaxChild child = startSktax({"render", "in.json", "--out", "pages", "--pdf", "fifo"}, options);
+    ASSERT_GT(child.pid, 0);
+    bool placed = false;
+    for (int i = 0; i < 6000 && !placed; ++i) {
+        // The list is placed after the pictures.
+        placed = QFileInfo::exists(path("pages/sktax-render.list"));
+        if (!placed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(placed) << "render never placed its pictures";
+    writeFileBytes(path("pages/theirs"), "theirs\n");
+    EXPECT_EQ(rename(bytes("pages/theirs").constData(), bytes("pages/SK428-2.png").constData()), 0);
+    kill(child.pid, SIGTERM);
+    close(reader);
+    const SktaxRun r = finishSktax(child);
+    EXPECT_EQ(r.status, -1) << "ended by the signal: " << r.err.toStdString();
+    EXPECT_EQ(QDir(path("pages")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"SK428-2.png"});
+    EXPECT_EQ(readFileBytes(path("pages/SK428-2.png")), "theirs\n");
+    EXPECT_EQ(names(), (QStringList{"fifo", "in.json", "pages"}));
+}
 
 // An output streamed in pieces through OutputSet, in this process.
 class StreamedOutput : public ::testing::Test {
