@@ -47,7 +47,7 @@ LAYERS = (
                                                                                      "ships"),
     ("schema",   "app/schema",    "document fedlib formlib",                         "ships"),
     ("python",   "python",        "batch document fedlib formlib",                   "ships optional"),
-    ("fuzz",     "fuzz",          "document fedlib formlib",                         ""),
+    ("fuzz",     "fuzz",          "files document fedlib formlib",                   ""),
     ("bench",    "bench",         "window printed formpages files fuzz document fedlib formlib",
                                                                                      "optional"),
     ("packaging", "packaging",    "",                                                ""),

@@ -819,12 +819,14 @@ QString OutputSet::namesFault(const std::vector<OutputFile>& outputs)
 
 namespace {
 
-// Whether the process may write over the existing file of `l` as a redirect would: with the
+// 0, or why the process may not write over the existing file of `l` as a redirect would: the
 // effective user's permission, and only where the file gives anyone write permission at all,
 // so that a file made read-only is kept even by a user whom permissions do not stop (root).
-bool writable(const Landing& l)
+int notWritable(const Landing& l)
 {
-    return (l.st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, l.target.constData(), W_OK, AT_EACCESS) == 0;
+    if ((l.st.st_mode & 0222) == 0)
+        return EACCES;
+    return ::faccessat(AT_FDCWD, l.target.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 // The checks and the landing that add() and open() share: the new placement, or the status.
@@ -846,10 +848,9 @@ OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, boo
     if (landed && !standard && l->exists && S_ISDIR(l->st.st_mode)) {
         landed = false;
         fault = EISDIR;
-    } else if (landed && !standard && l->exists && l->descriptor < 0 && (!ownName || S_ISREG(l->st.st_mode))
-               && !writable(*l)) {
-        landed = false;
-        fault = EACCES;
+    } else if (landed && !standard && l->exists && l->descriptor < 0 && (!ownName || S_ISREG(l->st.st_mode))) {
+        fault = notWritable(*l);
+        landed = fault == 0;
     }
     if (landed && l->descriptor >= 0) {
         const int flags = ::fcntl(l->descriptor, F_GETFL);
