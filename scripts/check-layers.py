@@ -47,7 +47,7 @@ LAYERS = (
                                                                                      "ships"),
     ("schema",   "app/schema",    "document fedlib formlib",                         "ships"),
     ("python",   "python",        "batch document fedlib formlib",                   "ships optional"),
-    ("fuzz",     "fuzz",          "batch document fedlib formlib",                   ""),
+    ("fuzz",     "fuzz",          "batch files document fedlib formlib",             ""),
     ("bench",    "bench",         "window printed formpages files fuzz document fedlib formlib",
                                                                                      "optional"),
     ("packaging", "packaging",    "",                                                ""),

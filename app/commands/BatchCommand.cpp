@@ -652,7 +652,8 @@ int runBatch(CommandLine& line)
             if (job.refused)
                 continue;
             const QString name = job.in.name + QStringLiteral(".efile");
-            status = outputs.add(efileDir.filePath(name), job.efile, &fault);
+            // The folder's own names: a link or FIFO planted there is replaced, never written through.
+            status = outputs.add(efileDir.filePath(name), job.efile, &fault, OutputName::Own);
             if (status != OutputStatus::Written)
                 return;
             efileNames << name;
@@ -689,7 +690,7 @@ int runBatch(CommandLine& line)
         QByteArray list = QByteArray(kEfileListHeading) + '\n';
         for (const QString& name : efileNames)
             list += name.toUtf8() + '\n';
-        status = outputs.add(efileList, list, &fault);
+        status = outputs.add(efileList, list, &fault, OutputName::Own);
     }
     if (status == OutputStatus::Written)
         status = outputs.commit(&fault);

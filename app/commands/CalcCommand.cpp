@@ -103,8 +103,14 @@ int runCalc(CommandLine& line)
     std::vector<OutputFile> files;
     if (!o.efile.isEmpty())
         files.push_back({o.efile, efileLines(doc)});
-    if (!o.save.isEmpty())
+    if (!o.save.isEmpty()) {
         files.push_back({o.save, writeJson(savedReturnJson(doc))});
+        const QString tooLarge = returnFileSizeFault(o.save, files.back().bytes);
+        if (!tooLarge.isEmpty()) {
+            printError(tooLarge);
+            return kExitInput;
+        }
+    }
     if (shown) {
         QByteArray text;
         if (o.explain)

@@ -21,6 +21,12 @@
 #include <QPdfWriter>
 #include <QSet>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -61,22 +67,56 @@ int parseRenderOptions(const CommandLine& line, RenderOptions& o)
 const char* const kFileList = "sktax-render.list";
 const char* const kFileListHeading = "# Page pictures sktax render wrote in this folder; the next render replaces them.";
 
-// The names of the folder's list; empty when there is none. Only plain names count: the list
-// never reaches outside its folder.
-QStringList listedFiles(const QDir& dir)
+// A list far longer than any return's pages is none of render's.
+constexpr qint64 kMaxFileListBytes = 1 << 20;
+
+// The names of the folder's list into `names`, none when there is no list; false, with the
+// fault printed, when the list is not a regular file of the folder (a link, a FIFO, a device)
+// or cannot be read: such a list is neither read nor replaced. Only plain names count: the
+// list never reaches outside its folder.
+bool listedFiles(const QDir& dir, QStringList* names)
 {
-    QFile file(dir.filePath(QLatin1String(kFileList)));
-    QStringList names;
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    const QString path = dir.filePath(QLatin1String(kFileList));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+        return true;
+    struct stat st;
+    const bool opened = fd >= 0 && ::fstat(fd, &st) == 0;
+    const int fault = errno;
+    if (!opened || !S_ISREG(st.st_mode) || st.st_size > kMaxFileListBytes) {
+        if (fd >= 0)
+            ::close(fd);
+        QString why;
+        if (opened && !S_ISREG(st.st_mode))
+            why = QStringLiteral("not a regular file");
+        else if (opened)
+            why = QStringLiteral("larger than %1 bytes").arg(kMaxFileListBytes);
+        else
+            why = fault == ELOOP ? QStringLiteral("a symbolic link, not a regular file") : QString::fromLocal8Bit(std::strerror(fault));
+        printError(QStringLiteral("%1: cannot read the list of render's pictures: %2").arg(path, why));
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        printError(QStringLiteral("%1: cannot read the list of render's pictures: %2").arg(path, file.errorString()));
+        return false;
+    }
+    const QByteArray text = file.read(kMaxFileListBytes + 1);
+    if (text.size() > kMaxFileListBytes) {
+        printError(QStringLiteral("%1: cannot read the list of render's pictures: larger than %2 bytes")
+                       .arg(path)
+                       .arg(kMaxFileListBytes));
+        return false;
+    }
+    for (const QByteArray& raw : text.split('\n')) {
         const QString name = QString::fromUtf8(raw).trimmed();
         if (name.isEmpty() || name.startsWith(QLatin1Char('#')) || name.contains(QLatin1Char('/'))
             || name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
-        names << name;
+        *names << name;
     }
-    return names;
+    return true;
 }
 
 // A page picture in the folder that no earlier render listed, or "" when there is none.
@@ -128,7 +168,9 @@ int runRender(CommandLine& line)
         return kExitInput;
     }
     const QDir dir(o.out);
-    const QStringList earlier = drawn ? listedFiles(dir) : QStringList();
+    QStringList earlier;
+    if (drawn && !listedFiles(dir, &earlier))
+        return kExitInput;
     if (drawn && outInfo.exists()) {
         const QString foreign = foreignPicture(dir, earlier);
         if (!foreign.isEmpty()) {
@@ -170,7 +212,8 @@ int runRender(CommandLine& line)
                     printError(QStringLiteral("%1: cannot draw the page").arg(dir.filePath(name)));
                     return kExitInput;
                 }
-                files.push_back({dir.filePath(name), png});
+                // A picture is the folder's own file: a link there is replaced, never followed.
+                files.push_back({dir.filePath(name), png, OutputName::Own});
                 written << name;
             }
         }
@@ -190,7 +233,7 @@ int runRender(CommandLine& line)
     QByteArray list = QByteArray(kFileListHeading) + '\n';
     for (const QString& name : written)
         list += name.toUtf8() + '\n';
-    files.push_back({dir.filePath(QLatin1String(kFileList)), list});
+    files.push_back({dir.filePath(QLatin1String(kFileList)), list, OutputName::Own});
     // The folders made for the pages go again when the pages cannot all be written.
     QStringList made;
     for (QString d = QDir::cleanPath(o.out); !d.isEmpty() && !QFileInfo::exists(d); d = QFileInfo(d).path())

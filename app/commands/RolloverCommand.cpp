@@ -35,5 +35,10 @@ int runRollover(CommandLine& line)
         printError(error);
         return kExitInput;
     }
+    const QString tooLarge = returnFileSizeFault(files[1], next);
+    if (!tooLarge.isEmpty()) {
+        printError(tooLarge);
+        return kExitInput;
+    }
     return writeCommandOutputs({{files[1], next}}, {files[0]});
 }

@@ -1,5 +1,7 @@
 #include "OutputFiles.h"
 
+#include "ReturnFile.h"
+
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -80,9 +82,25 @@ int descriptorNamed(const QByteArray& path)
     return -1;
 }
 
+// Whether the kernel's rule for links in shared folders (fs.protected_symlinks) lets this
+// process follow the link `at`, whose lstat() is `link`: in a folder that everyone may write
+// and that is sticky, only a link of the process's own user or of the folder's owner is
+// followed. The rule is kept whether or not the system has it on.
+bool mayFollow(const QByteArray& at, const struct stat& link)
+{
+    if (link.st_uid == ::geteuid())
+        return true;
+    struct stat folder;
+    if (::stat(folderOf(at).constData(), &folder) != 0)
+        return false;
+    const mode_t shared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & shared) != shared || folder.st_uid == link.st_uid;
+}
+
 // The path a write to `path` lands on: symbolic links followed, the last one possibly dangling;
-// or the descriptor of the process that one of the paths on the way names (`*descriptor`).
-bool followLinks(const QByteArray& path, QByteArray* out, int* descriptor, int* error)
+// or the descriptor of the process that one of the paths on the way names (`*descriptor`). A
+// link that mayFollow() refuses is `*refused`, with EACCES.
+bool followLinks(const QByteArray& path, QByteArray* out, int* descriptor, QByteArray* refused, int* error)
 {
     QByteArray at = path;
     *descriptor = -1;
@@ -96,6 +114,11 @@ bool followLinks(const QByteArray& path, QByteArray* out, int* descriptor, int* 
         if (::lstat(at.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             *out = at;
             return true;
+        }
+        if (!mayFollow(at, st)) {
+            *refused = at;
+            *error = EACCES;
+            return false;
         }
         char target[PATH_MAX];
         const ssize_t n = ::readlink(at.constData(), target, sizeof target);
@@ -116,11 +139,43 @@ struct Landing {
     int descriptor = -1; // one of the process's own descriptors, written through
     bool exists = false;
     struct stat st {};
+    QByteArray refusedLink; // a link not followed (mayFollow())
 };
 
-bool land(const QString& name, Landing* l, int* error)
+// `path` with its folder as the kernel resolves it now, links and ".." gone: the later steps of
+// the write (the temporary file, the rename, taking back) stay in that folder even when another
+// output of the set replaces a link on the way.
+bool inCanonicalFolder(QByteArray* path, int* error)
 {
-    if (!followLinks(QFile::encodeName(name), &l->target, &l->descriptor, error))
+    const int fd = ::open(folderOf(*path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno;
+        return false;
+    }
+    char folder[PATH_MAX];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), folder, sizeof folder);
+    ::close(fd);
+    // Without /proc the path stays as given.
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof folder) || folder[0] != '/')
+        return true;
+    const QByteArray canonical(folder, static_cast<int>(n));
+    *path = (canonical == "/" ? QByteArray() : canonical) + '/' + nameOf(*path);
+    return true;
+}
+
+// Where the writes to `name` land; with `ownName`, the name itself, whatever it is.
+bool land(const QString& name, bool ownName, Landing* l, int* error)
+{
+    if (ownName) {
+        l->target = QFile::encodeName(name);
+        if (!inCanonicalFolder(&l->target, error))
+            return false;
+        l->exists = ::lstat(l->target.constData(), &l->st) == 0;
+        return true;
+    }
+    if (!followLinks(QFile::encodeName(name), &l->target, &l->descriptor, &l->refusedLink, error))
+        return false;
+    if (l->descriptor < 0 && !inCanonicalFolder(&l->target, error))
         return false;
     if (l->descriptor >= 0) {
         if (::fstat(l->descriptor, &l->st) != 0) {
@@ -193,13 +248,13 @@ public:
     }
 
     // check() for a name not yet landed.
-    QString check(const QString& name)
+    QString check(const QString& name, bool ownName = false)
     {
         if (name.isEmpty())
             return QString();
         Landing l;
         int error = 0;
-        const bool landed = isStandardOutput(name) || land(name, &l, &error);
+        const bool landed = isStandardOutput(name) || land(name, ownName, &l, &error);
         return check(name, landed ? &l : nullptr);
     }
 
@@ -233,6 +288,8 @@ private:
 struct SignalSlot {
     const char* temporary;
     const char* target;
+    dev_t device; // of the file placed at the target
+    ino_t inode;
     std::atomic<int> state;
 };
 enum : int { kPrepared, kExchanged, kCreated, kDone };
@@ -267,9 +324,13 @@ void takeBackAndDie(int signal)
     for (size_t i = 0; i < count; ++i) {
         SignalSlot& s = g_chunks[i / kSlotsPerChunk].load(std::memory_order_acquire)[i % kSlotsPerChunk];
         const int state = s.state.load(std::memory_order_acquire);
-        if (state == kExchanged)
+        // Only the file placed is taken back: one that another writer put there since stays.
+        struct stat st;
+        const bool ours = (state == kExchanged || state == kCreated) && ::lstat(s.target, &st) == 0
+                          && st.st_dev == s.device && st.st_ino == s.inode;
+        if (ours && state == kExchanged)
             ::renameat2(AT_FDCWD, s.temporary, AT_FDCWD, s.target, RENAME_EXCHANGE);
-        else if (state == kCreated)
+        else if (ours)
             ::unlink(s.target);
         if (state != kDone)
             ::unlink(s.temporary);
@@ -313,8 +374,9 @@ public:
         g_slotCount.store(0, std::memory_order_release);
     }
 
-    // A slot for a temporary file just made; the paths stay valid until its state is kDone.
-    static int remember(const char* temporary, const char* target)
+    // A slot for a temporary file just made, the file `st` tells; the paths stay valid until
+    // its state is kDone.
+    static int remember(const char* temporary, const char* target, const struct stat& st)
     {
         std::lock_guard<std::mutex> lock(s_mutex);
         const size_t i = g_slotCount.load(std::memory_order_relaxed);
@@ -330,6 +392,8 @@ public:
         SignalSlot& s = chunk.load(std::memory_order_relaxed)[i % kSlotsPerChunk];
         s.temporary = temporary;
         s.target = target;
+        s.device = st.st_dev;
+        s.inode = st.st_ino;
         s.state.store(kPrepared, std::memory_order_relaxed);
         g_slotCount.store(i + 1, std::memory_order_release);
         return static_cast<int>(i);
@@ -424,7 +488,8 @@ struct OutputPlacement {
     bool streamed = false;
     QByteArray bytes;       // a whole output's, until commit (standard output, a device, a FIFO)
     QByteArray target;      // where it lands, links followed
-    bool existed = false;   // a regular file is replaced
+    bool existed = false;   // a file is replaced
+    struct stat placed {};  // the temporary file, which place() puts at the target
     QByteArray temporary;   // beside the target, while it exists
     bool unsynced = false;  // a whole file's temporary, closed unsynced: synced at commit
     bool exchanged = false; // the old file now sits under `temporary`
@@ -479,14 +544,18 @@ bool makeTemporary(OutputPlacement& p, const Landing& l, mode_t mask, QString* e
     ::pthread_sigmask(SIG_BLOCK, &block, &previous);
     const int fd = ::mkostemp(p.temporary.data(), O_CLOEXEC);
     int fault = errno;
-    if (fd >= 0)
-        p.slot = SignalCleanup::remember(p.temporary.constData(), p.target.constData());
+    const bool known = fd >= 0 && ::fstat(fd, &p.placed) == 0;
+    if (fd >= 0 && !known)
+        fault = errno;
+    if (known)
+        p.slot = SignalCleanup::remember(p.temporary.constData(), p.target.constData(), p.placed);
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    if (fd < 0 || p.slot < 0) {
+    if (!known || p.slot < 0) {
         if (fd >= 0) {
             ::close(fd);
             ::unlink(p.temporary.constData());
-            fault = EMFILE;
+            if (known)
+                fault = EMFILE;
         }
         p.temporary.clear();
         *error = cannotWrite(p.shown, fault);
@@ -494,7 +563,8 @@ bool makeTemporary(OutputPlacement& p, const Landing& l, mode_t mask, QString* e
     }
     p.fd = fd;
     bool ok = true;
-    if (p.existed) {
+    // A link or a node that an own name replaces gives no mode: it is not the file's.
+    if (p.existed && S_ISREG(l.st.st_mode)) {
         // The owner first: a change of owner clears the set-id bits that the mode then restores.
         if ((l.st.st_uid != ::geteuid() || l.st.st_gid != ::getegid())
             && ::fchown(fd, l.st.st_uid, l.st.st_gid) != 0) {
@@ -514,28 +584,26 @@ bool makeTemporary(OutputPlacement& p, const Landing& l, mode_t mask, QString* e
 }
 
 // Puts a prepared temporary file in the target's place, keeping the old file under the
-// temporary name until the whole set is in place.
+// temporary name until the whole set is in place. Another writer may create or remove the
+// file meanwhile: a file found there is kept as an old one, and the last writer's stands.
 bool place(OutputPlacement& p, QString* error)
 {
     const char* from = p.temporary.constData();
     const char* to = p.target.constData();
-    if (p.existed) {
-        if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
-            p.exchanged = true;
-            SignalCleanup::set(p.slot, kExchanged);
+    bool there = p.existed;
+    for (int tries = 0; tries < 8; ++tries) {
+        if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, there ? RENAME_EXCHANGE : RENAME_NOREPLACE) == 0) {
+            (there ? p.exchanged : p.created) = true;
+            SignalCleanup::set(p.slot, there ? kExchanged : kCreated);
             return true;
         }
-        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)
+            break;
+        if (errno != (there ? ENOENT : EEXIST)) {
             *error = cannotWrite(p.shown, errno);
             return false;
         }
-    } else if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
-        p.created = true;
-        SignalCleanup::set(p.slot, kCreated);
-        return true;
-    } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-        *error = cannotWrite(p.shown, errno);
-        return false;
+        there = !there;
     }
     // A file system without exchange: a plain rename, which cannot be taken back.
     if (::rename(from, to) != 0) {
@@ -547,15 +615,25 @@ bool place(OutputPlacement& p, QString* error)
     return true;
 }
 
-// Undoes place(): the old file back, or the new one removed.
+// Whether the file at the target is still the one place() put there.
+bool stillPlaced(const OutputPlacement& p)
+{
+    struct stat st;
+    return ::lstat(p.target.constData(), &st) == 0 && st.st_dev == p.placed.st_dev && st.st_ino == p.placed.st_ino;
+}
+
+// Undoes place(): the old file back, or the new one removed; a file that another writer put
+// at the target since then stays.
 void takeBack(OutputPlacement& p)
 {
     if (!p.exchanged && !p.created)
         return;
-    if (p.exchanged)
-        ::renameat2(AT_FDCWD, p.temporary.constData(), AT_FDCWD, p.target.constData(), RENAME_EXCHANGE);
-    else if (p.created)
-        ::unlink(p.target.constData());
+    if (stillPlaced(p)) {
+        if (p.exchanged)
+            ::renameat2(AT_FDCWD, p.temporary.constData(), AT_FDCWD, p.target.constData(), RENAME_EXCHANGE);
+        else
+            ::unlink(p.target.constData());
+    }
     p.exchanged = p.created = false;
     SignalCleanup::set(p.slot, kPrepared);
 }
@@ -640,16 +718,13 @@ bool writeStandardOutput(const QByteArray& bytes, QString* error)
 OutputStatus writeOutputs(const std::vector<OutputFile>& outputs, const QStringList& inputs, QString* error)
 {
     OutputSet set(inputs);
-    QStringList names;
-    for (const OutputFile& o : outputs)
-        names << o.path;
-    const QString wrong = set.namesFault(names);
+    const QString wrong = set.namesFault(outputs);
     if (!wrong.isEmpty()) {
         *error = wrong;
         return OutputStatus::WrongNames;
     }
     for (const OutputFile& o : outputs) {
-        const OutputStatus status = set.add(o.path, o.bytes, error);
+        const OutputStatus status = set.add(o.path, o.bytes, error, o.name);
         if (status != OutputStatus::Written)
             return status;
     }
@@ -659,6 +734,17 @@ OutputStatus writeOutputs(const std::vector<OutputFile>& outputs, const QStringL
 bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     return writeOutputs({{path, bytes}}, {}, error) == OutputStatus::Written;
+}
+
+QString returnFileSizeFault(const QString& path, const QByteArray& bytes)
+{
+    if (bytes.size() <= kMaxReturnFileBytes)
+        return QString();
+    return QStringLiteral("%1: cannot write: the return file would be %2 bytes, more than the %3 bytes a return "
+                          "file can have to be opened again")
+        .arg(isStandardOutput(path) ? QStringLiteral("standard output") : path)
+        .arg(bytes.size())
+        .arg(kMaxReturnFileBytes);
 }
 
 namespace {
@@ -714,9 +800,17 @@ OutputSet::~OutputSet()
 
 QString OutputSet::namesFault(const QStringList& names)
 {
+    std::vector<OutputFile> outputs;
+    for (const QString& name : names)
+        outputs.push_back({name, {}});
+    return namesFault(outputs);
+}
+
+QString OutputSet::namesFault(const std::vector<OutputFile>& outputs)
+{
     NameCheck trial = d->names;
-    for (const QString& name : names) {
-        const QString fault = trial.check(name);
+    for (const OutputFile& o : outputs) {
+        const QString fault = trial.check(o.path, o.name == OutputName::Own);
         if (!fault.isEmpty())
             return fault;
     }
@@ -725,9 +819,19 @@ QString OutputSet::namesFault(const QStringList& names)
 
 namespace {
 
+// 0, or why the process may not write over the existing file of `l` as a redirect would: the
+// effective user's permission, and only where the file gives anyone write permission at all,
+// so that a file made read-only is kept even by a user whom permissions do not stop (root).
+int notWritable(const Landing& l)
+{
+    if ((l.st.st_mode & 0222) == 0)
+        return EACCES;
+    return ::faccessat(AT_FDCWD, l.target.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 // The checks and the landing that add() and open() share: the new placement, or the status.
-OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, OutputPlacement** out, Landing* l,
-                   QString* error)
+OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, bool ownName, OutputPlacement** out,
+                   Landing* l, QString* error)
 {
     if (set.closed) {
         *error = set.fault.isEmpty() ? cannotWrite(path, EBADF) : set.fault;
@@ -735,7 +839,7 @@ OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, Out
     }
     int fault = 0;
     const bool standard = isStandardOutput(path);
-    bool landed = standard || land(path, l, &fault);
+    bool landed = standard || land(path, ownName, l, &fault);
     const QString wrong = set.names.check(path, landed ? l : nullptr);
     if (!wrong.isEmpty()) {
         *error = wrong;
@@ -744,6 +848,9 @@ OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, Out
     if (landed && !standard && l->exists && S_ISDIR(l->st.st_mode)) {
         landed = false;
         fault = EISDIR;
+    } else if (landed && !standard && l->exists && l->descriptor < 0 && (!ownName || S_ISREG(l->st.st_mode))) {
+        fault = notWritable(*l);
+        landed = fault == 0;
     }
     if (landed && l->descriptor >= 0) {
         const int flags = ::fcntl(l->descriptor, F_GETFL);
@@ -753,7 +860,11 @@ OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, Out
         }
     }
     if (!landed) {
-        *error = cannotWrite(path, fault);
+        *error = l->refusedLink.isEmpty()
+                     ? cannotWrite(path, fault)
+                     : QStringLiteral("%1: cannot write: the link %2 is another user's, in a folder that everyone "
+                                      "may write, and is not followed")
+                           .arg(path, QFile::decodeName(l->refusedLink));
         abandonAll(set, *error);
         return OutputStatus::Failed;
     }
@@ -769,7 +880,7 @@ OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, Out
         p.fd = l->descriptor;
     } else {
         p.target = l->target;
-        p.destination = l->exists && !S_ISREG(l->st.st_mode) ? Destination::InPlace : Destination::Replaced;
+        p.destination = l->exists && !S_ISREG(l->st.st_mode) && !ownName ? Destination::InPlace : Destination::Replaced;
         p.existed = l->exists;
     }
     *out = &p;
@@ -778,11 +889,11 @@ OutputStatus begin(OutputSet::Impl& set, const QString& path, bool streamed, Out
 
 } // namespace
 
-OutputStatus OutputSet::add(const QString& path, const QByteArray& bytes, QString* error)
+OutputStatus OutputSet::add(const QString& path, const QByteArray& bytes, QString* error, OutputName name)
 {
     OutputPlacement* added = nullptr;
     Landing l;
-    const OutputStatus status = begin(*d, path, false, &added, &l, error);
+    const OutputStatus status = begin(*d, path, false, name == OutputName::Own, &added, &l, error);
     if (status != OutputStatus::Written)
         return status;
     OutputPlacement& p = *added;
@@ -808,11 +919,11 @@ OutputStatus OutputSet::add(const QString& path, const QByteArray& bytes, QStrin
     return OutputStatus::Written;
 }
 
-OutputStatus OutputSet::open(const QString& path, OutputStream** stream, QString* error)
+OutputStatus OutputSet::open(const QString& path, OutputStream** stream, QString* error, OutputName name)
 {
     OutputPlacement* added = nullptr;
     Landing l;
-    const OutputStatus status = begin(*d, path, true, &added, &l, error);
+    const OutputStatus status = begin(*d, path, true, name == OutputName::Own, &added, &l, error);
     if (status != OutputStatus::Written)
         return status;
     OutputPlacement& p = *added;

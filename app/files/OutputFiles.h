@@ -5,14 +5,27 @@
 // - a path naming one of the process's own descriptors (/dev/stdout, /dev/stderr, /dev/fd/N,
 //   /proc/self/fd/N, or a link to one) is written through that descriptor, at its offset and in
 //   its append mode, never reopened; standard input's is not an output;
-// - a symbolic link is followed and its target replaced;
-// - any other file is written to a temporary file beside it, synced, and renamed over it,
-//   keeping the mode and, where the process may set it, the owner of the file it replaces.
-//   Other hard links to a replaced file keep its previous contents: the rename is what makes
-//   the write whole or nothing;
+// - a symbolic link is followed and its target replaced, where the kernel would follow it with
+//   fs.protected_symlinks on (whether or not it is): in a sticky folder that everyone may
+//   write, only a link of the process's own user or of the folder's owner; another is a fault;
+// - an output of its own name (OutputName::Own, a picture in render's folder) is never
+//   followed or written in place: a link, FIFO or device there is replaced by the file;
+// - an existing file is written only where a redirect of the effective user could write it
+//   (faccessat W_OK) and where its mode gives anyone write permission at all, so that a
+//   read-only file (0444) is refused, "Permission denied", as root too;
+// - any other file is written to a temporary file beside it (".sktax-" and six characters,
+//   within every folder's name limit), synced, and renamed over it, keeping the mode and,
+//   where the process may set it, the owner of the file it replaces. Other hard links to a
+//   replaced file keep its previous contents: the rename is what makes the write whole or
+//   nothing. A file that another writer creates or replaces at the path meanwhile is replaced
+//   in turn: of two writers the last one's file stands, and neither fails;
 // - temporary files are removed on every failure and when the process is interrupted,
 //   terminated, hung up on or cut off from its reader while they exist (where those signals
-//   would have ended it anyway); the folder is synced after the rename.
+//   would have ended it anyway); files already placed are taken back then, each only while
+//   the file at its path is still the one placed (same device and inode), so that a file
+//   another writer completed meanwhile stays; the folder is synced after the rename.
+// Two outputs are the same file when they land on one existing file (device and inode) or,
+// for files still to be made, on one name in one canonical folder.
 // An output streamed as the command goes (OutputSet::open) follows the same rules, except that
 // on standard output, a device or a FIFO its pieces go out as they are written.
 
@@ -26,9 +39,13 @@
 #include <memory>
 #include <vector>
 
+// How an output's name is taken: links followed (as a redirect would), or the name itself.
+enum class OutputName { Followed, Own };
+
 struct OutputFile {
     QString path; // "-" for standard output
     QByteArray bytes;
+    OutputName name = OutputName::Followed;
 };
 
 bool isStandardOutput(const QString& path);
@@ -50,6 +67,11 @@ bool writeStandardOutput(const QByteArray& bytes, QString* error);
 
 // One file, as writeOutputs() writes it (the window's Save).
 bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* error);
+
+// "" or the fault of a return file `bytes` to be written to `path` (calc --save, rollover, the
+// window's Save): larger than the reader takes (kMaxReturnFileBytes), it could not be opened
+// again, so it is refused before anything is written.
+QString returnFileSizeFault(const QString& path, const QByteArray& bytes);
 
 struct OutputPlacement;
 
@@ -82,12 +104,15 @@ public:
     // "" or the fault of `names`, outputs still to come, against the inputs and the outputs so
     // far, as add() and open() will check them; nothing is added.
     QString namesFault(const QStringList& names);
+    QString namesFault(const std::vector<OutputFile>& outputs);
     // A whole output: a file's bytes go to its temporary file now; those of a device, a FIFO
     // or standard output wait for commit().
-    OutputStatus add(const QString& path, const QByteArray& bytes, QString* error);
+    OutputStatus add(const QString& path, const QByteArray& bytes, QString* error,
+                     OutputName name = OutputName::Followed);
     // An output written in pieces through `*stream`, which lives as long as the set: opened
     // now (a FIFO waits for its reader here), its pieces written as they come.
-    OutputStatus open(const QString& path, OutputStream** stream, QString* error);
+    OutputStatus open(const QString& path, OutputStream** stream, QString* error,
+                      OutputName name = OutputName::Followed);
     // Every output in place: Written, or Failed with no file created or replaced (a whole
     // output on standard output aside, which is written last).
     OutputStatus commit(QString* error);

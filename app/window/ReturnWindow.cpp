@@ -586,7 +586,14 @@ bool ReturnWindow::saveFile(const QString& file, QString* error)
     }
     // Written as sktax writes its outputs: a device or FIFO in place, a link followed, the
     // mode kept, whole or not at all.
-    if (!writeOutputFile(file, writeJson(savedReturnJson(*m_document)), error))
+    const QByteArray saved = writeJson(savedReturnJson(*m_document));
+    // A file the reader would refuse is not written: every save reopens.
+    const QString tooLarge = returnFileSizeFault(file, saved);
+    if (!tooLarge.isEmpty()) {
+        *error = tooLarge;
+        return false;
+    }
+    if (!writeOutputFile(file, saved, error))
         return false;
     m_file = file;
     addRecentFile(file);

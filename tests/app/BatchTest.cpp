@@ -559,6 +559,16 @@ TEST_F(BatchRun, theEfilesInTheFolderAreTheLastBatchs)
     EXPECT_EQ(str(linked.err), str("sktax: " + efiles + "/sktax-efile.list: not a regular file (a symbolic link)\n"));
     EXPECT_EQ(str(readFileBytes(file("outside.txt"))), "1.efile\n9.efile\n");
     EXPECT_EQ(str(readFileBytes(efiles + "/9.efile")), "mine\n");
+
+    // An e-file's name planted as a link out of the folder is replaced, never written through.
+    ASSERT_TRUE(QFile::remove(efiles + "/sktax-efile.list"));
+    ASSERT_TRUE(QFile::remove(efiles + "/1.efile"));
+    ASSERT_EQ(::symlink("../outside.txt", QFile::encodeName(efiles + "/1.efile").constData()), 0);
+    const SktaxRun planted = run("{}\n");
+    EXPECT_EQ(planted.status, 0) << str(planted.err);
+    EXPECT_EQ(str(readFileBytes(file("outside.txt"))), "1.efile\n9.efile\n");
+    EXPECT_FALSE(QFileInfo(efiles + "/1.efile").isSymLink());
+    EXPECT_TRUE(readFileBytes(efiles + "/1.efile").startsWith("<comm:ReturnLine>"));
 }
 
 // When a thread cannot be started the batch stops the ones it started and fails with one line,

@@ -5,9 +5,12 @@
 // hang or eat memory run bounded.
 
 #include "OutputFiles.h"
+#include "ReturnFile.h"
 #include "SktaxRun.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -86,11 +89,14 @@ enum Setup : unsigned {
     kZero = 1 << 3,       // zero: a character device like /dev/zero (root only)
     kSparse = 1 << 4,     // huge.json: 3 GB, sparse
     kManyKeys = 1 << 5,   // keys.json: 4 MiB, 493,388 keys, the last a repeat
-    kLinks = 1 << 6,      // link.json -> out.json; hard.json: a hard link to in.json
+    kLinks = 1 << 6,      // link.json -> out.json; dangling.csv -> new.csv; hard.json: a hard link to in.json
     kBeyond = 1 << 7,     // beyond.json, spouse.json, coupled.json: accepted, calculated beyond 10^12
+    kReadOnly = 1 << 8,   // out.json and out.efile 0444
+    kShared = 1 << 9,     // shared/, sticky and open to all, its link.json -> ../out.json another user's (root only)
 };
 
-constexpr unsigned kNeedsRoot = kFull | kZero;
+constexpr unsigned kNeedsRoot = kFull | kZero | kShared;
+constexpr uid_t kOtherUser = 4321;
 
 // The shortest distinct keys in order ("a", "b", …, "aa", …) up to 4 MiB, then "a" again.
 QByteArray manyKeys()
@@ -140,9 +146,18 @@ std::string setUp(const QString& dir, unsigned setup)
         writeFileBytes(dir + QStringLiteral("/keys.json"), manyKeys());
     if (setup & kLinks) {
         if (symlink("out.json", path("link.json").constData()) != 0
+            || symlink("new.csv", path("dangling.csv").constData()) != 0
             || link(path("in.json").constData(), path("hard.json").constData()) != 0)
             return "links";
     }
+    if ((setup & kReadOnly)
+        && (chmod(path("out.json").constData(), 0444) != 0 || chmod(path("out.efile").constData(), 0444) != 0))
+        return "chmod";
+    if ((setup & kShared)
+        && (mkdir(path("shared").constData(), 0777) != 0 || chmod(path("shared").constData(), 01777) != 0
+            || symlink("../out.json", path("shared/link.json").constData()) != 0
+            || lchown(path("shared/link.json").constData(), kOtherUser, kOtherUser) != 0))
+        return "shared folder";
     if (setup & kBeyond) {
         writeFileBytes(dir + QStringLiteral("/beyond.json"), R"({"federal": {"cppEmployment": 6e11, "ei": 6e11}})");
         writeFileBytes(dir + QStringLiteral("/spouse.json"),
@@ -227,6 +242,25 @@ const OutputFault kOutputFaults[] = {
      "sktax: render: the output in.json is the input file in.json (see sktax --help)"},
     {"twoOutputsOnStandardOutput", 0, "calc in.json --efile - --save -", nullptr, 2,
      "sktax: calc: only one output can be standard output (-) (see sktax --help)"},
+    {"batchOutAndSummaryOnOneNewFile", 0, "batch in.json --out new.csv --summary ./new.csv", nullptr, 2,
+     "sktax: batch: the outputs new.csv and ./new.csv are the same file (see sktax --help)"},
+    {"batchOutAndSummaryOnOneNewFileThroughADanglingLink", kLinks, "batch in.json --out new.csv --summary dangling.csv",
+     nullptr, 2, "sktax: batch: the outputs new.csv and dangling.csv are the same file (see sktax --help)"},
+    // Files the user may not write, refused as a redirect refuses them, by root too.
+    {"saveOverAReadOnlyFile", kReadOnly, "calc in.json --save out.json", nullptr, 1,
+     "sktax: out.json: cannot write: Permission denied"},
+    {"efileOverAReadOnlyFileAfterANewSave", kReadOnly, "calc in.json --save new.json --efile out.efile", nullptr, 1,
+     "sktax: out.efile: cannot write: Permission denied"},
+    {"rolloverOverAReadOnlyFile", kReadOnly, "rollover in.json out.json", nullptr, 1,
+     "sktax: out.json: cannot write: Permission denied"},
+    {"batchOutOverAReadOnlyFile", kReadOnly, "batch in.json --out out.json", nullptr, 1,
+     "sktax: out.json: cannot write: Permission denied"},
+    {"renderPdfOverAReadOnlyFile", kReadOnly, "render in.json --out pages --pdf out.json", nullptr, 1,
+     "sktax: out.json: cannot write: Permission denied"},
+    // A link that the kernel's rule for shared folders would not follow.
+    {"saveThroughAnotherUsersLinkInASharedFolder", kShared, "calc in.json --save shared/link.json", nullptr, 1,
+     "sktax: shared/link.json: cannot write: the link shared/link.json is another user's, in a folder that everyone "
+     "may write, and is not followed"},
     // Accepted returns whose calculation goes beyond what a return file holds.
     {"calcBeyondTheLimit", kBeyond, "calc beyond.json OUTPUTS", nullptr, 1,
      "sktax: beyond.json: SK428 (fld_after_58357): the calculation gives 1200000000000.00, beyond the 10^12 a return file can hold"},
@@ -413,13 +447,90 @@ TEST_F(Outputs, hardLinkKeepsThePreviousContents)
     EXPECT_EQ(readFileBytes(path("other.efile")), kKept);
 }
 
-TEST_F(Outputs, nameOf250CharactersIsWritten)
+// A name as long as the folder takes: the temporary file's name fits too, whether the output
+// is written whole or streamed, new or replaced.
+TEST_F(Outputs, nameAsLongAsTheFolderTakesIsWritten)
 {
-    const QString name = QString(246, QLatin1Char('n')) + QStringLiteral(".txt");
-    const SktaxRun r = run({"calc", "in.json", "--efile", name});
-    EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(readFileBytes(dir.filePath(name)), efile);
-    EXPECT_EQ(names().size(), 2);
+    const long most = pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GT(most, 8);
+    const QString name = QString(static_cast<int>(most) - 4, QLatin1Char('n')) + QStringLiteral(".txt");
+    const QString longer = name + QLatin1Char('n');
+    writeFileBytes(path("in.jsonl"), "{}\n");
+    for (int round = 0; round < 2; ++round) {
+        const SktaxRun r = run({"calc", "in.json", "--efile", name});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(readFileBytes(dir.filePath(name)), efile);
+        const SktaxRun b = run({"batch", "in.jsonl", "--out", name, "--summary", name.left(name.size() - 3) + "csv"});
+        EXPECT_EQ(b.status, 0) << b.err.toStdString();
+        EXPECT_TRUE(readFileBytes(dir.filePath(name)).startsWith("{\"id\":1,")) << "round " << round;
+    }
+    EXPECT_EQ(names().size(), 4) << names().join(' ').toStdString();
+    // One byte more is the system's refusal, not ours.
+    const SktaxRun tooLong = run({"calc", "in.json", "--efile", longer});
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_EQ(tooLong.err.toStdString(), "sktax: " + longer.toStdString() + ": cannot write: File name too long\n");
+    EXPECT_EQ(names().size(), 4);
+}
+
+// In a sticky folder that everyone may write a link is followed where the kernel would follow
+// it: the writer's own, or the folder owner's (the refusal of another's is an OutputFaults row).
+TEST_F(Outputs, linkInASharedFolderIsFollowedWhereItsOwnerIsTheWritersOrTheFolders)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+    ASSERT_EQ(chmod(bytes("shared").constData(), 01777), 0);
+    ASSERT_EQ(symlink("../mine.json", bytes("shared/mine.json").constData()), 0);
+    const SktaxRun mine = run({"calc", "in.json", "--save", "shared/mine.json"});
+    EXPECT_EQ(mine.status, 0) << mine.err.toStdString();
+    EXPECT_TRUE(S_ISLNK(modeOf("shared/mine.json")));
+    EXPECT_TRUE(readFileBytes(path("mine.json")).startsWith("{")) << "written through the writer's own link";
+    if (!isRoot())
+        GTEST_SKIP() << "giving a link and a folder to another user needs root";
+    ASSERT_EQ(symlink("../theirs.json", bytes("shared/theirs.json").constData()), 0);
+    ASSERT_EQ(lchown(bytes("shared/theirs.json").constData(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(chown(bytes("shared").constData(), kOtherUser, kOtherUser), 0);
+    const SktaxRun owners = run({"calc", "in.json", "--save", "shared/theirs.json"});
+    EXPECT_EQ(owners.status, 0) << owners.err.toStdString();
+    EXPECT_TRUE(S_ISLNK(modeOf("shared/theirs.json")));
+    EXPECT_TRUE(readFileBytes(path("theirs.json")).startsWith("{")) << "written through the folder owner's link";
+}
+
+// A saved return or a rollover that the reader would refuse as too large is not written at all;
+// the message gives its size.
+TEST_F(Outputs, returnFileLargerThanTheReaderTakesIsRefused)
+{
+    // Small to read, large once every dependant is saved with all its fields.
+    QByteArray many = "{\"dependants\": [{}";
+    for (int i = 1; i < 33000; ++i)
+        many += ",{}";
+    writeFileBytes(path("many.json"), many + "]}");
+    writeFileBytes(path("out.json"), kKept);
+    for (const QStringList& args : {QStringList{"calc", "many.json", "--save", "out.json"},
+                                    QStringList{"calc", "many.json", "--efile", "new.efile", "--save", "out.json"},
+                                    QStringList{"rollover", "many.json", "out.json"}}) {
+        const SktaxRun r = run(args);
+        EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^sktax: out.json: cannot write: the return file would be (\\d+) bytes, "
+                                              "more than the %1 bytes a return file can have to be opened again\n$")
+                                   .arg(kMaxReturnFileBytes))
+                .match(QString::fromUtf8(r.err));
+        ASSERT_TRUE(m.hasMatch()) << r.err.toStdString();
+        EXPECT_GT(m.captured(1).toLongLong(), kMaxReturnFileBytes);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(readFileBytes(path("out.json")), kKept);
+        EXPECT_EQ(names(), (QStringList{"in.json", "many.json", "out.json"}));
+    }
+}
+
+TEST(ReturnFileSize, isRefusedOnlyBeyondTheReadersLimit)
+{
+    EXPECT_EQ(returnFileSizeFault(QStringLiteral("r.json"), QByteArray(kMaxReturnFileBytes, ' ')), QString());
+    EXPECT_EQ(returnFileSizeFault(QStringLiteral("r.json"), QByteArray(kMaxReturnFileBytes + 1, ' ')).toStdString(),
+              "r.json: cannot write: the return file would be " + std::to_string(kMaxReturnFileBytes + 1)
+                  + " bytes, more than the " + std::to_string(kMaxReturnFileBytes)
+                  + " bytes a return file can have to be opened again");
+    EXPECT_TRUE(returnFileSizeFault(QStringLiteral("-"), QByteArray(kMaxReturnFileBytes + 1, ' '))
+                    .startsWith(QLatin1String("standard output: cannot write: ")));
 }
 
 struct Interruption {
@@ -431,13 +542,27 @@ struct Interruption {
 
 class InterruptedOutputs : public Outputs, public ::testing::WithParamInterface<Interruption> {};
 
-// Stopped while its outputs are on their way (calc waiting for a FIFO's reader; batch with its
-// summary's temporary file written in pieces while the results fill a FIFO nobody reads),
-// sktax leaves no temporary file and the file it was replacing as it was.
+// The temporary files anywhere in `dir`.
+QStringList temporariesIn(const QString& dir)
+{
+    QStringList found;
+    for (QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString name = it.next();
+        if (QFileInfo(name).fileName().startsWith(QLatin1String(".sktax-")))
+            found << name;
+    }
+    return found;
+}
+
+// Stopped while its outputs are on their way (calc waiting for a FIFO's reader; render with its
+// pictures' temporary files written, waiting for the PDF's reader; batch with its summary's
+// temporary file written in pieces while the results fill a FIFO nobody reads), sktax leaves
+// no temporary file and the file it was replacing as it was.
 TEST_P(InterruptedOutputs, leaveNothingBehind)
 {
     const Interruption& c = GetParam();
     writeFileBytes(path("out.json"), kKept);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pages")));
     // Returns whose results are far more than a FIFO holds.
     QByteArray line = readFileBytes(path("in.json"));
     line.replace('\n', ' ');
@@ -454,8 +579,7 @@ TEST_P(InterruptedOutputs, leaveNothingBehind)
     // The temporary file exists once sktax waits on the FIFO; bounded wait.
     bool waiting = false;
     for (int i = 0; i < 6000 && !waiting; ++i) {
-        for (const QString& n : names())
-            waiting = waiting || n.startsWith(QLatin1String(".sktax-"));
+        waiting = !temporariesIn(dir.path()).isEmpty();
         if (!waiting)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -467,7 +591,10 @@ TEST_P(InterruptedOutputs, leaveNothingBehind)
         close(reader);
     const SktaxRun r = finishSktax(child);
     EXPECT_EQ(r.status, -1) << "ended by the signal: " << r.err.toStdString();
-    EXPECT_EQ(names().join(' ').toStdString(), "fifo in.json in.jsonl out.json");
+    EXPECT_EQ(names().join(' ').toStdString(), "fifo in.json in.jsonl out.json pages");
+    EXPECT_EQ(temporariesIn(dir.path()), QStringList());
+    EXPECT_EQ(QDir(path("pages")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
     EXPECT_EQ(readFileBytes(path("out.json")), kKept);
 }
 
@@ -475,6 +602,12 @@ TEST_P(InterruptedOutputs, leaveNothingBehind)
 const Interruption kInterruptions[] = {
     {"calcInterrupted", "calc in.json --save out.json --efile fifo", false, SIGINT},
     {"calcTerminated", "calc in.json --save out.json --efile fifo", false, SIGTERM},
+    {"calcHungUp", "calc in.json --save out.json --efile fifo", false, SIGHUP},
+    {"calcSentBrokenPipe", "calc in.json --save out.json --efile fifo", false, SIGPIPE},
+    {"renderSentBrokenPipe", "render in.json --out pages --pdf fifo", false, SIGPIPE},
+    {"renderInterrupted", "render in.json --out pages --pdf fifo", false, SIGINT},
+    {"renderTerminated", "render in.json --out pages --pdf fifo", false, SIGTERM},
+    {"renderHungUp", "render in.json --out pages --pdf fifo", false, SIGHUP},
     {"batchInterrupted", "batch in.jsonl --summary out.json --out fifo", true, SIGINT},
     {"batchTerminated", "batch in.jsonl --summary out.json --out fifo", true, SIGTERM},
     {"batchHungUp", "batch in.jsonl --summary out.json --out fifo", true, SIGHUP},
@@ -484,6 +617,40 @@ const Interruption kInterruptions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sktax, InterruptedOutputs, ::testing::ValuesIn(kInterruptions),
                          [](const ::testing::TestParamInfo<Interruption>& row) { return std::string(row.param.name); });
+
+// Killed once its pictures are in place while the PDF waits on a FIFO that nobody reads, render
+// takes its pictures back, except one that another writer has put in a picture's place since.
+TEST_F(Outputs, renderKilledAfterPlacingTakesBackOnlyItsOwnPictures)
+{
+    ASSERT_EQ(mkfifo(bytes("fifo").constData(), 0600), 0);
+    const int reader = open(bytes("fifo").constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    // Far less than the PDF, so that its write waits.
+    ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+    SktaxOptions options;
+    options.workDir = dir.path();
+    options.limits.wallSeconds = 60;
+    const SktaxChild child = startSktax({"render", "in.json", "--out", "pages", "--pdf", "fifo"}, options);
+    ASSERT_GT(child.pid, 0);
+    bool placed = false;
+    for (int i = 0; i < 6000 && !placed; ++i) {
+        // The list is placed after the pictures.
+        placed = QFileInfo::exists(path("pages/sktax-render.list"));
+        if (!placed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(placed) << "render never placed its pictures";
+    writeFileBytes(path("pages/theirs"), "theirs\n");
+    EXPECT_EQ(rename(bytes("pages/theirs").constData(), bytes("pages/SK428-2.png").constData()), 0);
+    kill(child.pid, SIGTERM);
+    close(reader);
+    const SktaxRun r = finishSktax(child);
+    EXPECT_EQ(r.status, -1) << "ended by the signal: " << r.err.toStdString();
+    EXPECT_EQ(QDir(path("pages")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"SK428-2.png"});
+    EXPECT_EQ(readFileBytes(path("pages/SK428-2.png")), "theirs\n");
+    EXPECT_EQ(names(), (QStringList{"fifo", "in.json", "pages"}));
+}
 
 // An output streamed in pieces through OutputSet, in this process.
 class StreamedOutput : public ::testing::Test {
@@ -596,6 +763,114 @@ TEST_F(StreamedOutput, failureMidwayLeavesTheEarlierFileUntouched)
     EXPECT_EQ(again, error);
     EXPECT_EQ(names(), QStringList{"old.txt"}) << "no temporary left";
     EXPECT_EQ(readFileBytes(path("old.txt")), kKept);
+}
+
+// Two writers of one new file, each with its temporary file made before the other placed
+// its file: both succeed, and the file is the one placed last.
+TEST_F(StreamedOutput, twoWritersOfOneNewFileBothSucceedTheLastOnesStanding)
+{
+    for (const bool streamed : {false, true}) {
+        QFile::remove(path("new.txt"));
+        OutputSet first;
+        OutputSet second;
+        QString error;
+        OutputStream* s = nullptr;
+        ASSERT_EQ(streamed ? first.open(path("new.txt"), &s, &error) : first.add(path("new.txt"), "first\n", &error),
+                  OutputStatus::Written)
+            << error.toStdString();
+        ASSERT_TRUE(!streamed || s->write("first\n", &error)) << error.toStdString();
+        ASSERT_EQ(second.add(path("new.txt"), "second\n", &error), OutputStatus::Written) << error.toStdString();
+        ASSERT_EQ(second.commit(&error), OutputStatus::Written) << error.toStdString();
+        EXPECT_EQ(readFileBytes(path("new.txt")), "second\n");
+        ASSERT_EQ(first.commit(&error), OutputStatus::Written) << error.toStdString();
+        EXPECT_EQ(readFileBytes(path("new.txt")), "first\n");
+        EXPECT_EQ(names(), QStringList{"new.txt"}) << "no temporary left";
+    }
+}
+
+// One output's path goes through a link that another output of the set replaces: each is
+// still written where its path led when it was given, and no old file is left behind.
+TEST_F(StreamedOutput, linkOnTheWayReplacedByAnotherOutputOfTheSet)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("d")));
+    writeFileBytes(path("b"), kKept);
+    ASSERT_EQ(symlink("d", QFile::encodeName(path("sub")).constData()), 0);
+    OutputSet set;
+    QString error;
+    ASSERT_EQ(set.add(path("sub/../b"), "one\n", &error), OutputStatus::Written) << error.toStdString();
+    ASSERT_EQ(set.add(path("sub"), "two\n", &error, OutputName::Own), OutputStatus::Written) << error.toStdString();
+    ASSERT_EQ(set.commit(&error), OutputStatus::Written) << error.toStdString();
+    EXPECT_EQ(readFileBytes(path("b")), "one\n");
+    EXPECT_EQ(readFileBytes(path("sub")), "two\n");
+    EXPECT_EQ(names(), (QStringList{"b", "d", "sub"})) << "no temporary left";
+    EXPECT_TRUE(QDir(path("d")).isEmpty());
+}
+
+class TakenBack : public StreamedOutput, public ::testing::WithParamInterface<bool> {};
+
+// A set whose FIFO's reader goes away after the set's file is in place takes that file back;
+// but when another writer has replaced the file meanwhile, the other's file stays.
+TEST_P(TakenBack, onlyWhileTheFileIsStillTheOnePlaced)
+{
+    const bool existed = GetParam();
+    if (existed)
+        writeFileBytes(path("out.txt"), kKept);
+    const QByteArray fifo = QFile::encodeName(path("fifo"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    // The writer then sees EPIPE instead of dying.
+    void (*previous)(int) = signal(SIGPIPE, SIG_IGN);
+    const int reader = open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    // Not left joinable by a failed assertion: the thread ends by itself.
+    std::thread other([&] {
+        // Once the set's file is in place (and the set waits on the full FIFO), another writer
+        // replaces it, then the reader goes.
+        for (int i = 0; i < 6000 && readFileBytes(path("out.txt")) != "ours\n"; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        writeFileBytes(path("theirs.txt"), "theirs\n");
+        rename(QFile::encodeName(path("theirs.txt")).constData(), QFile::encodeName(path("out.txt")).constData());
+        close(reader);
+    });
+    QString error;
+    {
+        OutputSet set;
+        EXPECT_EQ(set.add(path("out.txt"), "ours\n", &error), OutputStatus::Written) << error.toStdString();
+        // Far more than the FIFO holds.
+        EXPECT_EQ(set.add(path("fifo"), QByteArray(4 << 20, 'f'), &error), OutputStatus::Written) << error.toStdString();
+        EXPECT_EQ(set.commit(&error), OutputStatus::Failed);
+    }
+    other.join();
+    signal(SIGPIPE, previous);
+    EXPECT_EQ(error.toStdString(), (path("fifo") + QStringLiteral(": cannot write: Broken pipe")).toStdString());
+    EXPECT_EQ(readFileBytes(path("out.txt")), "theirs\n");
+    EXPECT_EQ(names(), (QStringList{"fifo", "out.txt"})) << "no temporary left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Set, TakenBack, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& row) { return std::string(row.param ? "replaced" : "created"); });
+
+// Without another writer the same failure takes the set's file back.
+TEST_F(StreamedOutput, failureAfterPlacingTakesTheFileBack)
+{
+    writeFileBytes(path("out.txt"), kKept);
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    close(ends[0]);
+    void (*previous)(int) = signal(SIGPIPE, SIG_IGN);
+    QString error;
+    {
+        OutputSet set;
+        ASSERT_EQ(set.add(path("out.txt"), "ours\n", &error), OutputStatus::Written) << error.toStdString();
+        ASSERT_EQ(set.add(path("new.txt"), "ours\n", &error), OutputStatus::Written) << error.toStdString();
+        const QString broken = QStringLiteral("/dev/fd/%1").arg(ends[1]);
+        ASSERT_EQ(set.add(broken, "lost\n", &error), OutputStatus::Written) << error.toStdString();
+        EXPECT_EQ(set.commit(&error), OutputStatus::Failed);
+        EXPECT_EQ(error.toStdString(), (broken + QStringLiteral(": cannot write: Broken pipe")).toStdString());
+    }
+    close(ends[1]);
+    signal(SIGPIPE, previous);
+    EXPECT_EQ(readFileBytes(path("out.txt")), kKept);
+    EXPECT_EQ(names(), QStringList{"out.txt"}) << "the new file taken back, no temporary left";
 }
 
 // A path naming one of sktax's own descriptors is written through that descriptor, at its offset

@@ -22,6 +22,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 #include <ostream>
 
@@ -182,6 +185,124 @@ TEST(RenderFaults, outputThatIsAFileIsRefused)
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("pages: not a directory")) << run.err.toStdString();
     EXPECT_EQ(readFileBytes(out), QByteArray("not a directory"));
+}
+
+// The folder's list as an earlier render or someone else left it.
+enum class ListKind { LinkOutside, LinkToDevZero, Fifo, Folder, TooLarge };
+
+struct RenderListCase {
+    const char* name;
+    ListKind kind;
+    const char* why; // after "pages/sktax-render.list: cannot read the list of render's pictures: "
+};
+
+void PrintTo(const RenderListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RenderList : public ::testing::TestWithParam<RenderListCase> {};
+
+// A list that is not a regular file of the folder is neither read nor replaced: render stops
+// before drawing, and what the list leads to stays as it was.
+TEST_P(RenderList, thatIsNotARegularFileOfTheFolderIsRefused)
+{
+    const RenderListCase& c = GetParam();
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("pages")));
+    const QByteArray list = QFile::encodeName(work.filePath(QStringLiteral("pages/sktax-render.list")));
+    const QByteArray outside = "SK428-1.png\n../outside.txt\n";
+    writeFileBytes(work.filePath(QStringLiteral("outside.txt")), outside);
+    switch (c.kind) {
+    case ListKind::LinkOutside:
+        ASSERT_EQ(symlink("../outside.txt", list.constData()), 0);
+        break;
+    case ListKind::LinkToDevZero:
+        ASSERT_EQ(symlink("/dev/zero", list.constData()), 0);
+        break;
+    case ListKind::Fifo:
+        ASSERT_EQ(mkfifo(list.constData(), 0600), 0);
+        break;
+    case ListKind::Folder:
+        ASSERT_EQ(mkdir(list.constData(), 0700), 0);
+        break;
+    case ListKind::TooLarge:
+        writeFileBytes(QFile::decodeName(list), QByteArray((1 << 20) + 1, '\n'));
+        break;
+    }
+    struct stat before;
+    ASSERT_EQ(lstat(list.constData(), &before), 0);
+
+    SktaxOptions options;
+    options.workDir = work.path();
+    options.limits.wallSeconds = 60;
+    const SktaxRun run = runSktaxBounded({QStringLiteral("render"), examplePath(QStringLiteral("single-first-home")),
+                                          QStringLiteral("--out"), QStringLiteral("pages")},
+                                         options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.toStdString(),
+              std::string("sktax: pages/sktax-render.list: cannot read the list of render's pictures: ") + c.why + "\n");
+    struct stat after;
+    ASSERT_EQ(lstat(list.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the list is not replaced";
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(readFileBytes(work.filePath(QStringLiteral("outside.txt"))), outside);
+    EXPECT_EQ(QDir(work.filePath(QStringLiteral("pages"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("sktax-render.list")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RenderList,
+    ::testing::Values(RenderListCase{"linkOutsideTheFolder", ListKind::LinkOutside, "a symbolic link, not a regular file"},
+                      RenderListCase{"linkToDevZero", ListKind::LinkToDevZero, "a symbolic link, not a regular file"},
+                      RenderListCase{"fifo", ListKind::Fifo, "not a regular file"},
+                      RenderListCase{"folder", ListKind::Folder, "not a regular file"},
+                      RenderListCase{"largerThanAnyReturnsPages", ListKind::TooLarge, "larger than 1048576 bytes"}),
+    RowName<RenderListCase>());
+
+// Pictures of the folder that are links or FIFOs are replaced by the new pictures, or removed
+// when this render draws them no more, as any stale picture: what a link leads to is never
+// written or removed.
+TEST(RenderFolder, picturesThatAreLinksOrFifosAreReplacedNeverFollowed)
+{
+    QTemporaryDir work;
+    const QString pages = work.filePath(QStringLiteral("pages"));
+    const QStringList args{QStringLiteral("render"), examplePath(QStringLiteral("single-first-home")),
+                           QStringLiteral("--out"), pages};
+    const SktaxRun first = runSktax(args);
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const QStringList drawn = QDir(pages).entryList(QDir::Files, QDir::Name);
+    ASSERT_TRUE(drawn.contains(QStringLiteral("SK428-1.png")) && drawn.contains(QStringLiteral("SK428-2.png")));
+    // An earlier render of a coupled return left a spouse's picture, now a link.
+    QFile list(QDir(pages).filePath(QStringLiteral("sktax-render.list")));
+    ASSERT_TRUE(list.open(QIODevice::Append));
+    list.write("spouse-SK428-1.png\n");
+    list.close();
+    const QByteArray kept = "keep me\n";
+    writeFileBytes(work.filePath(QStringLiteral("outside.png")), kept);
+    writeFileBytes(work.filePath(QStringLiteral("outside-spouse.png")), kept);
+    auto at = [&](const char* name) { return QFile::encodeName(QDir(pages).filePath(QLatin1String(name))); };
+    ASSERT_EQ(unlink(at("SK428-1.png").constData()), 0);
+    ASSERT_EQ(symlink("../outside.png", at("SK428-1.png").constData()), 0);
+    ASSERT_EQ(unlink(at("SK428-2.png").constData()), 0);
+    ASSERT_EQ(mkfifo(at("SK428-2.png").constData(), 0600), 0);
+    ASSERT_EQ(symlink("../outside-spouse.png", at("spouse-SK428-1.png").constData()), 0);
+
+    SktaxOptions options;
+    options.limits.wallSeconds = 60;
+    const SktaxRun again = runSktaxBounded(args, options);
+    ASSERT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_EQ(readFileBytes(work.filePath(QStringLiteral("outside.png"))), kept);
+    EXPECT_EQ(readFileBytes(work.filePath(QStringLiteral("outside-spouse.png"))), kept);
+    EXPECT_EQ(QDir(pages).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              drawn);
+    for (const char* name : {"SK428-1.png", "SK428-2.png"}) {
+        struct stat st;
+        ASSERT_EQ(lstat(at(name).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        QImage image;
+        EXPECT_TRUE(image.load(QFile::decodeName(at(name)), "PNG")) << name;
+    }
 }
 
 struct RenderUsageCase {
