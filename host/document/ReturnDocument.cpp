@@ -99,13 +99,54 @@ QJsonValue toQt(const JsonValue& v)
         return a;
     }
     case JsonValue::Type::Object: {
-        QJsonObject o;
+        // QJsonObject keeps its keys sorted and moves the tail for each insert: in sorted order
+        // every insert is an append.
+        std::vector<const JsonValue::Member*> sorted;
+        sorted.reserve(v.members().size());
         for (const JsonValue::Member& m : v.members())
-            o.insert(m.first, toQt(m.second));
+            sorted.push_back(&m);
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const JsonValue::Member* a, const JsonValue::Member* b) { return a->first < b->first; });
+        QJsonObject o;
+        for (const JsonValue::Member* m : sorted)
+            o.insert(m->first, toQt(m->second));
         return o;
     }
     }
     return QJsonValue();
+}
+
+// The form's entered values checked in the order the file gives them, as the form would check
+// them, so that the first fault in the file is the one told and nothing after it is converted.
+bool checkFormValues(const CTaxData_Form& form, const JsonValue& values, FieldError* error)
+{
+    QString why;
+    for (const JsonValue::Member& m : values.members()) {
+        if (const CField* f = form.findField(m.first)) {
+            if (!f->acceptsJson(toQt(m.second), &why)) {
+                *error = {m.first, why};
+                return false;
+            }
+            continue;
+        }
+        const CWSBaseData* ws = form.findWorksheet(m.first);
+        if (!ws) {
+            *error = {m.first, QStringLiteral("unknown field or worksheet")};
+            return false;
+        }
+        if (!m.second.isObject()) {
+            *error = {m.first, QStringLiteral("expected an object of worksheet fields")};
+            return false;
+        }
+        for (const JsonValue::Member& wf : m.second.members()) {
+            const CField* f = ws->field(wf.first);
+            if (!f || !f->acceptsJson(toQt(wf.second), &why)) {
+                *error = {m.first + QLatin1Char('/') + wf.first, f ? why : QStringLiteral("unknown worksheet field")};
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 JsonValue fromQt(const QJsonValue& v)
@@ -211,7 +252,8 @@ bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* 
         // Paths are made for a message only.
         const auto formPath = [&] { return jsonPathKey(path + QStringLiteral(".forms"), f.key); };
         FieldError fieldError;
-        if (!f.data->restoreFields(toQt(*values).toObject(), &fieldError)) {
+        if (!checkFormValues(*f.data, *values, &fieldError)
+            || !f.data->restoreFields(toQt(*values).toObject(), &fieldError)) {
             *error = {fieldPath(formPath(), fieldError.path), fieldError.message};
             return false;
         }

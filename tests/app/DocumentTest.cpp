@@ -4,6 +4,7 @@
 #include "SktaxRun.h"
 
 #include "ReturnDocument.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,53 @@ TEST(ReturnDocument, buildRefusesAnUnknownFieldAndKeepsNoHalfBuiltReturn)
     InputError e;
     EXPECT_FALSE(open(doc, R"({"coupled": {"forms": {"T1237": {"fld_99": 1}}}})", &e));
     EXPECT_EQ(e.describe().toStdString(), "$.coupled.forms.T1237.fld_99: unknown field or worksheet");
+    EXPECT_TRUE(doc.returns().empty());
+}
+
+// A form's entries are checked in the file's order: the fault told is the first one the file
+// gives, whatever the order of the names.
+struct FirstFaultCase {
+    const char* name;
+    const char* form; // the members of SK428
+    const char* said;
+};
+
+class FormsFirstFault : public ::testing::TestWithParam<FirstFaultCase> {};
+
+TEST_P(FormsFirstFault, isTheFirstTheFileGives)
+{
+    ReturnDocument doc;
+    InputError e;
+    const QByteArray text = QByteArray(R"({"forms": {"SK428": {)") + GetParam().form + "}}}";
+    EXPECT_FALSE(open(doc, text, &e));
+    EXPECT_EQ(e.describe().toStdString(), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReturnDocument, FormsFirstFault,
+    ::testing::Values(
+        FirstFaultCase{"unknownNameBeforeOneThatSortsFirst", R"("fld_58357": 1, "zz_b": 1, "aa_a": 1)",
+                       "$.forms.SK428.zz_b: unknown field or worksheet"},
+        FirstFaultCase{"wrongValueBeforeAnUnknownName", R"("fld_58357": "x", "aa_a": 1)",
+                       "$.forms.SK428.fld_58357: expected a number"},
+        FirstFaultCase{"unknownNameBeforeAWrongValue", R"("zz_b": 1, "fld_58357": "x")",
+                       "$.forms.SK428.zz_b: unknown field or worksheet"},
+        FirstFaultCase{"worksheetFieldBeforeOneThatSortsFirst", R"("fld_5816_dep": {"sel": 0, "zz": 1, "aa": 1})",
+                       "$.forms.SK428.fld_5816_dep.zz: unknown worksheet field"},
+        FirstFaultCase{"worksheetValueBeforeAnUnknownField", R"("fld_5816_dep": {"netIncome": true, "aa": 1})",
+                       "$.forms.SK428.fld_5816_dep.netIncome: expected a number"}),
+    RowName<FirstFaultCase>());
+
+TEST(ReturnDocument, aFormOfManyUnknownNamesIsRefusedAtTheFirst)
+{
+    // Names in descending order, so that the first in the file is the last in sorted order.
+    QByteArray form;
+    for (int i = 20000; i > 0; --i)
+        form += (form.isEmpty() ? "\"k" : ", \"k") + QByteArray::number(i) + "\": 0";
+    ReturnDocument doc;
+    InputError e;
+    EXPECT_FALSE(open(doc, R"({"forms": {"SK428": {)" + form + "}}}", &e));
+    EXPECT_EQ(e.describe().toStdString(), "$.forms.SK428.k20000: unknown field or worksheet");
     EXPECT_TRUE(doc.returns().empty());
 }
 
