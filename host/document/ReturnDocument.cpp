@@ -116,20 +116,54 @@ QJsonValue toQt(const JsonValue& v)
     return QJsonValue();
 }
 
-// The form's entered values checked in the order the file gives them, as the form would check
-// them, so that the first fault in the file is the one told and nothing after it is converted.
-bool checkFormValues(const CTaxData_Form& form, const JsonValue& values, FieldError* error)
+// Finds fields or worksheets by name, each search starting after the last one found: names in
+// the list's own order (as a saved return gives them) are found at once.
+template <class T>
+class NameFinder {
+public:
+    explicit NameFinder(const std::vector<T*>& list) : m_list(list) {}
+    T* find(const QString& name)
+    {
+        const size_t n = m_list.size();
+        for (size_t i = 0; i < n; ++i) {
+            const size_t at = (m_next + i) % n;
+            if (m_list[at]->name() == name) {
+                m_next = at + 1;
+                return m_list[at];
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    const std::vector<T*>& m_list;
+    size_t m_next = 0;
+};
+
+// The form's entered values, checked in the order the file gives them as the form checks them,
+// so that the first fault in the file is the one told and nothing after it is converted; then
+// set. Nothing changes when one is refused.
+bool restoreFormValues(CTaxData_Form& form, const JsonValue& values, FieldError* error)
 {
+    struct Entry {
+        CField* field;
+        QJsonValue value;
+    };
+    std::vector<Entry> entries;
+    NameFinder<CField> fields(form.fieldList());
+    NameFinder<CWSBaseData> worksheets(form.worksheetList());
     QString why;
     for (const JsonValue::Member& m : values.members()) {
-        if (const CField* f = form.findField(m.first)) {
-            if (!f->acceptsJson(toQt(m.second), &why)) {
+        if (CField* f = fields.find(m.first)) {
+            QJsonValue v = toQt(m.second);
+            if (!f->acceptsJson(v, &why)) {
                 *error = {m.first, why};
                 return false;
             }
+            entries.push_back({f, std::move(v)});
             continue;
         }
-        const CWSBaseData* ws = form.findWorksheet(m.first);
+        CWSBaseData* ws = worksheets.find(m.first);
         if (!ws) {
             *error = {m.first, QStringLiteral("unknown field or worksheet")};
             return false;
@@ -138,14 +172,19 @@ bool checkFormValues(const CTaxData_Form& form, const JsonValue& values, FieldEr
             *error = {m.first, QStringLiteral("expected an object of worksheet fields")};
             return false;
         }
+        NameFinder<CField> wsFields(ws->fields());
         for (const JsonValue::Member& wf : m.second.members()) {
-            const CField* f = ws->field(wf.first);
-            if (!f || !f->acceptsJson(toQt(wf.second), &why)) {
+            CField* f = wsFields.find(wf.first);
+            QJsonValue v = f ? toQt(wf.second) : QJsonValue();
+            if (!f || !f->acceptsJson(v, &why)) {
                 *error = {m.first + QLatin1Char('/') + wf.first, f ? why : QStringLiteral("unknown worksheet field")};
                 return false;
             }
+            entries.push_back({f, std::move(v)});
         }
     }
+    for (const Entry& e : entries)
+        e.field->fromJson(e.value);
     return true;
 }
 
@@ -252,8 +291,7 @@ bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* 
         // Paths are made for a message only.
         const auto formPath = [&] { return jsonPathKey(path + QStringLiteral(".forms"), f.key); };
         FieldError fieldError;
-        if (!checkFormValues(*f.data, *values, &fieldError)
-            || !f.data->restoreFields(toQt(*values).toObject(), &fieldError)) {
+        if (!restoreFormValues(*f.data, *values, &fieldError)) {
             *error = {fieldPath(formPath(), fieldError.path), fieldError.message};
             return false;
         }
@@ -525,16 +563,17 @@ void ReturnDocument::readEntered(TaxReturn& r)
             if (const auto v = enteredNumber(value); v && field)
                 r.entered.push_back({entered.first, name, field, *v});
         };
+        NameFinder<CField> fields(form->fieldList());
+        NameFinder<CWSBaseData> worksheets(form->worksheetList());
         for (const JsonValue::Member& m : entered.second.members()) {
             if (!m.second.isObject()) {
-                add(form->findField(m.first), m.second, m.first);
+                add(fields.find(m.first), m.second, m.first);
                 continue;
             }
-            for (const CWSBaseData* ws : form->worksheetList()) {
-                if (ws->name() != m.first)
-                    continue;
+            if (CWSBaseData* ws = worksheets.find(m.first)) {
+                NameFinder<CField> wsFields(ws->fields());
                 for (const JsonValue::Member& w : m.second.members())
-                    add(ws->field(w.first), w.second, m.first + QLatin1Char('/') + w.first);
+                    add(wsFields.find(w.first), w.second, m.first + QLatin1Char('/') + w.first);
             }
         }
     }
