@@ -1070,6 +1070,11 @@ bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* erro
     return readReturn(root, JsonPath{}, false, input, error);
 }
 
+bool readReturnJson(const JsonValue& root, ReturnInput* input, InputError* error)
+{
+    return readReturn(root, JsonPath{}, false, input, error);
+}
+
 JsonValue returnFileJson(const ReturnInput& input, const std::vector<std::pair<QString, JsonValue>>& forms,
                          const JsonValue* coupledFile)
 {

@@ -245,6 +245,9 @@ void copyIntoFederalReturn(const ReturnInput& input, TaxData_T1New& t1, FederalO
 // Reads a return file's text. Everything is checked here except the names and values of the
 // forms' fields, which only the forms know (ReturnDocument::build checks those).
 bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* error);
+// The same for a file's JSON already read, as a tree: every check of readReturnFile after the
+// text's (its size and its syntax).
+bool readReturnJson(const JsonValue& root, ReturnInput* input, InputError* error);
 
 // The return file of a return: `forms` gives the forms' values as they are to be saved, in
 // the host's order of the forms.
