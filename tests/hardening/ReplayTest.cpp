@@ -28,7 +28,7 @@ std::vector<ReplayFile> replayFiles()
     const struct {
         const char* folder;
         const char* prefix;
-    } folders[] = {{"examples", "example_"}, {"fuzz/regressions", "regression_"}};
+    } folders[] = {{"examples", "example_"}, {"fuzz/regressions/fuzz_return", "regression_"}};
     for (const auto& f : folders) {
         const QDir dir(root + QLatin1Char('/') + QLatin1String(f.folder));
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
