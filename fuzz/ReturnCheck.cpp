@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -31,34 +35,112 @@ std::string checkRefusal(const InputError& error, const char* stage)
     return {};
 }
 
-// Every number of the tree is finite; `where` names the first that is not.
-bool allFinite(const JsonValue& v, const QString& path, QString* where)
+// A text that a JSON writer may escape: anything but printable ASCII, a quote or a backslash.
+bool escaped(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u > 0x7e || u == '"' || u == '\\')
+            return true;
+    }
+    return false;
+}
+
+// The text as the writer writes it reads back as the same text.
+bool readsBack(const QString& text)
+{
+    JsonValue back;
+    JsonSyntaxError ignored;
+    return readJson(writeJsonCompact(JsonValue::string(text)), &back, &ignored) && back.isString()
+           && back.toString() == text;
+}
+
+std::string checkTree(const JsonValue& v, const JsonPath& path, bool numbersReadBack)
 {
     switch (v.type()) {
-    case JsonValue::Type::Number:
-        if (!std::isfinite(v.toNumber())) {
-            *where = path;
-            return false;
+    case JsonValue::Type::Number: {
+        const double n = v.toNumber();
+        if (!std::isfinite(n))
+            return "a non-finite number at " + str(path.text());
+        if (numbersReadBack) {
+            const QByteArray written = formatJsonNumber(n);
+            const double back = std::strtod(written.constData(), nullptr);
+            if (back != n) // -0 is written 0, which is equal
+                return "the number at " + str(path.text()) + " is written as " + written.toStdString()
+                       + ", which reads back as another";
         }
-        return true;
+        return {};
+    }
+    case JsonValue::Type::String:
+        if (escaped(v.toString()) && !readsBack(v.toString()))
+            return "the text at " + str(path.text()) + " does not read back as itself";
+        return {};
     case JsonValue::Type::Array:
         for (size_t i = 0; i < v.items().size(); ++i) {
-            if (!allFinite(v.items()[i], jsonPathIndex(path, static_cast<int>(i)), where))
-                return false;
+            std::string fault = checkTree(v.items()[i], path.item(static_cast<int>(i)), numbersReadBack);
+            if (!fault.empty())
+                return fault;
         }
-        return true;
-    case JsonValue::Type::Object:
+        return {};
+    case JsonValue::Type::Object: {
+        // Keys by their hash, those of one hash compared as texts.
+        std::vector<std::pair<uint, const QString*>> keys;
+        keys.reserve(v.members().size());
         for (const JsonValue::Member& m : v.members()) {
-            if (!allFinite(m.second, jsonPathKey(path, m.first), where))
-                return false;
+            const JsonPath memberPath = path.member(m.first);
+            if (escaped(m.first) && !readsBack(m.first))
+                return "the key at " + str(memberPath.text()) + " does not read back as itself";
+            std::string fault = checkTree(m.second, memberPath, numbersReadBack);
+            if (!fault.empty())
+                return fault;
+            keys.emplace_back(qHash(m.first), &m.first);
         }
-        return true;
+        std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < keys.size(); ++i) {
+            for (size_t j = i + 1; j < keys.size() && keys[j].first == keys[i].first; ++j) {
+                if (*keys[j].second == *keys[i].second)
+                    return "key " + str(jsonQuoteKey(*keys[i].second)) + " given twice in " + str(path.text());
+            }
+        }
+        return {};
+    }
     default:
-        return true;
+        return {};
     }
 }
 
+// The same tree: the same members in the same order, equal numbers (as their texts are: -0 is
+// written 0).
+bool sameTree(const JsonValue& a, const JsonValue& b)
+{
+    if (a.type() != b.type())
+        return false;
+    switch (a.type()) {
+    case JsonValue::Type::Null:
+        return true;
+    case JsonValue::Type::Bool:
+        return a.toBool() == b.toBool();
+    case JsonValue::Type::Number:
+        return a.toNumber() == b.toNumber();
+    case JsonValue::Type::String:
+        return a.toString() == b.toString();
+    case JsonValue::Type::Array:
+        return std::equal(a.items().begin(), a.items().end(), b.items().begin(), b.items().end(), sameTree);
+    case JsonValue::Type::Object:
+        return std::equal(a.members().begin(), a.members().end(), b.members().begin(), b.members().end(),
+                          [](const JsonValue::Member& x, const JsonValue::Member& y) {
+                              return x.first == y.first && sameTree(x.second, y.second);
+                          });
+    }
+    return false;
+}
+
 } // namespace
+
+std::string checkWrittenTree(const JsonValue& tree, bool numbersReadBack)
+{
+    return checkTree(tree, JsonPath{}, numbersReadBack);
+}
 
 std::string checkEfileText(const QByteArray& text, int count, const NetfileValueMap& values)
 {
@@ -126,10 +208,13 @@ std::string checkReturnBytes(const char* data, std::size_t size, const QString& 
         return checkRefusal(error, "build");
     doc.recalculate();
 
-    const JsonValue result = resultDocumentJson(doc);
-    QString where;
-    if (!allFinite(result, QStringLiteral("$"), &where))
-        return "the result document holds a non-finite number at " + str(where);
+    // The result document, as its text would read; without notices it is the calculation alone.
+    const JsonValue calculation = resultDocumentJson(doc, false);
+    const bool notices = std::any_of(doc.returns().begin(), doc.returns().end(),
+                                     [](const auto& r) { return !r->notices.empty(); });
+    if (std::string fault = checkWrittenTree(notices ? resultDocumentJson(doc) : calculation, false);
+        !fault.empty())
+        return "the result document: " + fault;
     for (const auto& r : doc.returns()) {
         std::string fault = checkEfileText(r->efileText, r->efileLineCount, r->efileValues);
         if (fault.empty())
@@ -137,29 +222,28 @@ std::string checkReturnBytes(const char* data, std::size_t size, const QString& 
         if (!fault.empty())
             return fault;
     }
-    const QByteArray shown = writeJson(result);
-    JsonValue reread;
-    JsonSyntaxError syntax;
-    if (!readJson(shown, &reread, &syntax))
-        return "the result document does not read back: " + str(syntax.message);
-    const QByteArray shownCalculation = writeJson(resultDocumentJson(doc, false));
 
     // The saved return is a return file that gives the same return again, unless the return
     // is refused for an amount beyond the file's limit, and then the saved return would be
-    // refused too.
-    const QByteArray saved = writeJson(savedReturnJson(doc));
+    // refused too. Its text is checked as it would read (checkTree) and its tree read as a
+    // return file, without reading the text again.
+    const JsonValue saved = savedReturnJson(doc);
     const QString beyond = doc.amountBeyondLimit();
     if (!beyond.isEmpty() && (beyond.contains(QLatin1Char('\n')) || !beyond.contains(QLatin1String("fld_"))))
         return "the refusal of an amount beyond the limit is not one line naming a field: " + str(beyond);
+    if (std::string fault = checkWrittenTree(saved, true); !fault.empty())
+        return "the saved return: " + fault;
+    const int savedSize = writeJson(saved).size();
+    if (savedSize > kMaxReturnFileBytes)
+        return "the saved return is " + std::to_string(savedSize) + " bytes, beyond the file's limit";
     ReturnInput again;
-    if (!readReturnFile(saved, &again, &error)) {
+    if (!readReturnJson(saved, &again, &error)) {
         if (!beyond.isEmpty())
             return {};
         return "the saved return is refused: " + str(error.describe());
     }
     ReturnDocument second;
-    if (!second.loadModule(modulePath, &why))
-        return "cannot load the module: " + str(why);
+    second.useModuleOf(doc);
     if (!second.build(again, &error)) {
         if (!beyond.isEmpty())
             return {};
@@ -167,8 +251,18 @@ std::string checkReturnBytes(const char* data, std::size_t size, const QString& 
     }
     if (!beyond.isEmpty())
         return "refused for an amount beyond the limit, but the saved return loads: " + str(beyond);
+    // Its forms hold what was saved, before they are calculated again.
+    for (size_t i = 0; i < second.returns().size(); ++i) {
+        const ReturnDocument::TaxReturn& r = *second.returns()[i];
+        for (const ReturnDocument::TaxReturn::Form& f : r.forms) {
+            const JsonValue* held = r.input.formValues(f.key);
+            if (!held || !sameTree(formFieldsJson(*f.data, false), *held))
+                return "the saved return's form " + str(f.key) + (i ? " of the spouse" : "")
+                       + " does not hold what was saved";
+        }
+    }
     second.recalculate();
-    if (writeJson(resultDocumentJson(second, false)) != shownCalculation)
+    if (!sameTree(resultDocumentJson(second, false), calculation))
         return "the saved return calculates differently";
     // Its values are the calculation's own: nothing in it is replaced.
     for (const auto& r : second.returns()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite on the normal build, then on a
-# build with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking, then fuzzes the
-# return file for a bounded time. Any failure or sanitizer report fails the command.
+# build with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking, then runs the fuzz
+# targets (fuzz/targets) for a bounded time in all. Any failure or sanitizer report fails the
+# command.
 # SK_BUILD_DIR, SK_ASAN_BUILD_DIR and SK_FUZZ_BUILD_DIR pick the build directories (build,
 # build-asan, build-fuzz); SK_FUZZ_SECONDS the fuzzing time (60 s, 120 s under CI).
 set -euo pipefail
@@ -24,7 +25,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$here/tests/lsan.supp:print_suppressions=0
 (cd "$asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
-echo "== fuzzing the return file"
+echo "== fuzzing"
 seconds=${SK_FUZZ_SECONDS:-60}
 if [ "${CI:-}" = "true" ] && [ -z "${SK_FUZZ_SECONDS:-}" ]; then
   seconds=120

@@ -99,13 +99,93 @@ QJsonValue toQt(const JsonValue& v)
         return a;
     }
     case JsonValue::Type::Object: {
-        QJsonObject o;
+        // QJsonObject keeps its keys sorted and moves the tail for each insert: in sorted order
+        // every insert is an append.
+        std::vector<const JsonValue::Member*> sorted;
+        sorted.reserve(v.members().size());
         for (const JsonValue::Member& m : v.members())
-            o.insert(m.first, toQt(m.second));
+            sorted.push_back(&m);
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const JsonValue::Member* a, const JsonValue::Member* b) { return a->first < b->first; });
+        QJsonObject o;
+        for (const JsonValue::Member* m : sorted)
+            o.insert(m->first, toQt(m->second));
         return o;
     }
     }
     return QJsonValue();
+}
+
+// Finds fields or worksheets by name, each search starting after the last one found: names in
+// the list's own order (as a saved return gives them) are found at once.
+template <class T>
+class NameFinder {
+public:
+    explicit NameFinder(const std::vector<T*>& list) : m_list(list) {}
+    T* find(const QString& name)
+    {
+        const size_t n = m_list.size();
+        for (size_t i = 0; i < n; ++i) {
+            const size_t at = (m_next + i) % n;
+            if (m_list[at]->name() == name) {
+                m_next = at + 1;
+                return m_list[at];
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    const std::vector<T*>& m_list;
+    size_t m_next = 0;
+};
+
+// The form's entered values, checked in the order the file gives them as the form checks them,
+// so that the first fault in the file is the one told and nothing after it is converted; then
+// set. Nothing changes when one is refused.
+bool restoreFormValues(CTaxData_Form& form, const JsonValue& values, FieldError* error)
+{
+    struct Entry {
+        CField* field;
+        QJsonValue value;
+    };
+    std::vector<Entry> entries;
+    NameFinder<CField> fields(form.fieldList());
+    NameFinder<CWSBaseData> worksheets(form.worksheetList());
+    QString why;
+    for (const JsonValue::Member& m : values.members()) {
+        if (CField* f = fields.find(m.first)) {
+            QJsonValue v = toQt(m.second);
+            if (!f->acceptsJson(v, &why)) {
+                *error = {m.first, why};
+                return false;
+            }
+            entries.push_back({f, std::move(v)});
+            continue;
+        }
+        CWSBaseData* ws = worksheets.find(m.first);
+        if (!ws) {
+            *error = {m.first, QStringLiteral("unknown field or worksheet")};
+            return false;
+        }
+        if (!m.second.isObject()) {
+            *error = {m.first, QStringLiteral("expected an object of worksheet fields")};
+            return false;
+        }
+        NameFinder<CField> wsFields(ws->fields());
+        for (const JsonValue::Member& wf : m.second.members()) {
+            CField* f = wsFields.find(wf.first);
+            QJsonValue v = f ? toQt(wf.second) : QJsonValue();
+            if (!f || !f->acceptsJson(v, &why)) {
+                *error = {m.first + QLatin1Char('/') + wf.first, f ? why : QStringLiteral("unknown worksheet field")};
+                return false;
+            }
+            entries.push_back({f, std::move(v)});
+        }
+    }
+    for (const Entry& e : entries)
+        e.field->fromJson(e.value);
+    return true;
 }
 
 JsonValue fromQt(const QJsonValue& v)
@@ -211,7 +291,7 @@ bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* 
         // Paths are made for a message only.
         const auto formPath = [&] { return jsonPathKey(path + QStringLiteral(".forms"), f.key); };
         FieldError fieldError;
-        if (!f.data->restoreFields(toQt(*values).toObject(), &fieldError)) {
+        if (!restoreFormValues(*f.data, *values, &fieldError)) {
             *error = {fieldPath(formPath(), fieldError.path), fieldError.message};
             return false;
         }
@@ -483,16 +563,17 @@ void ReturnDocument::readEntered(TaxReturn& r)
             if (const auto v = enteredNumber(value); v && field)
                 r.entered.push_back({entered.first, name, field, *v});
         };
+        NameFinder<CField> fields(form->fieldList());
+        NameFinder<CWSBaseData> worksheets(form->worksheetList());
         for (const JsonValue::Member& m : entered.second.members()) {
             if (!m.second.isObject()) {
-                add(form->findField(m.first), m.second, m.first);
+                add(fields.find(m.first), m.second, m.first);
                 continue;
             }
-            for (const CWSBaseData* ws : form->worksheetList()) {
-                if (ws->name() != m.first)
-                    continue;
+            if (CWSBaseData* ws = worksheets.find(m.first)) {
+                NameFinder<CField> wsFields(ws->fields());
                 for (const JsonValue::Member& w : m.second.members())
-                    add(ws->field(w.first), w.second, m.first + QLatin1Char('/') + w.first);
+                    add(wsFields.find(w.first), w.second, m.first + QLatin1Char('/') + w.first);
             }
         }
     }

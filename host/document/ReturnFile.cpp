@@ -308,6 +308,16 @@ bool readPosition(const JsonValue& v, const JsonPath& path, int* out, ReadContex
     return true;
 }
 
+// A list of at most `limit` entries; checked before any entry is read.
+bool checkListLength(const JsonValue& v, const JsonPath& path, int limit, InputError* error)
+{
+    if (v.items().size() <= static_cast<size_t>(limit))
+        return true;
+    return refuse(error, path, QStringLiteral("%1 entries, more than the %2 a return file holds")
+                                   .arg(v.items().size())
+                                   .arg(limit));
+}
+
 // Every number anywhere below `v` is an amount, an integer or a flag of a form.
 bool checkFormNumbers(const JsonValue& v, const JsonPath& path, InputError* error)
 {
@@ -801,13 +811,15 @@ const Rows<FederalInput>& federalRows()
             .shown(QT_TRANSLATE_NOOP("ReturnFile", "Form T2017 (reserves on dispositions)")),
         federalForm<TaxData_T1206New>("t1206", &F::t1206, "federal.t1206", "Form T1206", t1206Rows(), "Form T1206, tax on split income; null or absent when the return has none")
             .shown(QT_TRANSLATE_NOOP("ReturnFile", "Form T1206 (tax on split income)")),
-        Row<F>{key("t2036", KeyType::List, "[]", "Forms T2036, provincial foreign tax credit, one per country; null or absent for none", "federal.t2036", true),
+        Row<F>{limited(key("t2036", KeyType::List, "[]", "Forms T2036, provincial foreign tax credit, one per country; null or absent for none", "federal.t2036", true), 0, kMaxForeignTaxForms),
                [](const JsonValue& v, const JsonPath& p, F& f, ReadContext& c, InputError* e) {
                    f.t2036.clear();
                    if (v.isNull())
                        return true;
                    if (!v.isArray())
                        return refuse(e, p, QStringLiteral("expected a list or null"));
+                   if (!checkListLength(v, p, kMaxForeignTaxForms, e))
+                       return false;
                    for (size_t i = 0; i < v.items().size(); ++i) {
                        TaxData_T2209_2036 form;
                        if (!readSection(v.items()[i], p.item(static_cast<int>(i)), t2036Rows(), form, c, e))
@@ -1056,10 +1068,12 @@ const Rows<ReturnInput>& topRows()
                below<R, SpouseInput>("spouse", "The spouse or common-law partner", InfoGroup::Spouse, spouseRows(),
                                      [](R* r, int) { return r ? &r->spouse : nullptr; })}
             .in(InfoGroup::Spouse).shown(QT_TRANSLATE_NOOP("ReturnFile", "Spouse or common-law partner")),
-        Row<R>{key("dependants", KeyType::List, "[]", "The dependants, in the order that dependant positions count (from 1)", "dependant"),
+        Row<R>{limited(key("dependants", KeyType::List, "[]", "The dependants, in the order that dependant positions count (from 1)", "dependant"), 0, kMaxDependants),
                [](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
                    if (!v.isArray())
                        return refuse(e, p, QStringLiteral("expected a list"));
+                   if (!checkListLength(v, p, kMaxDependants, e))
+                       return false;
                    r.dependants.clear();
                    for (size_t i = 0; i < v.items().size(); ++i) {
                        _OneDependantInfoStru d;
@@ -1359,6 +1373,11 @@ bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* erro
         *error = {syntax.path, syntax.message, syntax.line, syntax.column};
         return false;
     }
+    return readReturn(root, JsonPath{}, false, input, error);
+}
+
+bool readReturnJson(const JsonValue& root, ReturnInput* input, InputError* error)
+{
     return readReturn(root, JsonPath{}, false, input, error);
 }
 

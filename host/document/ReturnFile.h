@@ -34,6 +34,12 @@ constexpr double kMaxAmount = 1e12;
 constexpr int kMaxReturnFileBytes = 4 * 1024 * 1024;
 // A dependant's name as the forms show it, "First Last": the children chart's field holds 120.
 constexpr int kMaxDependantNameLength = 120;
+// The longest lists of a return file, beyond any real return, so that every return the reader
+// takes saves into a file far below kMaxReturnFileBytes that it reads again. The e-file gives the
+// number of children in two digits (line 58209), so no return files more than 99; Form T2036 is
+// one per country, and ISO 3166-1 lists 249 countries and territories.
+constexpr int kMaxDependants = 99;
+constexpr int kMaxForeignTaxForms = 250;
 
 // The federal forms a return may hold, as the module reads them beside the federal return; one
 // the return has not is passed as null. The return file gives them under `federal`.
@@ -282,6 +288,9 @@ void copyIntoFederalReturn(const ReturnInput& input, TaxData_T1New& t1, FederalO
 // Reads a return file's text. Everything is checked here except the names and values of the
 // forms' fields, which only the forms know (ReturnDocument::build checks those).
 bool readReturnFile(const QByteArray& text, ReturnInput* input, InputError* error);
+// The same for a file's JSON already read, as a tree: every check of readReturnFile after the
+// text's (its size and its syntax).
+bool readReturnJson(const JsonValue& root, ReturnInput* input, InputError* error);
 
 // The return file of a return: `forms` gives the forms' values as they are to be saved, in
 // the host's order of the forms.

@@ -88,6 +88,7 @@ JsonValue keySchema(const ReturnKey& k)
     case KeyType::List:
         o.insert(QStringLiteral("type"), k.nullable ? types({"array", "null"}) : types({"array"}));
         o.insert(QStringLiteral("items"), ref(QLatin1String(k.section)));
+        o.insert(QStringLiteral("maxItems"), JsonValue::number(k.high));
         break;
     case KeyType::Forms:
         o = ref(QStringLiteral("forms"));
@@ -359,6 +360,8 @@ QString limitsText(const ReturnKey& k)
             return each + QStringLiteral("from %1").arg(number(k.low));
         return each + QStringLiteral("%1 to %2").arg(number(k.low), number(k.high));
     }
+    case KeyType::List:
+        return QStringLiteral("at most %1 entries").arg(number(k.high));
     default:
         return QString();
     }

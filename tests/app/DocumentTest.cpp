@@ -4,6 +4,7 @@
 #include "SktaxRun.h"
 
 #include "ReturnDocument.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,148 @@ TEST(ReturnDocument, buildRefusesAnUnknownFieldAndKeepsNoHalfBuiltReturn)
     EXPECT_FALSE(open(doc, R"({"coupled": {"forms": {"T1237": {"fld_99": 1}}}})", &e));
     EXPECT_EQ(e.describe().toStdString(), "$.coupled.forms.T1237.fld_99: unknown field or worksheet");
     EXPECT_TRUE(doc.returns().empty());
+}
+
+// A form's entries are checked in the file's order: the fault told is the first one the file
+// gives, whatever the order of the names.
+struct FirstFaultCase {
+    const char* name;
+    const char* form; // the members of SK428
+    const char* said;
+};
+
+class FormsFirstFault : public ::testing::TestWithParam<FirstFaultCase> {};
+
+TEST_P(FormsFirstFault, isTheFirstTheFileGives)
+{
+    ReturnDocument doc;
+    InputError e;
+    const QByteArray text = QByteArray(R"({"forms": {"SK428": {)") + GetParam().form + "}}}";
+    EXPECT_FALSE(open(doc, text, &e));
+    EXPECT_EQ(e.describe().toStdString(), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReturnDocument, FormsFirstFault,
+    ::testing::Values(
+        FirstFaultCase{"unknownNameBeforeOneThatSortsFirst", R"("fld_58357": 1, "zz_b": 1, "aa_a": 1)",
+                       "$.forms.SK428.zz_b: unknown field or worksheet"},
+        FirstFaultCase{"wrongValueBeforeAnUnknownName", R"("fld_58357": "x", "aa_a": 1)",
+                       "$.forms.SK428.fld_58357: expected a number"},
+        FirstFaultCase{"unknownNameBeforeAWrongValue", R"("zz_b": 1, "fld_58357": "x")",
+                       "$.forms.SK428.zz_b: unknown field or worksheet"},
+        FirstFaultCase{"worksheetFieldBeforeOneThatSortsFirst", R"("fld_5816_dep": {"sel": 0, "zz": 1, "aa": 1})",
+                       "$.forms.SK428.fld_5816_dep.zz: unknown worksheet field"},
+        FirstFaultCase{"worksheetValueBeforeAnUnknownField", R"("fld_5816_dep": {"netIncome": true, "aa": 1})",
+                       "$.forms.SK428.fld_5816_dep.netIncome: expected a number"}),
+    RowName<FirstFaultCase>());
+
+TEST(ReturnDocument, aFormOfManyUnknownNamesIsRefusedAtTheFirst)
+{
+    // Names in descending order, so that the first in the file is the last in sorted order.
+    QByteArray form;
+    for (int i = 20000; i > 0; --i)
+        form += (form.isEmpty() ? "\"k" : ", \"k") + QByteArray::number(i) + "\": 0";
+    ReturnDocument doc;
+    InputError e;
+    EXPECT_FALSE(open(doc, R"({"forms": {"SK428": {)" + form + "}}}", &e));
+    EXPECT_EQ(e.describe().toStdString(), "$.forms.SK428.k20000: unknown field or worksheet");
+    EXPECT_TRUE(doc.returns().empty());
+}
+
+// The largest return the reader takes: every list at its limit, every text at its longest in
+// characters that the file escapes (six bytes each), in both returns of a couple with every form.
+class LargestReturn {
+public:
+    JsonValue make() { return section(QString(), false); }
+
+private:
+    JsonValue section(const QString& name, bool nested)
+    {
+        JsonValue out = JsonValue::object();
+        for (const ReturnKey& k : findReturnSection(name)->keys) {
+            if (k.type != KeyType::Return || !nested)
+                out.insert(QLatin1String(k.name), value(k, nested));
+        }
+        return out;
+    }
+
+    JsonValue value(const ReturnKey& k, bool nested)
+    {
+        switch (k.type) {
+        case KeyType::Amount:
+            return JsonValue::number(k.low < 0 ? -1234567.125 : k.high > 1e6 ? 1234567.125 : k.high);
+        case KeyType::Flag:
+            return JsonValue::boolean(true);
+        case KeyType::Whole:
+            return JsonValue::number(QLatin1String(k.name) == QLatin1String("province")
+                                             || QLatin1String(k.name) == QLatin1String("mainTaxProvince")
+                                         ? 12
+                                         : k.low);
+        case KeyType::Text:
+            // A name is its first and last names with a space between.
+            return JsonValue::string(QString((kMaxDependantNameLength - 1) / 2, QChar(1)));
+        case KeyType::Date:
+            return JsonValue::string(QStringLiteral("2010-01-31"));
+        case KeyType::Positions: {
+            JsonValue list = JsonValue::array();
+            for (int i = 0; i < 3; ++i)
+                list.append(JsonValue::number(0));
+            return list;
+        }
+        case KeyType::Object:
+            return section(QLatin1String(k.section), nested);
+        case KeyType::List: {
+            JsonValue list = JsonValue::array();
+            for (int i = 0; i < static_cast<int>(k.high); ++i)
+                list.append(section(QLatin1String(k.section), nested));
+            return list;
+        }
+        case KeyType::Forms: {
+            JsonValue forms = JsonValue::object();
+            for (const FormKind& kind : kReturnForms)
+                forms.insert(QLatin1String(kind.key), JsonValue::object());
+            return forms;
+        }
+        case KeyType::Return:
+            return section(QString(), true);
+        }
+        return JsonValue::null();
+    }
+};
+
+TEST(ReturnDocument, theLargestReturnTheReaderTakesSavesIntoAFileItReadsAgain)
+{
+    const QByteArray text = writeJson(LargestReturn().make());
+    ReturnDocument doc;
+    InputError e;
+    ASSERT_TRUE(open(doc, text, &e)) << e.describe().toStdString();
+    ASSERT_TRUE(doc.isCoupled());
+    // Every text of every form at its longest.
+    for (const auto& r : doc.returns()) {
+        ASSERT_EQ(r->forms.size(), std::size(kReturnForms));
+        for (const ReturnDocument::TaxReturn::Form& f : r->forms) {
+            std::vector<CField*> fields = f.data->fieldList();
+            for (const CWSBaseData* ws : f.data->worksheetList())
+                fields.insert(fields.end(), ws->fields().begin(), ws->fields().end());
+            for (CField* field : fields) {
+                if (field->kind() == CField::Kind::String) {
+                    auto* s = static_cast<CStringField*>(field);
+                    s->value = CString(QString(s->maxLength(), QChar(1)));
+                }
+            }
+        }
+    }
+    doc.recalculate();
+    ASSERT_EQ(doc.amountBeyondLimit().toStdString(), "");
+    const QByteArray saved = writeJson(savedReturnJson(doc));
+    EXPECT_LT(saved.size(), kMaxReturnFileBytes / 4) << saved.size() << " bytes; a quarter of the limit at most, for room to grow";
+    ReturnDocument again;
+    ASSERT_TRUE(open(again, saved, &e)) << e.describe().toStdString();
+    EXPECT_EQ(again.taxpayer().input.dependants.size(), static_cast<size_t>(kMaxDependants));
+    EXPECT_EQ(again.spouse()->input.federal.t2036.size(), static_cast<size_t>(kMaxForeignTaxForms));
+    again.recalculate();
+    EXPECT_EQ(again.amountBeyondLimit().toStdString(), "");
 }
 
 TEST(ReturnDocument, createsTheFormsInTheHostsOrderWithTheReturnsAnswers)

@@ -283,6 +283,48 @@ TEST(ReturnSchema, everyKeyItNamesIsTakenByTheLoader)
     EXPECT_GT(checked, 200);
 }
 
+// Every list of the format is limited alike by the loader and the schema: its limit is taken,
+// one more entry, or 33,000, is refused by both, the loader naming the list and the limit.
+TEST(ReturnSchema, everyListIsLimitedAlikeByTheLoaderAndTheSchema)
+{
+    int lists = 0;
+    for (const ReturnSection& s : returnFileSections()) {
+        for (const ReturnKey& k : s.keys) {
+            if (k.type != KeyType::List)
+                continue;
+            ++lists;
+            const int limit = static_cast<int>(k.high);
+            ASSERT_GT(limit, 0) << k.name;
+            const QString path = *s.name ? QStringLiteral("$.%1.%2").arg(QLatin1String(s.name), QLatin1String(k.name))
+                                         : QStringLiteral("$.%1").arg(QLatin1String(k.name));
+            for (const int count : {limit, limit + 1, 33000}) {
+                JsonValue list = JsonValue::array();
+                for (int i = 0; i < count; ++i)
+                    list.append(JsonValue::object());
+                JsonValue root = JsonValue::object();
+                JsonValue* parent = &root;
+                for (const QString& step : QString::fromLatin1(s.name).split(QLatin1Char('.'), Qt::SkipEmptyParts))
+                    parent = &parent->insert(step, JsonValue::object());
+                parent->insert(QLatin1String(k.name), list);
+                const QByteArray text = writeJsonCompact(root);
+                QString why;
+                if (count == limit) {
+                    EXPECT_TRUE(loads(text, &why)) << path.toStdString() << ": " << why.toStdString();
+                    EXPECT_EQ(validate(text).toStdString(), "") << path.toStdString();
+                    continue;
+                }
+                EXPECT_FALSE(loads(text, &why)) << path.toStdString() << " of " << count;
+                EXPECT_EQ(why, QStringLiteral("%1: %2 entries, more than the %3 a return file holds")
+                                   .arg(path)
+                                   .arg(count)
+                                   .arg(limit));
+                EXPECT_EQ(validate(text), path + QStringLiteral(": too many items"));
+            }
+        }
+    }
+    EXPECT_GE(lists, 2) << "the dependants and the foreign tax forms";
+}
+
 QStringList pageLines(const QString& path)
 {
     return QString::fromUtf8(readFileBytes(path)).split(QLatin1Char('\n'));

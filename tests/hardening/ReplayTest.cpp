@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ std::vector<ReplayFile> replayFiles()
     const struct {
         const char* folder;
         const char* prefix;
-    } folders[] = {{"examples", "example_"}, {"fuzz/regressions", "regression_"}};
+    } folders[] = {{"examples", "example_"}, {"fuzz/regressions/fuzz_return", "regression_"}};
     for (const auto& f : folders) {
         const QDir dir(root + QLatin1Char('/') + QLatin1String(f.folder));
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
@@ -132,5 +133,60 @@ INSTANTIATE_TEST_SUITE_P(
                              "<comm:FieldValue>1</comm:FieldValue>\n</comm:ReturnLine>\n", 1, "malformed e-file return line at byte 0"},
         EfileRow{"textAfterTheLastLine", "LINEx", 1, "malformed e-file return line at byte 117"}),
     RowName<EfileRow>());
+
+
+// The written-tree check finds what a reader of the text would refuse or read otherwise.
+struct TreeRow {
+    const char* name;
+    const char* fault; // the start of what the check must say; "" for a sound tree
+    JsonValue (*make)();
+};
+
+JsonValue objectOf(std::initializer_list<std::pair<const char*, JsonValue>> members)
+{
+    JsonValue o = JsonValue::object();
+    for (const auto& m : members)
+        o.insert(QString::fromUtf8(m.first), m.second);
+    return o;
+}
+
+class TreeChecks : public ::testing::TestWithParam<TreeRow> {};
+
+TEST_P(TreeChecks, findWhatTheTextWouldNotGiveBack)
+{
+    const std::string fault = checkWrittenTree(GetParam().make(), true);
+    if (*GetParam().fault == '\0')
+        EXPECT_EQ(fault, "");
+    else
+        EXPECT_EQ(fault.substr(0, std::strlen(GetParam().fault)), GetParam().fault) << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, TreeChecks,
+    ::testing::Values(
+        TreeRow{"soundTree", "",
+                [] {
+                    return objectOf({{"a", JsonValue::number(0.1)},
+                                     {"b\n\"\u00e9", JsonValue::string(QStringLiteral("tab\there \u20ac"))},
+                                     {"c", JsonValue::number(-0.0)}});
+                }},
+        TreeRow{"keyTwice", "key \"a\" given twice in $.f",
+                [] { return objectOf({{"f", objectOf({{"a", JsonValue::number(1)}, {"a", JsonValue::number(2)}})}}); }},
+        TreeRow{"notFinite", "a non-finite number at $.x[1]",
+                [] {
+                    JsonValue list = JsonValue::array();
+                    list.append(JsonValue::number(1));
+                    list.append(JsonValue::number(std::nan("")));
+                    return objectOf({{"x", list}});
+                }},
+        TreeRow{"loneSurrogate", "the text at $.t does not read back as itself",
+                [] { return objectOf({{"t", JsonValue::string(QString(QChar(0xd800)))}}); }},
+        TreeRow{"keyWithALoneSurrogate", "the key at $",
+                [] {
+                    JsonValue o = JsonValue::object();
+                    o.insert(QString(QChar(0xdc00)), JsonValue::null());
+                    return o;
+                }}),
+    RowName<TreeRow>());
 
 } // namespace
