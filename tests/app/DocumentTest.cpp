@@ -130,13 +130,20 @@ private:
         JsonValue out = JsonValue::object();
         for (const ReturnKey& k : findReturnSection(name)->keys) {
             if (k.type != KeyType::Return || !nested)
-                out.insert(QLatin1String(k.name), value(k, nested));
+                out.insert(QLatin1String(k.name), value(k, nested, name));
         }
         return out;
     }
 
-    JsonValue value(const ReturnKey& k, bool nested)
+    JsonValue value(const ReturnKey& k, bool nested, const QString& in)
     {
+        const QLatin1String key(k.name);
+        // The taxpayer's and the spouse's dates and status would decide the flags given here.
+        const bool person = in.isEmpty() || in == QLatin1String("taxpayer") || in == QLatin1String("spouse");
+        if (person && (k.type == KeyType::Date || k.type == KeyType::Choice))
+            return JsonValue::null();
+        if (key == QLatin1String("socialInsuranceNumber"))
+            return JsonValue::string(QStringLiteral("046454286"));
         switch (k.type) {
         case KeyType::Amount:
             return JsonValue::number(k.low < 0 ? -1234567.125 : k.high > 1e6 ? 1234567.125 : k.high);
@@ -174,6 +181,8 @@ private:
         }
         case KeyType::Return:
             return section(QString(), true);
+        case KeyType::Choice:
+            return k.choices.empty() ? JsonValue::null() : JsonValue::string(QLatin1String(k.choices.front()));
         }
         return JsonValue::null();
     }

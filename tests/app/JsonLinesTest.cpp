@@ -149,7 +149,7 @@ TEST(LinesReadFromAStreamThatFails, tellTheFault)
 // The fuzz target's check on its seeds and findings, and on this file's cases.
 TEST(LinesReadAsTheFuzzTargetReadsThem, agreeWithThePlainReading)
 {
-    const QDir dir(QStringLiteral(SK_SOURCE_DIR "/fuzz/batch-lines"));
+    const QDir dir(QStringLiteral(SK_SOURCE_DIR "/fuzz/regressions/fuzz_batch_lines"));
     const QStringList names = dir.entryList(QDir::Files, QDir::Name);
     EXPECT_GE(names.size(), 3);
     for (const QString& name : names) {

@@ -498,11 +498,10 @@ TEST_F(Outputs, linkInASharedFolderIsFollowedWhereItsOwnerIsTheWritersOrTheFolde
 // the message gives its size.
 TEST_F(Outputs, returnFileLargerThanTheReaderTakesIsRefused)
 {
-    // Small to read, large once every dependant is saved with all its fields.
-    QByteArray many = "{\"dependants\": [{}";
-    for (int i = 1; i < 33000; ++i)
-        many += ",{}";
-    writeFileBytes(path("many.json"), many + "]}");
+    // Within the limit to read, beyond it once saved with every key of the return around the name.
+    const QByteArray head = "{\"taxpayer\": {\"firstName\": \"";
+    const QByteArray tail = "\"}}";
+    writeFileBytes(path("many.json"), head + QByteArray(kMaxReturnFileBytes - head.size() - tail.size(), 'a') + tail);
     writeFileBytes(path("out.json"), kKept);
     for (const QStringList& args : {QStringList{"calc", "many.json", "--save", "out.json"},
                                     QStringList{"calc", "many.json", "--efile", "new.efile", "--save", "out.json"},

@@ -21,7 +21,7 @@ struct OutputsFile {
 std::vector<OutputsFile> regressionFiles()
 {
     std::vector<OutputsFile> files;
-    const QDir dir(QStringLiteral(SK_SOURCE_DIR "/fuzz/regressions-outputs"));
+    const QDir dir(QStringLiteral(SK_SOURCE_DIR "/fuzz/regressions/fuzz_outputs"));
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         std::string id;
         for (const QChar c : name)
