@@ -402,98 +402,18 @@ py::object calculate(py::handle value)
     return toPython(slot.result);
 }
 
-// Threads that run one function over the positions 0..n-1 of a task, each position once; one
-// task at a time. A thread that cannot be started stops and joins those started before it.
-class Workers {
-public:
-    using Work = std::function<void(size_t position, int worker)>;
-
-    explicit Workers(int count)
-    {
-        m_threads.reserve(static_cast<size_t>(count));
-        try {
-            for (int i = 0; i < count; ++i)
-                m_threads.emplace_back([this, i] { loop(i); });
-        } catch (const std::system_error& e) {
-            const size_t started = m_threads.size();
-            stop();
-            throw std::runtime_error(QStringLiteral("calculate_many cannot start %1 threads: thread %2 failed: %3")
-                                         .arg(count)
-                                         .arg(started + 1)
-                                         .arg(QString::fromLocal8Bit(e.code().message().c_str()))
-                                         .toStdString());
-        }
+// batch's pool; a thread that cannot be started is the caller's error, the started ones ended.
+std::unique_ptr<WorkerPool> startWorkers(int count)
+{
+    try {
+        return std::make_unique<WorkerPool>(count);
+    } catch (const std::system_error& e) {
+        throw std::runtime_error(QStringLiteral("calculate_many cannot start %1 threads: %2")
+                                     .arg(count)
+                                     .arg(QString::fromLocal8Bit(e.code().message().c_str()))
+                                     .toStdString());
     }
-    ~Workers() { stop(); }
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
-
-    int count() const { return static_cast<int>(m_threads.size()); }
-
-    void start(size_t count, Work work)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_work = std::move(work);
-        m_count = count;
-        m_next = 0;
-        m_busy = static_cast<int>(m_threads.size());
-        ++m_generation;
-        m_wake.notify_all();
-    }
-
-    void wait()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_done.wait(lock, [this] { return m_busy == 0; });
-    }
-
-private:
-    void stop()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        for (std::thread& t : m_threads)
-            t.join();
-        m_threads.clear();
-    }
-
-    void loop(int worker)
-    {
-        unsigned seen = 0;
-        for (;;) {
-            Work work;
-            size_t count = 0;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
-                if (m_stop)
-                    return;
-                seen = m_generation;
-                work = m_work;
-                count = m_count;
-            }
-            for (size_t i = m_next.fetch_add(1); i < count; i = m_next.fetch_add(1))
-                work(i, worker);
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (--m_busy == 0)
-                m_done.notify_all();
-        }
-    }
-
-    std::vector<std::thread> m_threads;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_done;
-    Work m_work;
-    size_t m_count = 0;
-    std::atomic<size_t> m_next{0};
-    unsigned m_generation = 0;
-    int m_busy = 0;
-    bool m_stop = false;
-};
+}
 
 // One caller at a time: a thread that calls while another is inside waits for its turn without
 // the interpreter's lock; a call from inside a call on the same thread (the iterable reading its
@@ -559,7 +479,7 @@ public:
     {
         for (int i = 0; i < jobs; ++i)
             m_calculators.push_back(newCalculator());
-        m_workers = std::make_unique<Workers>(jobs);
+        m_workers = startWorkers(jobs);
     }
 
     ~ManyResults()
@@ -614,7 +534,7 @@ private:
     // Takes the next group from the iterable and starts its calculation.
     void startNext()
     {
-        const size_t group = kReturnsPerWorker * static_cast<size_t>(m_workers->count());
+        const size_t group = kReturnsPerWorker * static_cast<size_t>(m_workers->workers());
         m_next.resize(group); // the slots given back before, their results let go of by the threads
         size_t count = 0;
         while (count < group && !m_sourceError) {
@@ -645,7 +565,7 @@ private:
 
     py::iterator m_source;
     std::vector<std::unique_ptr<ReturnCalculator>> m_calculators;
-    std::unique_ptr<Workers> m_workers;
+    std::unique_ptr<WorkerPool> m_workers;
     Turn m_turn;
     std::vector<Slot> m_ready; // being given back
     std::vector<Slot> m_next;  // being calculated
