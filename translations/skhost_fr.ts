@@ -1195,6 +1195,14 @@
         <source>the date of a change in 2020 must be in 2020</source>
         <translation>la date d&apos;un changement en 2020 doit être en 2020</translation>
     </message>
+    <message>
+        <source>a return holds at most %1 dependants</source>
+        <translation>une déclaration compte au plus %1 personnes à charge</translation>
+    </message>
+    <message>
+        <source>a return holds at most %1 forms T2036</source>
+        <translation>une déclaration compte au plus %1 formulaires T2036</translation>
+    </message>
 </context>
 <context>
     <name>ReturnWindow</name>

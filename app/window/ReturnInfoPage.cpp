@@ -747,6 +747,12 @@ void ReturnInfoPage::readForeignTaxCredits()
 
 void ReturnInfoPage::addDependant()
 {
+    // A return beyond the file's list limit could not be opened again.
+    if (m_input.dependants.size() >= static_cast<size_t>(kMaxDependants)) {
+        Q_EMIT entryRefused(tr("Dependant %1").arg(kMaxDependants + 1),
+                            tr("a return holds at most %1 dependants").arg(kMaxDependants));
+        return;
+    }
     _OneDependantInfoStru d;
     d.relationship = 0;
     m_input.dependants.push_back(d);
@@ -768,6 +774,11 @@ void ReturnInfoPage::removeDependant()
 
 void ReturnInfoPage::addForeignTaxCredit()
 {
+    if (m_input.federal.t2036.size() >= static_cast<size_t>(kMaxForeignTaxForms)) {
+        Q_EMIT entryRefused(tr("Form T2036, entry %1").arg(kMaxForeignTaxForms + 1),
+                            tr("a return holds at most %1 forms T2036").arg(kMaxForeignTaxForms));
+        return;
+    }
     m_input.federal.t2036.emplace_back();
     showAll();
     changed();

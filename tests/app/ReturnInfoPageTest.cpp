@@ -414,6 +414,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCell{"notAnAmount", "t2036", 1, "12a", "Form T2036, entry 1", "\"12a\" is not an amount"}),
     [](const ::testing::TestParamInfo<RefusedCell>& row) { return std::string(row.param.name); });
 
+// A list at the file's limit takes no more entries: the return would not open again.
+TEST(InfoPage, listsStopAtTheLimitAReturnFileHolds)
+{
+    ReturnInfoPage page;
+    page.setInput(ReturnInput());
+    for (int i = 0; i < kMaxDependants; ++i)
+        page.addDependant();
+    for (int i = 0; i < kMaxForeignTaxForms; ++i)
+        page.addForeignTaxCredit();
+    QSignalSpy refused(&page, &ReturnInfoPage::entryRefused);
+    QSignalSpy edited(&page, &ReturnInfoPage::edited);
+    page.addDependant();
+    page.addForeignTaxCredit();
+    ASSERT_EQ(refused.count(), 2);
+    EXPECT_EQ(refused.at(0).at(0).toString(), QStringLiteral("Dependant %1").arg(kMaxDependants + 1));
+    EXPECT_EQ(refused.at(0).at(1).toString(), QStringLiteral("a return holds at most %1 dependants").arg(kMaxDependants));
+    EXPECT_EQ(refused.at(1).at(1).toString(), QStringLiteral("a return holds at most %1 forms T2036").arg(kMaxForeignTaxForms));
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_EQ(page.input().dependants.size(), static_cast<size_t>(kMaxDependants));
+    EXPECT_EQ(page.input().federal.t2036.size(), static_cast<size_t>(kMaxForeignTaxForms));
+    // What the page holds opens again.
+    ReturnInput again;
+    InputError e;
+    EXPECT_TRUE(readReturnFile(writeJson(returnFileJson(page.input(), {}, nullptr)), &again, &e)) << e.describe().toStdString();
+}
+
 struct DecidedCase {
     const char* name;
     const char* field; // a date typed, or the marital status chosen
