@@ -1479,6 +1479,10 @@ Expliqué avec des exemples :
         <translation>les renseignements de la déclaration</translation>
     </message>
     <message>
+        <source>the spouse&apos;s information</source>
+        <translation>les renseignements de l&apos;époux</translation>
+    </message>
+    <message>
         <source>No return opened yet</source>
         <translation>Aucune déclaration ouverte jusqu&apos;ici</translation>
     </message>

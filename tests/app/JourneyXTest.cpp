@@ -1,7 +1,8 @@
 // A couple with two children prepared in the window on a real X server, as a person would, in
 // English and in French: File > New, the people and their incomes typed in, the spouse's return
 // added, the children entered in the dependants' table by keyboard, Ctrl+S with the last amount
-// still being typed, the file opened again, `sktax calc` on it, and the printed return.
+// still being typed, the file opened again, `sktax calc` on it, and the printed return; Undo of
+// an entry on the spouse's information.
 
 #include "SktaxRun.h"
 
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 #include <ostream>
@@ -275,5 +277,43 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, CoupleJourney,
                          ::testing::Values(JourneyCase{"english", "en", "70,000", "30000", "1,250.50"},
                                            JourneyCase{"french", "fr", "70 000", "30000", "1 250,50"}),
                          RowName<JourneyCase>());
+
+// An entry on the spouse's information is a step of its own: undone, it goes alone from both
+// returns, and the taxpayer's entry before it stays.
+TEST(CoupleUndo, takesBackTheSpousesEntryAloneAndRedoMakesItAgain)
+{
+    ReturnWindow w(QStringLiteral(SK_MODULE));
+    QString error;
+    ASSERT_TRUE(w.openFile(examplePath(QStringLiteral("couple-children")), &error)) << error.toStdString();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    QPushButton* add = w.household()->offer(QStringLiteral("offer_addSpouseReturn"));
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::qWait(20);
+    ASSERT_TRUE(w.document()->isCoupled());
+    const double spouseNet = w.document()->spouse()->input.federal.netIncome;
+    const double income = w.document()->taxpayer().input.federal.taxableIncome;
+    w.household()->personBar()->setCurrentIndex(0);
+    typeInto(w, w.informationPage(), "taxableIncome", DoubleLineEdit::formatAmount(income + 2000));
+    w.household()->personBar()->setCurrentIndex(1);
+    QLineEdit* net = typeInto(w, w.spouseInformationPage(), "netIncome", DoubleLineEdit::formatAmount(spouseNet + 11000));
+    ASSERT_NE(net, nullptr);
+    ASSERT_EQ(w.document()->taxpayer().input.spouse.netIncome, spouseNet + 11000);
+    ASSERT_EQ(w.undoStack()->count(), 2);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.document()->spouse()->input.federal.netIncome, spouseNet);
+    EXPECT_EQ(w.document()->taxpayer().input.spouse.netIncome, spouseNet);
+    EXPECT_EQ(w.document()->taxpayer().input.federal.taxableIncome, income + 2000) << "the taxpayer's entry stays";
+    EXPECT_EQ(w.spouseInformationPage()->findChild<QLineEdit*>(QStringLiteral("netIncome"))->text(),
+              DoubleLineEdit::formatAmount(spouseNet));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.document()->spouse()->input.federal.netIncome, spouseNet + 11000);
+    EXPECT_EQ(w.document()->taxpayer().input.spouse.netIncome, spouseNet + 11000);
+    EXPECT_EQ(w.undoStack()->count(), 2) << "undoing is no new step";
+    w.setWindowModified(false);
+}
 
 } // namespace
