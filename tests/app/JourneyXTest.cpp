@@ -316,4 +316,25 @@ TEST(CoupleUndo, takesBackTheSpousesEntryAloneAndRedoMakesItAgain)
     w.setWindowModified(false);
 }
 
+// Once the spouse's return is removed, no step of Undo reaches for its entries.
+TEST(CoupleUndo, startsAgainOnceTheSpousesReturnIsRemoved)
+{
+    ReturnWindow w(QStringLiteral(SK_MODULE));
+    QString error;
+    ASSERT_TRUE(w.openFile(examplePath(QStringLiteral("coupled-sch2")), &error)) << error.toStdString();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(w.document()->isCoupled());
+    const double spouseNet = w.document()->spouse()->input.federal.netIncome;
+    w.household()->personBar()->setCurrentIndex(1);
+    typeInto(w, w.spouseInformationPage(), "netIncome", DoubleLineEdit::formatAmount(spouseNet + 1000));
+    ASSERT_EQ(w.undoStack()->count(), 1);
+    ASSERT_TRUE(w.household()->removeSpouseReturn(true));
+    EXPECT_FALSE(w.document()->isCoupled());
+    EXPECT_FALSE(w.undoStack()->canUndo());
+    EXPECT_TRUE(w.household()->text().contains(QStringLiteral("Undo starts again"))) << w.household()->text().toStdString();
+    w.setWindowModified(false);
+}
+
 } // namespace
