@@ -468,6 +468,10 @@
         <translation>La déclaration de l&apos;époux n&apos;a pas été retirée : %1</translation>
     </message>
     <message>
+        <source>The spouse&apos;s return was removed; Undo starts again from here.</source>
+        <translation>La déclaration de l&apos;époux a été retirée; l&apos;annulation repart d&apos;ici.</translation>
+    </message>
+    <message>
         <source>Line 18&apos;s overwrite box of %1 was cleared: the calculation counts the children again.</source>
         <translation>La case de remplacement de la ligne 18 de %1 a été décochée : le calcul compte de nouveau les enfants.</translation>
     </message>
@@ -1485,6 +1489,10 @@ Expliqué avec des exemples :
     <message>
         <source>the return&apos;s information</source>
         <translation>les renseignements de la déclaration</translation>
+    </message>
+    <message>
+        <source>the spouse&apos;s information</source>
+        <translation>les renseignements de l&apos;époux</translation>
     </message>
     <message>
         <source>No return opened yet</source>

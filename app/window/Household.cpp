@@ -50,10 +50,42 @@ double number(const ReturnDocument::TaxReturn& r, const char* field)
     return f ? fieldNumber(*f).value_or(0) : 0;
 }
 
+// Who the other person is, the same in both returns: a name, birth date or number given on the
+// side edited is taken, and one it lacks is kept from the other return.
+void shareIdentity(PersonInput& from, PersonInput& to)
+{
+    auto one = [](auto& a, auto& b, bool aGiven) {
+        if (aGiven)
+            b = a;
+        else
+            a = b;
+    };
+    one(from.firstName, to.firstName, !from.firstName.isEmpty());
+    one(from.lastName, to.lastName, !from.lastName.isEmpty());
+    one(from.birthDate, to.birthDate, !from.birthDate.isNull());
+    one(from.socialInsuranceNumber, to.socialInsuranceNumber, !from.socialInsuranceNumber.isEmpty());
+}
+
 } // namespace
 
 void shareAmounts(ReturnInput& taxpayer, ReturnInput& spouse, Source source)
 {
+    // The people first: the age flags then follow one birth date on both sides.
+    if (source == Source::Spouse) {
+        shareIdentity(spouse, taxpayer.spouse);
+        shareIdentity(spouse.spouse, taxpayer);
+        // The household's dependants are one list.
+        taxpayer.dependants = spouse.dependants;
+    } else if (source == Source::Taxpayer) {
+        shareIdentity(taxpayer.spouse, spouse);
+        shareIdentity(taxpayer, spouse.spouse);
+        spouse.dependants = taxpayer.dependants;
+    } else {
+        shareIdentity(spouse, taxpayer.spouse);
+        shareIdentity(taxpayer, spouse.spouse);
+    }
+    applyPeople(taxpayer);
+    applyPeople(spouse);
     switch (source) {
     case Source::Taxpayer:
         copyInto(taxpayer, spouse.spouse);

@@ -16,7 +16,8 @@ namespace household {
 // Which return gives the amounts the two share: the one edited, or each person's own return for
 // the amounts of that person.
 enum class Source { Taxpayer, Spouse, OwnReturns };
-// The amounts one person's return holds about the other made equal, from `source`.
+// The amounts one person's return holds about the other made equal, from `source`; the other
+// person's names, birth date and number too, and, from the side edited, the dependants.
 void shareAmounts(ReturnInput& taxpayer, ReturnInput& spouse, Source source);
 
 // Where the two returns of a couple disagree about an amount they share: its key as the

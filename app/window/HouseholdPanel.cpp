@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -234,9 +235,16 @@ bool HouseholdPanel::removeSpouseReturn(bool confirmed)
             return true;
         },
         &why);
-    if (!done)
+    if (!done) {
         m_window->statusBar()->showMessage(tr("The spouse's return was not removed: %1").arg(why));
-    return done;
+        return false;
+    }
+    // Its entries are gone: no step of Undo may reach for them, nor for a spouse's return added later.
+    m_window->undoStack()->clear();
+    m_told << tr("The spouse's return was removed; Undo starts again from here.");
+    m_keepTold = true;
+    returnShown();
+    return true;
 }
 
 void HouseholdPanel::clearChildrenOverwrite(bool spouse)

@@ -3,6 +3,7 @@
 #include "Helpers.h"
 #include "HostWidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -630,6 +631,11 @@ void ReturnInfoPage::showAll()
     for (const auto& show : m_show)
         show();
 
+    // Filled again after each entry: the cell being entered stays the current one.
+    const int depRow = m_dependants->currentRow();
+    const int depColumn = m_dependants->currentColumn();
+    QWidget* focus = QApplication::focusWidget();
+    const bool depFocus = focus && (focus == m_dependants || m_dependants->isAncestorOf(focus));
     m_dependants->setRowCount(0);
     for (int row = 0; row < static_cast<int>(m_input.dependants.size()); ++row) {
         m_dependants->insertRow(row);
@@ -670,6 +676,10 @@ void ReturnInfoPage::showAll()
             numbers << QString::number(i);
         return numbers;
     }());
+    if (depRow >= 0 && depRow < m_dependants->rowCount())
+        m_dependants->setCurrentCell(depRow, std::max(0, depColumn));
+    if (depFocus && !m_dependants->hasFocus())
+        m_dependants->setFocus();
 
     m_t2036->setRowCount(0);
     for (int row = 0; row < static_cast<int>(m_input.federal.t2036.size()); ++row) {

@@ -490,6 +490,8 @@ void ReturnWindow::spouseInformationEdited()
     // the spouse, and it keeps what the taxpayer's gives of the taxpayer.
     QString why;
     bool refused = false;
+    ReturnInput before = m_document->spouse()->input;
+    ReturnInput after;
     const bool done = changeReturn(
         [&](ReturnInput& current, QString* error) {
             ReturnInput spouse = m_spouseInfo->input();
@@ -506,6 +508,9 @@ void ReturnWindow::spouseInformationEdited()
             }
             household::shareAmounts(current, spouse, household::Source::Spouse);
             current.coupled = std::make_shared<ReturnInput>(spouse);
+            before.forms = current.coupled->forms;
+            before.coupled.reset();
+            after = spouse;
             return true;
         },
         &why);
@@ -517,6 +522,8 @@ void ReturnWindow::spouseInformationEdited()
         return;
     }
     clearNotice();
+    if (!m_undoing)
+        recordInformation(std::move(before), std::move(after), true);
 }
 
 bool ReturnWindow::changeReturn(const std::function<bool(ReturnInput&, QString*)>& change, QString* error)

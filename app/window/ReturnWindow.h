@@ -168,9 +168,10 @@ private:
     void recordEntry(BaseTaxPage* page, const QString& name, const QVariant& before);
     void recordStep(size_t returnIndex, const QString& formKey, const QString& path, const QVariant& before,
                     const QVariant& after, const QString& text);
-    void recordInformation(ReturnInput before, ReturnInput after);
+    // The taxpayer's information, or the coupled spouse's own when `spouse`.
+    void recordInformation(ReturnInput before, ReturnInput after, bool spouse = false);
     void applyEntry(size_t returnIndex, const QString& formKey, const QString& path, const QVariant& value);
-    void applyInformation(const ReturnInput& input);
+    void applyInformation(const ReturnInput& input, bool spouse);
     void clearNotice();
     void explainAgain();
     void keepExplainedPlace();

@@ -138,19 +138,19 @@ private:
     bool m_made = false;
 };
 
-// One accepted edit of the return's information.
+// One accepted edit of the return's information, the taxpayer's or the spouse's.
 class ReturnWindow::InformationStep : public QUndoCommand {
 public:
-    InformationStep(ReturnWindow* w, ReturnInput before, ReturnInput after)
-        : QUndoCommand(ReturnWindow::tr("the return's information")), m_window(w), m_before(std::move(before)),
-          m_after(std::move(after))
+    InformationStep(ReturnWindow* w, ReturnInput before, ReturnInput after, bool spouse)
+        : QUndoCommand(spouse ? ReturnWindow::tr("the spouse's information") : ReturnWindow::tr("the return's information")),
+          m_window(w), m_before(std::move(before)), m_after(std::move(after)), m_spouse(spouse)
     {
     }
-    void undo() override { m_window->applyInformation(m_before); }
+    void undo() override { m_window->applyInformation(m_before, m_spouse); }
     void redo() override
     {
         if (m_made)
-            m_window->applyInformation(m_after);
+            m_window->applyInformation(m_after, m_spouse);
         m_made = true;
     }
 
@@ -158,6 +158,7 @@ private:
     ReturnWindow* m_window;
     ReturnInput m_before;
     ReturnInput m_after;
+    bool m_spouse;
     bool m_made = false;
 };
 
@@ -247,9 +248,9 @@ void ReturnWindow::recordStep(size_t returnIndex, const QString& formKey, const 
     m_undo->push(new EntryStep(this, returnIndex, formKey, path, before, after, text));
 }
 
-void ReturnWindow::recordInformation(ReturnInput before, ReturnInput after)
+void ReturnWindow::recordInformation(ReturnInput before, ReturnInput after, bool spouse)
 {
-    m_undo->push(new InformationStep(this, std::move(before), std::move(after)));
+    m_undo->push(new InformationStep(this, std::move(before), std::move(after), spouse));
 }
 
 void ReturnWindow::applyEntry(size_t returnIndex, const QString& formKey, const QString& path, const QVariant& value)
@@ -274,11 +275,16 @@ void ReturnWindow::applyEntry(size_t returnIndex, const QString& formKey, const 
     m_undoing = false;
 }
 
-void ReturnWindow::applyInformation(const ReturnInput& input)
+void ReturnWindow::applyInformation(const ReturnInput& input, bool spouse)
 {
-    m_info->setInput(input);
     m_undoing = true;
-    informationEdited();
+    if (spouse) {
+        m_spouseInfo->setInput(input);
+        spouseInformationEdited();
+    } else {
+        m_info->setInput(input);
+        informationEdited();
+    }
     m_undoing = false;
 }
 

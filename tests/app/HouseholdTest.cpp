@@ -87,6 +87,49 @@ INSTANTIATE_TEST_SUITE_P(EachSource, SharedAmounts,
                                            ShareCase{"ownReturns", household::Source::OwnReturns}),
                          RowName<ShareCase>());
 
+// Who the other person is, and the household's children, are one in both returns: the side
+// edited gives them, and what it lacks is kept from the other; the birth date decides the age
+// flags on both sides.
+TEST_P(SharedAmounts, carryThePeopleAndTheChildren)
+{
+    using household::Source;
+    ReturnInput t, s;
+    disagreeingCouple(t, s);
+    t.firstName = QStringLiteral("Marie");
+    t.spouse.firstName = QStringLiteral("Paul");
+    t.spouse.birthDate = QDate(1950, 3, 2);
+    s.firstName = QStringLiteral("Pierre");
+    s.lastName = QStringLiteral("Roy");
+    s.spouse.lastName = QStringLiteral("Tremblay");
+    _OneDependantInfoStru child;
+    child.firstName = QStringLiteral("Ana");
+    child.birthDate = QDate(2012, 4, 1);
+    (GetParam().source == Source::Spouse ? s : t).dependants.push_back(child);
+    const ReturnInput t0 = t, s0 = s;
+    household::shareAmounts(t, s, GetParam().source);
+    EXPECT_TRUE(household::disagreements(t, s).empty());
+    const bool fromSpouse = GetParam().source != Source::Taxpayer;
+    EXPECT_EQ(s.firstName, fromSpouse ? s0.firstName : t0.spouse.firstName);
+    EXPECT_EQ(t.spouse.firstName, s.firstName);
+    EXPECT_EQ(s.lastName, s0.lastName) << "not given on the taxpayer's return: kept";
+    EXPECT_EQ(t.spouse.lastName, s0.lastName);
+    EXPECT_EQ(s.birthDate, t0.spouse.birthDate) << "not given on the spouse's return: kept";
+    EXPECT_TRUE(s.age65OrOver && t.spouse.age65OrOver) << "from the birth date, on both sides";
+    // The taxpayer: a first name only the taxpayer's return gives, a last name only the spouse's.
+    EXPECT_EQ(t.firstName, t0.firstName);
+    EXPECT_EQ(s.spouse.firstName, t0.firstName);
+    EXPECT_EQ(t.lastName, s0.spouse.lastName);
+    EXPECT_EQ(s.spouse.lastName, s0.spouse.lastName);
+    if (GetParam().source == Source::OwnReturns) {
+        EXPECT_EQ(t.dependants.size(), t0.dependants.size());
+        EXPECT_EQ(s.dependants.size(), s0.dependants.size());
+    } else {
+        ASSERT_EQ(t.dependants.size(), 1u);
+        ASSERT_EQ(s.dependants.size(), 1u);
+        EXPECT_EQ(s.dependants[0].firstName, t.dependants[0].firstName);
+    }
+}
+
 TEST(SpouseReturn, startsFromWhatTheTaxpayersReturnSaysOfTheSpouse)
 {
     ReturnInput t;
