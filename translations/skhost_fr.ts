@@ -433,11 +433,11 @@
     </message>
     <message>
         <source>%1 was not added: %2</source>
-        <translation>%1 n&apos;a pas été ajouté : %2</translation>
+        <translation>Ajout impossible, %1 : %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
-        <translation>%1 ajouté à %2</translation>
+        <translation>Ajout à %2 : %1</translation>
     </message>
     <message>
         <source>Remove %1 from %2? What is entered on it is lost.</source>
@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>%1 was not removed: %2</source>
-        <translation>%1 n&apos;a pas été retiré : %2</translation>
+        <translation>Retrait impossible, %1 : %2</translation>
     </message>
     <message>
         <source>%1 removed from %2</source>
-        <translation>%1 retiré de %2</translation>
+        <translation>Retrait de %2 : %1</translation>
     </message>
     <message>
         <source>the return has a spouse&apos;s return already</source>

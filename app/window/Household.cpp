@@ -50,12 +50,13 @@ double number(const ReturnDocument::TaxReturn& r, const char* field)
     return f ? fieldNumber(*f).value_or(0) : 0;
 }
 
-// Who the other person is, the same in both returns: a name, birth date or number given on the
-// side edited is taken, and one it lacks is kept from the other return.
-void shareIdentity(PersonInput& from, PersonInput& to)
+// Who the other person is, the same in both returns. From the side edited everything is taken,
+// a detail cleared there too; between two returns as a file gives them (`fill`), a detail one
+// lacks is kept from the other.
+void shareIdentity(PersonInput& from, PersonInput& to, bool fill = false)
 {
-    auto one = [](auto& a, auto& b, bool aGiven) {
-        if (aGiven)
+    auto one = [fill](auto& a, auto& b, bool aGiven) {
+        if (aGiven || !fill)
             b = a;
         else
             a = b;
@@ -64,6 +65,20 @@ void shareIdentity(PersonInput& from, PersonInput& to)
     one(from.lastName, to.lastName, !from.lastName.isEmpty());
     one(from.birthDate, to.birthDate, !from.birthDate.isNull());
     one(from.socialInsuranceNumber, to.socialInsuranceNumber, !from.socialInsuranceNumber.isEmpty());
+}
+
+bool sameDependants(const std::vector<_OneDependantInfoStru>& a, const std::vector<_OneDependantInfoStru>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.firstName == y.firstName && x.lastName == y.lastName && x.birthDate == y.birthDate
+               && x.relationship == y.relationship && x.infirm == y.infirm;
+    });
+}
+
+bool samePerson(const PersonInput& a, const PersonInput& b)
+{
+    return a.firstName == b.firstName && a.lastName == b.lastName && a.birthDate == b.birthDate
+           && a.socialInsuranceNumber == b.socialInsuranceNumber;
 }
 
 } // namespace
@@ -81,8 +96,13 @@ void shareAmounts(ReturnInput& taxpayer, ReturnInput& spouse, Source source)
         shareIdentity(taxpayer, spouse.spouse);
         spouse.dependants = taxpayer.dependants;
     } else {
-        shareIdentity(spouse, taxpayer.spouse);
-        shareIdentity(taxpayer, spouse.spouse);
+        shareIdentity(spouse, taxpayer.spouse, true);
+        shareIdentity(taxpayer, spouse.spouse, true);
+        // A list one return lacks is the other's; two lists that differ stay told.
+        if (taxpayer.dependants.empty())
+            taxpayer.dependants = spouse.dependants;
+        else if (spouse.dependants.empty())
+            spouse.dependants = taxpayer.dependants;
     }
     applyPeople(taxpayer);
     applyPeople(spouse);
@@ -126,6 +146,16 @@ std::vector<QString> disagreements(const ReturnInput& taxpayer, const ReturnInpu
         keys.push_back(QStringLiteral("taxpayer.age65OrOver"));
     if (spouse.spouse.age18OrOver == taxpayer.under18)
         keys.push_back(QStringLiteral("taxpayer.under18"));
+    // Each side's details of the other, where both give them, and the household's dependants.
+    auto given = [](const PersonInput& p) {
+        return !p.firstName.isEmpty() || !p.lastName.isEmpty() || !p.birthDate.isNull() || !p.socialInsuranceNumber.isEmpty();
+    };
+    if (given(taxpayer.spouse) && given(spouse) && !samePerson(taxpayer.spouse, spouse))
+        keys.push_back(QStringLiteral("spouse (name, birth date or number)"));
+    if (given(spouse.spouse) && given(taxpayer) && !samePerson(spouse.spouse, taxpayer))
+        keys.push_back(QStringLiteral("taxpayer (name, birth date or number)"));
+    if (!sameDependants(taxpayer.dependants, spouse.dependants))
+        keys.push_back(QStringLiteral("dependants"));
     return keys;
 }
 

@@ -87,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(EachSource, SharedAmounts,
                                            ShareCase{"ownReturns", household::Source::OwnReturns}),
                          RowName<ShareCase>());
 
-// Who the other person is, and the household's children, are one in both returns: the side
-// edited gives them, and what it lacks is kept from the other; the birth date decides the age
+// Who the other person is, and the household's children, are one in both returns. The side
+// edited gives them whole, a detail cleared there included; two returns as a file gives them
+// keep each person's own details and fill in what one lacks. The birth date decides the age
 // flags on both sides.
 TEST_P(SharedAmounts, carryThePeopleAndTheChildren)
 {
@@ -105,29 +106,62 @@ TEST_P(SharedAmounts, carryThePeopleAndTheChildren)
     child.firstName = QStringLiteral("Ana");
     child.birthDate = QDate(2012, 4, 1);
     (GetParam().source == Source::Spouse ? s : t).dependants.push_back(child);
-    const ReturnInput t0 = t, s0 = s;
     household::shareAmounts(t, s, GetParam().source);
     EXPECT_TRUE(household::disagreements(t, s).empty());
-    const bool fromSpouse = GetParam().source != Source::Taxpayer;
-    EXPECT_EQ(s.firstName, fromSpouse ? s0.firstName : t0.spouse.firstName);
-    EXPECT_EQ(t.spouse.firstName, s.firstName);
-    EXPECT_EQ(s.lastName, s0.lastName) << "not given on the taxpayer's return: kept";
-    EXPECT_EQ(t.spouse.lastName, s0.lastName);
-    EXPECT_EQ(s.birthDate, t0.spouse.birthDate) << "not given on the spouse's return: kept";
-    EXPECT_TRUE(s.age65OrOver && t.spouse.age65OrOver) << "from the birth date, on both sides";
-    // The taxpayer: a first name only the taxpayer's return gives, a last name only the spouse's.
-    EXPECT_EQ(t.firstName, t0.firstName);
-    EXPECT_EQ(s.spouse.firstName, t0.firstName);
-    EXPECT_EQ(t.lastName, s0.spouse.lastName);
-    EXPECT_EQ(s.spouse.lastName, s0.spouse.lastName);
-    if (GetParam().source == Source::OwnReturns) {
-        EXPECT_EQ(t.dependants.size(), t0.dependants.size());
-        EXPECT_EQ(s.dependants.size(), s0.dependants.size());
-    } else {
-        ASSERT_EQ(t.dependants.size(), 1u);
-        ASSERT_EQ(s.dependants.size(), 1u);
-        EXPECT_EQ(s.dependants[0].firstName, t.dependants[0].firstName);
+
+    struct Person {
+        QString first, last;
+        QDate birth;
+    };
+    // What each return holds of the spouse, then of the taxpayer, as the source gives them.
+    Person spouse, taxpayer;
+    switch (GetParam().source) {
+    case Source::Taxpayer:
+        spouse = {QStringLiteral("Paul"), QString(), QDate(1950, 3, 2)}; // "Roy" cleared on the side edited
+        taxpayer = {QStringLiteral("Marie"), QString(), QDate()};
+        break;
+    case Source::Spouse:
+        spouse = {QStringLiteral("Pierre"), QStringLiteral("Roy"), QDate()};
+        taxpayer = {QString(), QStringLiteral("Tremblay"), QDate()};
+        break;
+    case Source::OwnReturns:
+        spouse = {QStringLiteral("Pierre"), QStringLiteral("Roy"), QDate(1950, 3, 2)};
+        taxpayer = {QStringLiteral("Marie"), QStringLiteral("Tremblay"), QDate()};
+        break;
     }
+    for (const PersonInput* p : {static_cast<const PersonInput*>(&s), static_cast<const PersonInput*>(&t.spouse)}) {
+        EXPECT_EQ(p->firstName, spouse.first);
+        EXPECT_EQ(p->lastName, spouse.last);
+        EXPECT_EQ(p->birthDate, spouse.birth);
+    }
+    for (const PersonInput* p : {static_cast<const PersonInput*>(&t), static_cast<const PersonInput*>(&s.spouse)}) {
+        EXPECT_EQ(p->firstName, taxpayer.first);
+        EXPECT_EQ(p->lastName, taxpayer.last);
+    }
+    if (spouse.birth.isValid()) {
+        EXPECT_TRUE(s.age65OrOver && t.spouse.age65OrOver) << "from the birth date, on both sides";
+    }
+    // The one list of children, whichever return had it.
+    ASSERT_EQ(t.dependants.size(), 1u);
+    ASSERT_EQ(s.dependants.size(), 1u);
+    EXPECT_EQ(s.dependants[0].firstName, t.dependants[0].firstName);
+}
+
+// Two returns whose details of the people or whose children differ are told, as their amounts are.
+TEST(Household, differentChildrenOrPeopleAreDisagreements)
+{
+    ReturnInput t, s;
+    t.spouse = spouseOf(false, 0, 0, false, true);
+    s.spouse = spouseOf(false, 0, 0, false, true);
+    ASSERT_TRUE(household::disagreements(t, s).empty());
+    _OneDependantInfoStru child;
+    child.firstName = QStringLiteral("Ana");
+    t.dependants.push_back(child);
+    EXPECT_EQ(household::disagreements(t, s), std::vector<QString>{QStringLiteral("dependants")});
+    s.dependants = t.dependants;
+    s.firstName = QStringLiteral("Pierre");
+    t.spouse.firstName = QStringLiteral("Paul");
+    EXPECT_EQ(household::disagreements(t, s), std::vector<QString>{QStringLiteral("spouse (name, birth date or number)")});
 }
 
 TEST(SpouseReturn, startsFromWhatTheTaxpayersReturnSaysOfTheSpouse)
