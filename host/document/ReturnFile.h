@@ -6,6 +6,7 @@
 #include "Json.h"
 
 #include "FederalForms.h"
+#include "FederalReturn.h"
 
 #include <QDate>
 #include <QString>
@@ -123,6 +124,12 @@ struct ReturnInput : PersonInput {
     // Entered values by form key ("SK428", …), as the file gives them; checked against the
     // forms themselves when the return is built.
     std::vector<std::pair<QString, JsonValue>> forms;
+    // The slips, receipts and payments (`income`, `deductions`, `payments`); with `income` the
+    // federal return is calculated from them.
+    fedreturn::Input slips;
+    bool hasIncome = false;
+    bool hasDeductions = false;
+    bool hasPayments = false;
     // The spouse's own return of a coupled return.
     std::shared_ptr<ReturnInput> coupled;
 
