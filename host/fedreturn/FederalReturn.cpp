@@ -215,13 +215,13 @@ Return calculateTo35000(const Input& in)
 
     const double medicalFloor = std::min(kFedMedicalThresholdRate * net, kFedMedicalThresholdMax);
     const double medical = atLeast0(in.medicalExpenses - medicalFloor);
-    if (medical > 0) {
-        set(r, 33099, medical);
+    if (in.medicalExpenses > 0) {
+        set(r, 33099, in.medicalExpenses);
         set(r, 33200, medical);
     }
     double credits = 0;
     for (const auto& [line, amount] : r.lines)
-        if (line >= 30000 && line <= 33200 && line != 33099)
+        if (line >= 30000 && line <= 33200 && line != 33099) // 33200 is what 33099 allows
             credits += amount;
     set(r, 33500, credits);
     set(r, 33800, credits * kFedRate1);

@@ -237,7 +237,7 @@ std::vector<Case> cases()
         in.medicalExpenses = 3000;
         const double cai = (kCaiFirstAdult + kCaiSecondAdult + 2 * kCaiChild) * (1 + kCaiRuralSupplementRate);
         all.push_back({"family", in, 8000,
-                       {{30300, kFedBasicPersonalAmountMax - 5000}, {33099, 3000 - kFedMedicalThresholdMax},
+                       {{30300, kFedBasicPersonalAmountMax - 5000}, {33099, 3000}, {33200, 3000 - kFedMedicalThresholdMax},
                         {34900, kDonationsFirstTier * kFedRate1 + (1200 - kDonationsFirstTier) * kFedRate4},
                         {44900, cai}}});
     }

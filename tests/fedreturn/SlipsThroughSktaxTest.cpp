@@ -1,0 +1,64 @@
+// A return given as slips, through `sktax calc --json`: the module is fed the federal return's
+// amounts and its tax comes back as line 42800; a return given as the federal results those
+// slips lead to gets the same Saskatchewan tax.
+
+#include "tests/app/SktaxRun.h"
+
+#include "Json.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+JsonValue calc(const QTemporaryDir& dir, const char* name, const QByteArray& file)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    writeFileBytes(path, file);
+    const SktaxRun run = runSktax({QStringLiteral("calc"), QStringLiteral("--json"), path});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    JsonValue doc;
+    JsonSyntaxError e;
+    EXPECT_TRUE(readJson(run.out, &doc, &e)) << run.out.toStdString();
+    return doc;
+}
+
+double lineOf(const JsonValue& doc, const char* line)
+{
+    const JsonValue* lines = doc.find(QStringLiteral("taxpayer"))->find(QStringLiteral("federalReturn"));
+    EXPECT_NE(lines, nullptr);
+    const JsonValue* v = lines ? lines->find(QStringLiteral("lines"))->find(QLatin1String(line)) : nullptr;
+    EXPECT_NE(v, nullptr) << line;
+    return v ? v->toNumber() : -1;
+}
+
+// The worked case: single, in a city, one T4 at the year's CPP and EI maximums.
+TEST(SlipsThroughSktax, workedCaseComesOutToTheCent)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const JsonValue slips = calc(dir, "slips.json",
+                                 R"({"income": {"T4": [{"box14": 62000, "box16": 2898.00, "box18": 856.36, "box22": 9100}]}})");
+    const struct {
+        const char* line;
+        double amount;
+    } published[] = {
+        {"22215", 165.60}, {"23600", 61834.40}, {"26000", 61834.40}, {"35000", 2709.41}, {"42000", 7297.21},
+        {"42800", 4761.53}, {"43500", 12058.74}, {"44900", 500.00}, {"48200", 9600.00}, {"48400", 0}, {"48500", 2458.74},
+    };
+    for (const auto& p : published)
+        EXPECT_DOUBLE_EQ(lineOf(slips, p.line), p.amount) << p.line;
+
+    // The same federal results given as today's keys: the module's tax is the same.
+    const JsonValue results = calc(dir, "results.json",
+                                   R"({"federal": {"taxableIncome": 61834.40, "netIncome": 61834.40,
+                                                   "cppEmployment": 2732.40, "ei": 856.36}})");
+    const auto provincialTax = [](const JsonValue& doc) {
+        return doc.find(QStringLiteral("taxpayer"))->find(QStringLiteral("federal"))->find(QStringLiteral("provincialTax"))->toNumber();
+    };
+    EXPECT_EQ(provincialTax(slips), provincialTax(results));
+    EXPECT_EQ(results.find(QStringLiteral("taxpayer"))->find(QStringLiteral("federalReturn")), nullptr);
+}
+
+} // namespace
