@@ -61,4 +61,21 @@ TEST(SlipsThroughSktax, workedCaseComesOutToTheCent)
     EXPECT_EQ(results.find(QStringLiteral("taxpayer"))->find(QStringLiteral("federalReturn")), nullptr);
 }
 
+// The report ends with the federal return's lines and what the person owes.
+TEST(SlipsThroughSktax, reportEndsWithTheBalanceOwing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("slips.json"));
+    writeFileBytes(path, R"({"income": {"T4": [{"box14": 62000, "box16": 2898.00, "box18": 856.36, "box22": 9100}]}})");
+    const JsonValue doc = calc(dir, "again.json", readFileBytes(path));
+    const SktaxRun run = runSktax({QStringLiteral("calc"), path});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last().toStdString(), "Balance owing: 2,458.74");
+    EXPECT_TRUE(run.out.contains("  48500   2,458.74\n")) << run.out.toStdString();
+    EXPECT_DOUBLE_EQ(lineOf(doc, "48500"), 2458.74);
+}
+
 } // namespace
