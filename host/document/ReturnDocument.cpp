@@ -715,6 +715,14 @@ void ReturnDocument::findNotices()
                 r.notices.push_back(n);
             }
         }
+        if (r.federalReturn) {
+            for (const fedreturn::LeftOut rule : r.federalReturn->leftOut) {
+                Notice n;
+                n.kind = Notice::Kind::LeftOut;
+                n.entered = static_cast<double>(rule);
+                r.notices.push_back(n);
+            }
+        }
     }
 }
 

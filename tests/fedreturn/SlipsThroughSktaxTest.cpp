@@ -78,4 +78,24 @@ TEST(SlipsThroughSktax, reportEndsWithTheBalanceOwing)
     EXPECT_DOUBLE_EQ(lineOf(doc, "48500"), 2458.74);
 }
 
+// A rule the calculation leaves out is told in the notices of a return that may need it; the
+// worked case needs none.
+TEST(SlipsThroughSktax, aLeftOutRuleIsToldInTheNotices)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto notices = [](const JsonValue& doc) {
+        QStringList out;
+        if (const JsonValue* n = doc.find(QStringLiteral("taxpayer"))->find(QStringLiteral("notices")))
+            for (const JsonValue& t : n->items())
+                out << t.toString();
+        return out;
+    };
+    const JsonValue plain = calc(dir, "plain.json", R"({"income": {"T4": [{"box14": 62000, "box16": 2898.00, "box18": 856.36}]}})");
+    EXPECT_TRUE(notices(plain).isEmpty()) << notices(plain).join(QLatin1Char('|')).toStdString();
+    const JsonValue gains = calc(dir, "gains.json", R"({"income": {"T4": [{"box14": 62000}], "taxableCapitalGains": 500}})");
+    ASSERT_EQ(notices(gains).size(), 1);
+    EXPECT_TRUE(notices(gains).front().contains(QStringLiteral("alternative minimum tax")));
+}
+
 } // namespace
