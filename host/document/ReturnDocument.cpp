@@ -179,6 +179,14 @@ void ReturnDocument::calculateFederalTo35000(TaxReturn& r)
     in.spouseNetIncome = s.spouse.netIncome;
     in.disability = s.federal.disabilityClaimed;
     in.studentLoanInterest = s.federal.studentLoanInterest;
+    // Line 30400: the dependant claimed, with the net income its SK428 worksheet gives.
+    if (!in.hasSpouse && s.federal.spouseAndDependants && s.federal.spouseAndDependants->eligibleDependant > 0) {
+        in.eligibleDependant = true;
+        const JsonValue* sk428 = s.formValues(QStringLiteral("SK428"));
+        const JsonValue* worksheet = sk428 ? sk428->find(QStringLiteral("fld_5816_dep")) : nullptr;
+        const JsonValue* net = worksheet && worksheet->isObject() ? worksheet->find(QStringLiteral("netIncome")) : nullptr;
+        in.eligibleDependantNetIncome = net && net->isNumber() ? net->toNumber() : 0;
+    }
     in.childrenUnder18 = 0;
     for (const _OneDependantInfoStru& d : s.dependants) {
         if (!d.birthDate.isNull() && !is18OrOverAtYearEnd(d.birthDate))

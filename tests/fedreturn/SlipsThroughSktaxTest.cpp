@@ -4,6 +4,7 @@
 
 #include "tests/app/SktaxRun.h"
 
+#include "FederalFigures2020.h"
 #include "Json.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,22 @@ TEST(SlipsThroughSktax, reportEndsWithTheBalanceOwing)
     EXPECT_EQ(lines.last().toStdString(), "Balance owing: 2,458.74");
     EXPECT_TRUE(run.out.contains("  48500   2,458.74\n")) << run.out.toStdString();
     EXPECT_DOUBLE_EQ(lineOf(doc, "48500"), 2458.74);
+}
+
+// A single parent: the eligible dependant of the return (with the net income its SK428
+// worksheet gives) is claimed on line 30400 (kFedBasicPersonalAmountMax), and the child counts
+// as the second adult of Schedule 14 (kCaiFirstAdult, kCaiSecondAdult).
+TEST(SlipsThroughSktax, eligibleDependantOfTheReturnIsClaimed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const JsonValue doc = calc(dir, "parent.json", R"({
+        "dependants": [{"firstName": "Ana", "lastName": "Lee", "birthDate": "2012-04-01", "relationship": 1}],
+        "federal": {"spouseAndDependants": {"eligibleDependant": 1}},
+        "forms": {"SK428": {"fld_5816_dep": {"sel": 1, "netIncome": 1000}}},
+        "income": {"T4": [{"box14": 40000, "box22": 4000}]}})");
+    EXPECT_DOUBLE_EQ(lineOf(doc, "30400"), fed2020::kFedBasicPersonalAmountMax - 1000);
+    EXPECT_DOUBLE_EQ(lineOf(doc, "44900"), fed2020::kCaiFirstAdult + fed2020::kCaiSecondAdult);
 }
 
 // A rule the calculation leaves out is told in the notices of a return that may need it; the
