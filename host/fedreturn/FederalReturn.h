@@ -120,7 +120,7 @@ struct Input {
 enum class LeftOut {
     MinimumTax,       // taxable capital gains or carrying charges: the alternative minimum tax
     PensionSplitting, // pension income with a spouse: the elected split-pension amount
-    SelfEmployedCpp,  // self-employment income: CPP on it (Schedule 8 Part 3) and line 22200
+    SelfEmployedCpp,  // self-employment income: CPP on it (Schedule 8) and line 22200
     EiRepayment,      // EI benefits with net income above what keeps them: the EI repayment
     CrbRepayment,     // Canada recovery benefit: its repayment above the net income threshold
     QppContributions, // QPP contributions (T4 box 17)
