@@ -101,6 +101,12 @@ class Now:
     marital_change = None
 
 
+# The federal keys that a return with `income` may not give: its slips decide them.
+SLIP_DECIDED = ("taxableIncome", "netIncome", "netIncomeForAgeAmount", "cppEmployment", "cppSelfEmployment",
+                "ei", "pensionIncomeAmount", "medicalExpenses", "taxableCapitalGains", "otherDividendsTaxable",
+                "eligibleDividendsTaxable", "schedule9", "schedule11", "provincialTaxBefore")
+
+
 def rules(rng, amounts, now):
     """How each key is drawn where its value should look real, by section. A key of the schema
     that is not named here is drawn from its type and limits alone."""
@@ -115,6 +121,10 @@ def rules(rng, amounts, now):
             "dependants": ELSEWHERE,
             "forms": ELSEWHERE,
             "coupled": ELSEWHERE,
+            # The slips replace the federal results these returns give.
+            "income": ELSEWHERE,
+            "deductions": ELSEWHERE,
+            "payments": ELSEWHERE,
         },
         "taxpayer": {
             "firstName": lambda: rng.choice(FIRST_NAMES),
@@ -359,6 +369,12 @@ class Returns:
                       and isinstance(coupled["forms"]["SK428"][k], dict)]:
                 del coupled["forms"]["SK428"][w]
             r["coupled"] = coupled
+        if with_spouse_return and rng.random() < 0.15:
+            # Slips in place of the federal results they decide.
+            for key in ("income", "deductions", "payments"):
+                r[key] = self.section(key)
+            for key in SLIP_DECIDED:
+                r["federal"].pop(key, None)
         return r
 
 

@@ -595,6 +595,30 @@
         <translation>au plus %1 en 2020</translation>
     </message>
     <message>
+        <source>The alternative minimum tax is not calculated from the slips: with taxable capital gains or carrying charges the return may owe it</source>
+        <translation>L’impôt minimum de remplacement n’est pas calculé à partir des feuillets : avec des gains en capital imposables ou des frais financiers, la déclaration peut le devoir</translation>
+    </message>
+    <message>
+        <source>Pension splitting with the spouse is not calculated from the slips: electing it may lower the couple&apos;s tax</source>
+        <translation>Le fractionnement du revenu de pension avec l’époux n’est pas calculé à partir des feuillets : le choisir peut réduire l’impôt du couple</translation>
+    </message>
+    <message>
+        <source>CPP contributions on self-employment income (line 42100) are not calculated from the slips</source>
+        <translation>Les cotisations au RPC sur le revenu de travail indépendant (ligne 42100) ne sont pas calculées à partir des feuillets</translation>
+    </message>
+    <message>
+        <source>The EI benefits repayment (line 42200) is not calculated from the slips: at this net income some benefits may have to be repaid</source>
+        <translation>Le remboursement des prestations d’AE (ligne 42200) n’est pas calculé à partir des feuillets : à ce revenu net, une partie des prestations peut devoir être remboursée</translation>
+    </message>
+    <message>
+        <source>The Canada recovery benefit repayment (line 42200) is not calculated from the slips: at this net income part of it may have to be repaid</source>
+        <translation>Le remboursement de la prestation canadienne de la relance économique (ligne 42200) n’est pas calculé à partir des feuillets : à ce revenu net, une partie peut devoir être remboursée</translation>
+    </message>
+    <message>
+        <source>QPP contributions on a T4 are not counted by the calculation from the slips</source>
+        <translation>Les cotisations au RRQ d’un feuillet T4 ne sont pas comptées par le calcul à partir des feuillets</translation>
+    </message>
+    <message>
         <source>%1 line %2: entered %3 — the line cannot be negative</source>
         <translation>%1 ligne %2 : inscrit %3 — la ligne ne peut pas être négative</translation>
     </message>

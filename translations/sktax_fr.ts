@@ -270,6 +270,18 @@
         <translation>Impôt provincial dans la déclaration fédérale :</translation>
     </message>
     <message>
+        <source>Federal return, calculated from the slips</source>
+        <translation>Déclaration fédérale, calculée à partir des feuillets</translation>
+    </message>
+    <message>
+        <source>Refund:</source>
+        <translation>Remboursement :</translation>
+    </message>
+    <message>
+        <source>Balance owing:</source>
+        <translation>Solde dû :</translation>
+    </message>
+    <message>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>

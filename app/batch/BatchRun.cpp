@@ -156,7 +156,12 @@ QByteArray summaryCells(const ReturnDocument& doc)
     row += sk428Amount(r, "fld_SK_tax") + ',';
     row += centText(r.t1->provincialTax) + ',';
     row += QByteArray::number(static_cast<qlonglong>(r.messages.size()));
-    row += ",,,,"; // lines 42000, 48400, 48500
+    row += ',';
+    for (const int line : {42000, 48400, 48500}) {
+        if (r.federalReturn)
+            row += centText(fedreturn::toCents(r.federalReturn->line(line)));
+        row += ',';
+    }
     row += QByteArray::number(static_cast<qlonglong>(r.notices.size()));
     row += ','; // no error
     return row;

@@ -41,6 +41,9 @@ enum Word {
     kNoMessages,
     kYes,
     kNo,
+    kFederalReturn,
+    kRefund,
+    kBalanceOwing,
     kWordCount
 };
 
@@ -61,6 +64,9 @@ const char* const kWords[] = {
     QT_TRANSLATE_NOOP("Report", "none"),
     QT_TRANSLATE_NOOP("Report", "yes"),
     QT_TRANSLATE_NOOP("Report", "no"),
+    QT_TRANSLATE_NOOP("Report", "Federal return, calculated from the slips"),
+    QT_TRANSLATE_NOOP("Report", "Refund:"),
+    QT_TRANSLATE_NOOP("Report", "Balance owing:"),
 };
 static_assert(std::size(kWords) == kWordCount, "one text per word");
 
@@ -333,6 +339,24 @@ void reportReturn(QTextStream& out, const ReturnExplanation& calculation, const 
         out << '\n' << noticesHeading() << '\n';
         for (const Notice& n : r.notices)
             out << "  - " << shownText(noticeText(n)) << '\n';
+    }
+    // The federal return from the slips, by line, ending with what the person gets or owes.
+    if (r.federalReturn) {
+        out << '\n' << tr(kFederalReturn) << '\n';
+        std::vector<QString> amounts;
+        int amountWidth = 0;
+        for (const auto& line : r.federalReturn->lines) {
+            amounts.push_back(formatAmount(fedreturn::toCents(line.second), style.locale));
+            amountWidth = std::max(amountWidth, int(amounts.back().size()));
+        }
+        size_t i = 0;
+        for (const auto& line : r.federalReturn->lines)
+            out << QStringLiteral("  %1  %2\n").arg(line.first).arg(amounts[i++], amountWidth);
+        const double refund = fedreturn::toCents(r.federalReturn->line(48400));
+        const double owing = fedreturn::toCents(r.federalReturn->line(48500));
+        out << '\n'
+            << QStringLiteral("%1 %2\n").arg(tr(refund > 0 ? kRefund : kBalanceOwing),
+                                             formatAmount(refund > 0 ? refund : owing, style.locale));
     }
 }
 

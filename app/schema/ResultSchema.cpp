@@ -195,6 +195,27 @@ JsonValue explainSchema()
     return arrayOf(closedObject(std::move(entry), nullptr), "Why each amount is what it is (with --explain)");
 }
 
+// The federal return calculated from the slips (a return with `income` only).
+JsonValue federalReturnSchema()
+{
+    JsonValue lines = JsonValue::object();
+    lines.insert(QStringLiteral("type"), text("object"));
+    lines.insert(QStringLiteral("description"),
+                 text("The 2020 federal return's lines by five-digit line number, each amount to the cent, by line "
+                      "number; lines 48400 (refund) and 48500 (balance owing) are never both above 0"));
+    JsonValue names = JsonValue::object();
+    names.insert(QStringLiteral("pattern"), text("^[0-9]{5}$"));
+    lines.insert(QStringLiteral("propertyNames"), names);
+    lines.insert(QStringLiteral("additionalProperties"), typed("number"));
+    JsonValue required = JsonValue::array();
+    for (const int line : fedreturn::kAlwaysShownLines)
+        required.append(text(QByteArray::number(line).constData()));
+    lines.insert(QStringLiteral("required"), required);
+    std::vector<Key> keys;
+    keys.push_back({"lines", lines});
+    return closedObject(std::move(keys), "The federal return calculated from the slips (with `income` only)");
+}
+
 JsonValue personSchema()
 {
     std::vector<Key> keys;
@@ -203,6 +224,7 @@ JsonValue personSchema()
     keys.push_back({"notices", arrayOf(typed("string"), "The program's own warnings about the input"), false});
     keys.push_back({"efile", ref("efile")});
     keys.push_back({"federal", ref("federal")});
+    keys.push_back({"federalReturn", ref("federalReturn"), false});
     keys.push_back({"explain", ref("explain"), false});
     return closedObject(std::move(keys), "One person's calculated return");
 }
@@ -245,6 +267,7 @@ JsonValue resultDocumentSchema(const ReturnDocument& doc)
     defs.insert(QStringLiteral("forms"), std::move(forms));
     defs.insert(QStringLiteral("efile"), efileSchema());
     defs.insert(QStringLiteral("federal"), federalSchema());
+    defs.insert(QStringLiteral("federalReturn"), federalReturnSchema());
     defs.insert(QStringLiteral("explain"), explainSchema());
     defs.insert(QStringLiteral("explainInput"), explainInputSchema());
     return out;

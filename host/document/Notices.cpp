@@ -30,6 +30,13 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Notices", "Form RC360"),
     QT_TRANSLATE_NOOP("Notices", "Form T1237"),
     QT_TRANSLATE_NOOP("Notices", "Form T1284"),
+    // The rules the calculation from the slips leaves out, in the order of fedreturn::LeftOut.
+    QT_TRANSLATE_NOOP("Notices", "The alternative minimum tax is not calculated from the slips: with taxable capital gains or carrying charges the return may owe it"),
+    QT_TRANSLATE_NOOP("Notices", "Pension splitting with the spouse is not calculated from the slips: electing it may lower the couple's tax"),
+    QT_TRANSLATE_NOOP("Notices", "CPP contributions on self-employment income (line 42100) are not calculated from the slips"),
+    QT_TRANSLATE_NOOP("Notices", "The EI benefits repayment (line 42200) is not calculated from the slips: at this net income some benefits may have to be repaid"),
+    QT_TRANSLATE_NOOP("Notices", "The Canada recovery benefit repayment (line 42200) is not calculated from the slips: at this net income part of it may have to be repaid"),
+    QT_TRANSLATE_NOOP("Notices", "QPP contributions on a T4 are not counted by the calculation from the slips"),
 };
 
 enum Text {
@@ -46,6 +53,7 @@ enum Text {
     kNegativeField,
     kHeading,
     kFormSK428,
+    kLeftOutFirst = kFormSK428 + 6,
 };
 const char* const kFormKeys[] = {"SK428", "SK_S2", "SK_S11", "RC360", "T1237", "T1284"};
 
@@ -95,6 +103,8 @@ QString noticeText(const Notice& n)
         return tr(kNegative).arg(n.key, amount(n.entered), n.line);
     case Notice::Kind::Schedule2:
         return tr(kSchedule2).arg(amount(n.entered));
+    case Notice::Kind::LeftOut:
+        return tr(kLeftOutFirst + static_cast<int>(n.entered));
     case Notice::Kind::NegativeEntry:
         if (n.line.isEmpty())
             return tr(kNegativeField).arg(n.form, n.field, amount(n.entered));

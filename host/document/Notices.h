@@ -16,6 +16,7 @@ struct Notice {
         Negative,        // `key` is `entered`, below zero
         Schedule2,       // Schedule SK(S2) with federal Schedule 2 would lower the tax by `entered`
         NegativeEntry,   // `form` `field` (on `line`) was entered as `entered`, below zero
+        LeftOut,         // a rule of the federal return the calculation from the slips leaves out (`entered`: fedreturn::LeftOut)
     };
     Kind kind = Kind::Replaced;
     QString form;  // the form's key (Replaced)

@@ -247,6 +247,56 @@ bool ReturnDocument::build(const ReturnInput& input, InputError* error)
     return true;
 }
 
+// What the slips give the federal return that the module reads, as a host fills it.
+void ReturnDocument::calculateFederalTo35000(TaxReturn& r)
+{
+    ReturnInput& s = r.input;
+    fedreturn::Input in = s.slips;
+    in.age65OrOver = s.age65OrOver;
+    in.under18 = s.under18;
+    in.age19OrOver = s.birthDate.isNull() ? !s.under18 : s.birthDate.addYears(19) <= endOfTaxYear();
+    in.hasSpouse = s.spouse.present;
+    in.spouseNetIncome = s.spouse.netIncome;
+    in.disability = s.federal.disabilityClaimed;
+    in.studentLoanInterest = s.federal.studentLoanInterest;
+    // Line 30400: the dependant claimed, with the net income its SK428 worksheet gives.
+    if (!in.hasSpouse && s.federal.spouseAndDependants && s.federal.spouseAndDependants->eligibleDependant > 0) {
+        in.eligibleDependant = true;
+        const JsonValue* sk428 = s.formValues(QStringLiteral("SK428"));
+        const JsonValue* worksheet = sk428 ? sk428->find(QStringLiteral("fld_5816_dep")) : nullptr;
+        const JsonValue* net = worksheet && worksheet->isObject() ? worksheet->find(QStringLiteral("netIncome")) : nullptr;
+        in.eligibleDependantNetIncome = net && net->isNumber() ? net->toNumber() : 0;
+    }
+    in.childrenUnder18 = 0;
+    for (const _OneDependantInfoStru& d : s.dependants) {
+        if (!d.birthDate.isNull() && !is18OrOverAtYearEnd(d.birthDate))
+            ++in.childrenUnder18;
+    }
+    r.federalInput = in;
+    r.federalReturn = fedreturn::calculateTo35000(in);
+    const fedreturn::Return& f = *r.federalReturn;
+    FederalInput& out = s.federal;
+    out.taxableIncome = f.line(26000);
+    out.netIncome = f.line(23600);
+    out.netIncomeForAgeAmount = f.line(23600);
+    out.cppEmployment = f.line(30800);
+    out.cppSelfEmployment = 0;
+    out.ei = f.line(31200);
+    out.pensionIncomeAmount = f.line(31400);
+    out.medicalExpenses = f.line(33099);
+    out.taxableCapitalGains = f.line(12700);
+    out.otherDividendsTaxable = f.otherDividendsTaxable;
+    out.eligibleDividendsTaxable = f.eligibleDividendsTaxable;
+    out.schedule9.reset();
+    if (f.schedule9Line17 + f.schedule9Line18 > 0) {
+        out.schedule9.emplace();
+        out.schedule9->line17 = f.schedule9Line17;
+        out.schedule9->line18 = f.schedule9Line18;
+    }
+    out.schedule11 = s.slips.tuition > 0 || s.slips.tuitionCarryForward > 0;
+    out.provincialTaxBefore = 0;
+}
+
 void ReturnDocument::resetFederal(TaxReturn& r)
 {
     copyIntoFederalReturn(r.input, *r.t1, r.federal);
@@ -264,6 +314,8 @@ bool ReturnDocument::buildReturn(TaxReturn& r, const QString& path, InputError* 
     r.t1 = std::make_unique<TaxData_T1New>();
     r.manager->m_pT1 = r.t1.get();
     r.dependants.records = s.dependants;
+    if (s.hasIncome)
+        calculateFederalTo35000(r);
     resetFederal(r);
 
     for (const FormKind& kind : kReturnForms) {
@@ -381,6 +433,11 @@ void ReturnDocument::calculatePasses()
         FederalObjects& f = r->federal;
         r->manager->CalcProvTax(r->t1.get(), ptr(f.t2203), nullptr, ptr(f.schedule3), nullptr, ptr(f.t1206),
                                 &r->t2036List, ptr(f.t691), nullptr, ptr(f.t2017));
+    }
+    // The federal return from the slips goes on from line 40400, its line 42800 the module's tax.
+    for (auto& r : m_returns) {
+        if (r->federalReturn)
+            fedreturn::finishReturn(*r->federalReturn, r->federalInput, r->t1->provincialTax);
     }
 }
 
@@ -747,6 +804,14 @@ void ReturnDocument::findNotices()
                 r.notices.push_back(n);
             }
         }
+        if (r.federalReturn) {
+            for (const fedreturn::LeftOut rule : r.federalReturn->leftOut) {
+                Notice n;
+                n.kind = Notice::Kind::LeftOut;
+                n.entered = static_cast<double>(rule);
+                r.notices.push_back(n);
+            }
+        }
     }
 }
 
@@ -1048,6 +1113,18 @@ void returnResult(const ReturnDocument::TaxReturn& r, bool withNotices, Out& out
         out.number(a);
     out.endArray();
     out.endObject();
+    if (r.federalReturn) {
+        out.key(QStringLiteral("federalReturn"));
+        out.beginObject();
+        out.key(QStringLiteral("lines"));
+        out.beginObject();
+        for (const auto& [line, amount] : r.federalReturn->lines) {
+            out.key(QString::number(line));
+            out.number(fedreturn::toCents(amount));
+        }
+        out.endObject();
+        out.endObject();
+    }
     out.endObject();
 }
 

@@ -54,6 +54,10 @@ public:
         int efileLineCount = 0;
         NetfileValueMap efileValues;
         TaxData_ProvincialBlock provincialBlock;
+        // With slips: the federal return calculated from them, to line 35000 before the passes
+        // and to line 48500 after them.
+        std::optional<fedreturn::Return> federalReturn;
+        fedreturn::Input federalInput; // the slips with the person and the household
 
         CTaxData_Form* form(const QString& key) const;
     };
@@ -111,6 +115,7 @@ private:
     void keepCalculated(TaxReturn& r);
     void findSchedule2Notices();
     void resetFederal(TaxReturn& r);
+    void calculateFederalTo35000(TaxReturn& r);
     void release();
 
     // A stream kept open for the document's life, one per place in the returns, so that neither

@@ -845,6 +845,204 @@ const Rows<FederalInput>& federalRows()
     return rows;
 }
 
+// The slips, receipts and payments of a return calculated from them (fedreturn::Input).
+template <class Slip>
+Row<Slip> box(const char* name, double Slip::*member, const char* meaning)
+{
+    return amount<Slip>(name, member, meaning);
+}
+
+// A box that counts as another when absent (T4 boxes 24 and 26 as box 14).
+Row<fedreturn::T4Slip> boxOr14(const char* name, std::optional<double> fedreturn::T4Slip::*member, const char* meaning)
+{
+    using T = fedreturn::T4Slip;
+    return Row<T>{key(name, KeyType::Amount, nullptr, meaning),
+                  [member](const JsonValue& v, const JsonPath& p, T& t, ReadContext&, InputError* e) {
+                      double d = 0;
+                      if (!readAmount(v, p, &d, e))
+                          return false;
+                      t.*member = d;
+                      return true;
+                  },
+                  [member](const T& t) { return JsonValue::number((t.*member).value_or(t.box14)); },
+                  {},
+                  memberEntry(member),
+                  {}};
+}
+
+const Rows<fedreturn::T4Slip>& t4Rows()
+{
+    using T = fedreturn::T4Slip;
+    static const Rows<T> rows = {
+        box<T>("box14", &T::box14, "Employment income (T4 box 14); line 10100").line("10100"),
+        box<T>("box16", &T::box16, "Employee's CPP contributions (T4 box 16); Schedule 8, lines 22215, 30800 and 44800"),
+        box<T>("box17", &T::box17, "Employee's QPP contributions (T4 box 17)"),
+        box<T>("box18", &T::box18, "Employee's EI premiums (T4 box 18); lines 31200 and 45000"),
+        box<T>("box22", &T::box22, "Income tax deducted (T4 box 22); line 43700").line("43700"),
+        boxOr14("box24", &T::box24, "EI insurable earnings (T4 box 24); box 14 when absent"),
+        boxOr14("box26", &T::box26, "CPP pensionable earnings (T4 box 26); box 14 when absent"),
+        box<T>("box44", &T::box44, "Union dues (T4 box 44); line 21200").line("21200"),
+        box<T>("box46", &T::box46, "Charitable donations (T4 box 46); Schedule 9"),
+        box<T>("box52", &T::box52, "Pension adjustment (T4 box 52)"),
+    };
+    return rows;
+}
+
+const Rows<fedreturn::T4ASlip>& t4aRows()
+{
+    using T = fedreturn::T4ASlip;
+    static const Rows<T> rows = {
+        box<T>("box016", &T::box016, "Pension or superannuation (T4A box 016); line 11500").line("11500"),
+        box<T>("box018", &T::box018, "Lump-sum payments (T4A box 018); line 13000").line("13000"),
+        box<T>("box022", &T::box022, "Income tax deducted (T4A box 022); line 43700").line("43700"),
+        box<T>("box028", &T::box028, "Other income (T4A box 028); line 13000").line("13000"),
+        box<T>("box197", &T::box197, "Canada emergency response benefit, CERB (T4A box 197); line 13000").line("13000"),
+        box<T>("box198", &T::box198, "Canada emergency student benefit, CESB (T4A box 198); line 13000").line("13000"),
+        box<T>("box202", &T::box202, "Canada recovery benefit, CRB (T4A box 202); line 13000").line("13000"),
+        box<T>("box203", &T::box203, "Canada recovery sickness benefit, CRSB (T4A box 203); line 13000").line("13000"),
+        box<T>("box204", &T::box204, "Canada recovery caregiving benefit, CRCB (T4A box 204); line 13000").line("13000"),
+    };
+    return rows;
+}
+
+const Rows<fedreturn::T4APSlip>& t4apRows()
+{
+    using T = fedreturn::T4APSlip;
+    static const Rows<T> rows = {
+        box<T>("box20", &T::box20, "Taxable CPP benefits (T4A(P) box 20); line 11400").line("11400"),
+        box<T>("box22", &T::box22, "Income tax deducted (T4A(P) box 22); line 43700").line("43700"),
+    };
+    return rows;
+}
+
+const Rows<fedreturn::T4AOASSlip>& t4aoasRows()
+{
+    using T = fedreturn::T4AOASSlip;
+    static const Rows<T> rows = {
+        box<T>("box18", &T::box18, "Taxable OAS pension (T4A(OAS) box 18); line 11300").line("11300"),
+        box<T>("box22", &T::box22, "Income tax deducted (T4A(OAS) box 22); line 43700").line("43700"),
+    };
+    return rows;
+}
+
+const Rows<fedreturn::T4ESlip>& t4eRows()
+{
+    using T = fedreturn::T4ESlip;
+    static const Rows<T> rows = {
+        box<T>("box14", &T::box14, "Total EI benefits paid, CERB paid through EI included (T4E box 14); line 11900").line("11900"),
+        box<T>("box22", &T::box22, "Income tax deducted (T4E box 22); line 43700").line("43700"),
+    };
+    return rows;
+}
+
+const Rows<fedreturn::T5Slip>& t5Rows()
+{
+    using T = fedreturn::T5Slip;
+    static const Rows<T> rows = {
+        box<T>("box11", &T::box11, "Taxable amount of other than eligible dividends (T5 box 11); lines 12000 and 12010"),
+        box<T>("box13", &T::box13, "Interest from Canadian sources (T5 box 13); line 12100").line("12100"),
+        box<T>("box25", &T::box25, "Taxable amount of eligible dividends (T5 box 25); line 12000").line("12000"),
+    };
+    return rows;
+}
+
+const Rows<fedreturn::T3Slip>& t3Rows()
+{
+    using T = fedreturn::T3Slip;
+    static const Rows<T> rows = {
+        box<T>("box26", &T::box26, "Other income (T3 box 26); line 12100").line("12100"),
+        box<T>("box32", &T::box32, "Taxable amount of other than eligible dividends (T3 box 32); lines 12000 and 12010"),
+        box<T>("box50", &T::box50, "Taxable amount of eligible dividends (T3 box 50); line 12000").line("12000"),
+    };
+    return rows;
+}
+
+// A kind of slip: a list of them, one object per slip.
+template <class Slip>
+Row<fedreturn::Input> slips(const char* name, std::vector<Slip> fedreturn::Input::*member, const char* section,
+                            const char* sectionMeaning, const Rows<Slip>& rows, const char* meaning)
+{
+    using I = fedreturn::Input;
+    return Row<I>{limited(key(name, KeyType::List, "[]", meaning, section), 0, kMaxSlipsOfAKind),
+                  [member, &rows](const JsonValue& v, const JsonPath& p, I& in, ReadContext& c, InputError* e) {
+                      if (!v.isArray())
+                          return refuse(e, p, QStringLiteral("expected a list"));
+                      if (!checkListLength(v, p, kMaxSlipsOfAKind, e))
+                          return false;
+                      (in.*member).clear();
+                      for (size_t i = 0; i < v.items().size(); ++i) {
+                          Slip slip;
+                          if (!readSection(v.items()[i], p.item(static_cast<int>(i)), rows, slip, c, e))
+                              return false;
+                          (in.*member).push_back(slip);
+                      }
+                      return true;
+                  },
+                  [member, &rows](const I& in) {
+                      JsonValue list = JsonValue::array();
+                      for (const Slip& s : in.*member)
+                          list.append(writeSection(rows, s));
+                      return list;
+                  },
+                  {},
+                  {},
+                  below<I, Slip>(section, sectionMeaning, InfoGroup::None, rows,
+                                 [member](I* in, int item) { return entryOf(in ? &(in->*member) : nullptr, item); })};
+}
+
+const Rows<fedreturn::Input>& incomeRows()
+{
+    using I = fedreturn::Input;
+    static const Rows<I> rows = {
+        slips<fedreturn::T4Slip>("T4", &I::t4, "income.T4", "One T4 slip", t4Rows(), "T4 slips, statement of remuneration paid"),
+        slips<fedreturn::T4ASlip>("T4A", &I::t4a, "income.T4A", "One T4A slip", t4aRows(), "T4A slips, pension, retirement, annuity and other income, with the 2020 COVID-19 benefits"),
+        slips<fedreturn::T4APSlip>("T4AP", &I::t4ap, "income.T4AP", "One T4A(P) slip", t4apRows(), "T4A(P) slips, Canada Pension Plan benefits"),
+        slips<fedreturn::T4AOASSlip>("T4AOAS", &I::t4aoas, "income.T4AOAS", "One T4A(OAS) slip", t4aoasRows(), "T4A(OAS) slips, Old Age Security"),
+        slips<fedreturn::T4ESlip>("T4E", &I::t4e, "income.T4E", "One T4E slip", t4eRows(), "T4E slips, employment insurance and other benefits"),
+        slips<fedreturn::T5Slip>("T5", &I::t5, "income.T5", "One T5 slip", t5Rows(), "T5 slips, investment income"),
+        slips<fedreturn::T3Slip>("T3", &I::t3, "income.T3", "One T3 slip", t3Rows(), "T3 slips, trust income"),
+        amount<I>("selfEmployment", &I::selfEmploymentIncome, "Net self-employment income (line 13500)").line("13500"),
+        amount<I>("taxableCapitalGains", &I::taxableCapitalGains, "Net taxable capital gains (line 12700, from Schedule 3)").line("12700"),
+    };
+    return rows;
+}
+
+const Rows<fedreturn::Input>& deductionRows()
+{
+    using I = fedreturn::Input;
+    static const Rows<I> rows = {
+        amount<I>("rrsp", &I::rrsp, "RRSP deduction claimed (line 20800), from the contribution receipts").line("20800"),
+        amount<I>("unionDues", &I::unionDues, "Union and professional dues not on a T4 (line 21200)").line("21200"),
+        amount<I>("childCare", &I::childCare, "Child care expenses claimed on Form T778 (line 21400)").line("21400"),
+        amount<I>("moving", &I::moving, "Moving expenses claimed on Form T1-M (line 21900)").line("21900"),
+        amount<I>("supportPaid", &I::supportPaid, "Deductible support payments made (line 22000)").line("22000"),
+        amount<I>("carryingCharges", &I::carryingCharges, "Carrying charges and interest expenses (line 22100)").line("22100"),
+        amount<I>("employmentExpenses", &I::employmentExpenses, "Other employment expenses claimed on Form T777 or T777S (line 22900)").line("22900"),
+        amount<I>("benefitsRepaid", &I::benefitsRepaid, "Federal COVID-19 benefits repaid in 2020 (line 23210)").line("23210"),
+        amount<I>("tuition", &I::tuition, "Eligible tuition fees of 2020 (T2202 box 23); Schedule 11, line 32300").line("32300"),
+        amount<I>("tuitionCarryForward", &I::tuitionCarryForward, "Unused tuition amounts of earlier years (Schedule 11, line 32300)").line("32300"),
+        amount<I>("tuitionTransfer", &I::tuitionTransferWanted, "Of the 2020 tuition, the amount the student wants to transfer to a spouse, parent or grandparent (Schedule 11)"),
+        amount<I>("donations", &I::donations, "Donation receipts not on a T4 (Schedule 9, line 34900)").line("34900"),
+        amount<I>("medicalExpenses", &I::medicalExpenses, "Medical expense receipts for the person, the spouse and children under 18 (line 33099)").line("33099"),
+        flag<I>("homeBuyers", &I::homeBuyers, "A qualifying home was bought (line 31270)").line("31270"),
+    };
+    return rows;
+}
+
+const Rows<fedreturn::Input>& paymentRows()
+{
+    using I = fedreturn::Input;
+    static const Rows<I> rows = {
+        amount<I>("instalments", &I::instalments, "Tax paid by instalments (line 47600)").line("47600"),
+        flag<I>("climateActionIncentive", &I::claimsClimateActionIncentive, "This person claims the climate action incentive for the household (Schedule 14, line 44900)", nullptr, "true").line("44900"),
+        flag<I>("outsideCensusMetropolitanArea", &I::outsideCensusMetropolitanArea, "The household lives outside a census metropolitan area: the climate action incentive's 10 % supplement (Schedule 14)"),
+        flag<I>("cwbEligibleSpouseOrDependant", &I::cwbEligibleFamily, "An eligible spouse or eligible dependant for the Canada workers benefit (Schedule 6, line 45300)").line("45300"),
+        amount<I>("cwbSpouseWorkingIncome", &I::spouseWorkingIncome, "The eligible spouse's working income (Schedule 6)"),
+        flag<I>("fullTimeStudent", &I::fullTimeStudent, "A full-time student for more than 13 weeks of 2020, which excludes the Canada workers benefit without an eligible dependant (Schedule 6)"),
+    };
+    return rows;
+}
+
 const Rows<ReturnInput>& taxpayerRows()
 {
     using R = ReturnInput;
@@ -1016,6 +1214,53 @@ const Rows<_OneDependantInfoStru>& dependantRows()
 
 bool readReturn(const JsonValue& root, const JsonPath& path, bool nested, ReturnInput* input, InputError* error);
 
+// `income`, `deductions` or `payments`: an object of its rows, read into the return's slips;
+// written by returnFileJson only when the return has its slips.
+Row<ReturnInput> slipSection(const char* name, bool ReturnInput::*given, const Rows<fedreturn::Input>& rows,
+                             const char* meaning)
+{
+    using R = ReturnInput;
+    return Row<R>{key(name, KeyType::Object, nullptr, meaning, name),
+                  [given, &rows](const JsonValue& v, const JsonPath& p, R& r, ReadContext& c, InputError* e) {
+                      r.*given = true;
+                      return readSection(v, p, rows, r.slips, c, e);
+                  },
+                  {},
+                  {},
+                  {},
+                  below<R, fedreturn::Input>(name, meaning, InfoGroup::None, rows,
+                                             [](R* r, int) { return r ? &r->slips : nullptr; })};
+}
+
+// The federal keys that the calculation from the slips works out, refused beside `income`.
+const char* const kCalculatedFederalKeys[] = {
+    "taxableIncome", "netIncome", "netIncomeForAgeAmount", "cppEmployment", "cppSelfEmployment", "ei",
+    "pensionIncomeAmount", "medicalExpenses", "taxableCapitalGains", "otherDividendsTaxable",
+    "eligibleDividendsTaxable", "schedule9", "schedule11", "provincialTaxBefore",
+};
+
+bool checkSlips(const JsonValue& root, const JsonPath& path, const ReturnInput& r, InputError* error)
+{
+    const QString top = path.text();
+    if (!r.hasIncome) {
+        for (const char* name : {"deductions", "payments"}) {
+            if (root.find(QLatin1String(name)))
+                return refuse(error, jsonPathKey(top, QLatin1String(name)),
+                              QStringLiteral("counts only in a return calculated from the slips, and `income` is not given"));
+        }
+        return true;
+    }
+    const JsonValue* federal = root.find(QStringLiteral("federal"));
+    if (!federal || !federal->isObject())
+        return true;
+    for (const char* name : kCalculatedFederalKeys) {
+        if (federal->find(QLatin1String(name)))
+            return refuse(error, jsonPathKey(jsonPathKey(top, QStringLiteral("federal")), QLatin1String(name)),
+                          QStringLiteral("calculated from the slips: a return with `income` cannot give it"));
+    }
+    return true;
+}
+
 const Rows<ReturnInput>& topRows()
 {
     using R = ReturnInput;
@@ -1104,6 +1349,12 @@ const Rows<ReturnInput>& topRows()
                below<R, _OneDependantInfoStru>("dependant", "One dependant", InfoGroup::Table, dependantRows(),
                                                [](R* r, int item) { return entryOf(r ? &r->dependants : nullptr, item); })}
             .in(InfoGroup::Table).shown(QT_TRANSLATE_NOOP("ReturnFile", "Dependants")),
+        slipSection("income", &ReturnInput::hasIncome, incomeRows(),
+                    "The slips of a return whose federal return is calculated from them; the federal keys it calculates (taxableIncome, netIncome, netIncomeForAgeAmount, cppEmployment, cppSelfEmployment, ei, pensionIncomeAmount, medicalExpenses, taxableCapitalGains, otherDividendsTaxable, eligibleDividendsTaxable, schedule9, schedule11, provincialTaxBefore) are then refused"),
+        slipSection("deductions", &ReturnInput::hasDeductions, deductionRows(),
+                    "Deductions and credit receipts of a return calculated from its slips (only beside `income`)"),
+        slipSection("payments", &ReturnInput::hasPayments, paymentRows(),
+                    "Payments and refundable credits of a return calculated from its slips (only beside `income`)"),
         Row<R>{key("forms", KeyType::Forms, "{}", "The Saskatchewan forms of the return by key, each with its entered fields by name and its worksheets by name; SK428 is always created, the others when their key is present"),
                [](const JsonValue& v, const JsonPath& p, R& r, ReadContext&, InputError* e) {
                    if (!v.isObject())
@@ -1215,6 +1466,8 @@ bool readReturn(const JsonValue& root, const JsonPath& path, bool nested, Return
                               .arg(count));
     }
     if (!checkPeople(root, path, result, error))
+        return false;
+    if (!checkSlips(root, path, result, error))
         return false;
     applyPeople(result);
     *input = std::move(result);
@@ -1385,10 +1638,39 @@ JsonValue returnFileJson(const ReturnInput& input, const std::vector<std::pair<Q
                          const JsonValue* coupledFile)
 {
     JsonValue root = writeSection(topRows(), input);
+    if (input.hasIncome) {
+        // The federal keys the slips decide are left out, as the reader refuses them; the slips
+        // follow the dependants, in the order of the keys.
+        JsonValue withSlips = JsonValue::object();
+        for (const JsonValue::Member& m : root.members()) {
+            if (m.first != QLatin1String("federal")) {
+                withSlips.insert(m.first, m.second);
+            } else {
+                JsonValue& federal = withSlips.insert(m.first, JsonValue::object());
+                for (const JsonValue::Member& f : m.second.members()) {
+                    if (std::none_of(std::begin(kCalculatedFederalKeys), std::end(kCalculatedFederalKeys),
+                                     [&](const char* n) { return f.first == QLatin1String(n); }))
+                        federal.insert(f.first, f.second);
+                }
+            }
+            if (m.first == QLatin1String("dependants")) {
+                withSlips.insert(QStringLiteral("income"), writeSection(incomeRows(), input.slips));
+                withSlips.insert(QStringLiteral("deductions"), writeSection(deductionRows(), input.slips));
+                withSlips.insert(QStringLiteral("payments"), writeSection(paymentRows(), input.slips));
+            }
+        }
+        root = std::move(withSlips);
+    }
     JsonValue& formsOut = root.insert(QStringLiteral("forms"), JsonValue::object());
     for (const auto& fv : forms)
         formsOut.insert(fv.first, fv.second);
     if (coupledFile)
         root.insert(QStringLiteral("coupled"), *coupledFile);
     return root;
+}
+
+bool calculatedFromSlips(const QString& federalKey)
+{
+    return std::any_of(std::begin(kCalculatedFederalKeys), std::end(kCalculatedFederalKeys),
+                       [&](const char* name) { return federalKey == QLatin1String(name); });
 }

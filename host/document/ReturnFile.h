@@ -6,6 +6,7 @@
 #include "Json.h"
 
 #include "FederalForms.h"
+#include "FederalReturn.h"
 
 #include <QDate>
 #include <QString>
@@ -40,6 +41,11 @@ constexpr int kMaxDependantNameLength = 120;
 // one per country, and ISO 3166-1 lists 249 countries and territories.
 constexpr int kMaxDependants = 99;
 constexpr int kMaxForeignTaxForms = 250;
+// Whether a `federal` key is one the calculation from the slips works out (refused beside `income`).
+bool calculatedFromSlips(const QString& federalKey);
+
+// Slips of one kind (T4, T4A, …) on one return: far beyond a year's employers and payers.
+constexpr int kMaxSlipsOfAKind = 100;
 
 // The federal forms a return may hold, as the module reads them beside the federal return; one
 // the return has not is passed as null. The return file gives them under `federal`.
@@ -129,6 +135,12 @@ struct ReturnInput : PersonInput {
     // Entered values by form key ("SK428", …), as the file gives them; checked against the
     // forms themselves when the return is built.
     std::vector<std::pair<QString, JsonValue>> forms;
+    // The slips, receipts and payments (`income`, `deductions`, `payments`); with `income` the
+    // federal return is calculated from them.
+    fedreturn::Input slips;
+    bool hasIncome = false;
+    bool hasDeductions = false;
+    bool hasPayments = false;
     // The spouse's own return of a coupled return.
     std::shared_ptr<ReturnInput> coupled;
 

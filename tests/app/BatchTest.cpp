@@ -213,6 +213,7 @@ TEST_F(BatchRun, summaryRowsHoldTheResultAmountsToTheCentAndARefusedReturnsReaso
     int refused = 0;
     int quoted = 0;
     int withCents = 0;
+    int withFederal = 0;
     for (int i = 0; i < out.size(); ++i) {
         JsonValue line;
         JsonSyntaxError e;
@@ -231,11 +232,20 @@ TEST_F(BatchRun, summaryRowsHoldTheResultAmountsToTheCentAndARefusedReturnsReaso
         const double tax = taxpayer.find("federal")->find("provincialTax")->toNumber();
         const JsonValue* notices = taxpayer.find("notices");
         const int noticeCount = notices ? static_cast<int>(notices->items().size()) : 0;
+        // The federal return's lines, for a return given as slips.
+        QByteArray federalCells = ",";
+        const JsonValue* federalReturn = taxpayer.find("federalReturn");
+        for (const char* lineNumber : {"42000", "48400", "48500"}) {
+            if (federalReturn)
+                federalCells += cents(federalReturn->find("lines")->find(lineNumber)->toNumber());
+            federalCells += ',';
+        }
+        withFederal += federalReturn ? 1 : 0;
         const QByteArray expected = id + ',' + cents(sk428.find("fld_t1_260")->toNumber()) + ',' +
                                     cents(sk428.find("fld_tax_inc_tax")->toNumber()) + ',' +
                                     cents(sk428.find("fld_6150")->toNumber()) + ',' +
                                     cents(sk428.find("fld_SK_tax")->toNumber()) + ',' + cents(tax) + ',' +
-                                    QByteArray::number(static_cast<int>(taxpayer.find("messages")->items().size())) + ",,,," +
+                                    QByteArray::number(static_cast<int>(taxpayer.find("messages")->items().size())) + federalCells +
                                     QByteArray::number(noticeCount) + ',';
         EXPECT_EQ(str(rows[i]), str(expected));
         withCents += std::round(tax * 100) != std::round(tax) * 100;
@@ -243,6 +253,7 @@ TEST_F(BatchRun, summaryRowsHoldTheResultAmountsToTheCentAndARefusedReturnsReaso
     EXPECT_GE(refused, 4);
     EXPECT_GE(quoted, 1) << "a reason with a comma is quoted";
     EXPECT_GE(withCents, 1) << "some provincial tax has cents";
+    EXPECT_GE(withFederal, 1) << "some return is given as slips";
     EXPECT_FALSE(csv.contains("-0.00"));
 }
 

@@ -129,6 +129,9 @@ private:
     {
         JsonValue out = JsonValue::object();
         for (const ReturnKey& k : findReturnSection(name)->keys) {
+            // Beside the slips the federal results they decide are not given.
+            if (name == QLatin1String("federal") && calculatedFromSlips(QLatin1String(k.name)))
+                continue;
             if (k.type != KeyType::Return || !nested)
                 out.insert(QLatin1String(k.name), value(k, nested, name));
         }

@@ -21,6 +21,11 @@
 
 namespace {
 
+bool isSlipKey(const char* name)
+{
+    return std::strcmp(name, "income") == 0 || std::strcmp(name, "deductions") == 0 || std::strcmp(name, "payments") == 0;
+}
+
 ReturnInput read(const QByteArray& text)
 {
     ReturnInput input;
@@ -234,6 +239,9 @@ private:
             return out;
         for (const ReturnKey& k : s->keys) {
             if (k.type == KeyType::Return && nested)
+                continue;
+            // The slips replace the federal results the file gives; they have their own tests.
+            if (name.isEmpty() && isSlipKey(k.name))
                 continue;
             const QString path = name.isEmpty() ? QLatin1String(k.name) : name + QLatin1Char('.') + QLatin1String(k.name);
             const auto agreed = kAgreeing.find(path);
@@ -485,6 +493,8 @@ std::vector<KeyPlace> editableKeys()
     std::vector<KeyPlace> out;
     std::function<void(const QString&, std::vector<QString>)> walk = [&](const QString& name, std::vector<QString> at) {
         for (const ReturnKey& k : findReturnSection(name)->keys) {
+            if (name.isEmpty() && isSlipKey(k.name))
+                continue;
             std::vector<QString> steps = at;
             steps.push_back(QLatin1String(k.name));
             if (k.type == KeyType::Object) {
@@ -621,6 +631,78 @@ TEST(ReturnFileTable, everyKeysLineIsTheOneItsMeaningAndLabelName)
         }
     }
     EXPECT_GT(withLine, 25);
+}
+
+} // namespace
+
+namespace {
+
+// Beside `income`, every federal key the slips decide is refused at its place; `deductions` and
+// `payments` need `income`.
+TEST(ReturnFileSlips, federalKeysTheSlipsDecideAreRefusedBesideThem)
+{
+    const char* const decided[] = {
+        "taxableIncome", "netIncome", "netIncomeForAgeAmount", "cppEmployment", "cppSelfEmployment", "ei",
+        "pensionIncomeAmount", "medicalExpenses", "taxableCapitalGains", "otherDividendsTaxable",
+        "eligibleDividendsTaxable", "schedule9", "schedule11", "provincialTaxBefore",
+    };
+    for (const char* name : decided) {
+        const QString value = QLatin1String(name) == QLatin1String("schedule9") ? QStringLiteral("{}")
+            : QLatin1String(name) == QLatin1String("schedule11")               ? QStringLiteral("true")
+                                                                               : QStringLiteral("1");
+        for (bool coupled : {false, true}) {
+            QString text = QStringLiteral(R"({"income": {"T4": [{"box14": 100}]}, "federal": {"%1": %2}})").arg(QLatin1String(name), value);
+            if (coupled)
+                text = QStringLiteral(R"({"coupled": %1})").arg(text);
+            ReturnInput input;
+            InputError e;
+            EXPECT_FALSE(readReturnFile(text.toUtf8(), &input, &e)) << name;
+            EXPECT_EQ(e.path.toStdString(), std::string(coupled ? "$.coupled.federal." : "$.federal.") + name);
+            EXPECT_TRUE(e.message.contains(QStringLiteral("calculated from the slips"))) << e.message.toStdString();
+        }
+    }
+    // A key the slips do not decide is still entered.
+    EXPECT_EQ(read(R"({"income": {}, "federal": {"studentLoanInterest": 300}})").federal.studentLoanInterest, 300);
+
+    for (const char* key : {"deductions", "payments"}) {
+        ReturnInput input;
+        InputError e;
+        EXPECT_FALSE(readReturnFile(QStringLiteral(R"({"%1": {}})").arg(QLatin1String(key)).toUtf8(), &input, &e));
+        EXPECT_EQ(e.path.toStdString(), std::string("$.") + key);
+        EXPECT_TRUE(e.message.contains(QStringLiteral("calculated from the slips"))) << e.message.toStdString();
+    }
+}
+
+// The slips are read into the return, an absent box 24 or 26 as box 14, and written back so
+// that the file reads again to the same file, without the federal keys the slips decide.
+TEST(ReturnFileSlips, slipsReadAndWriteBackToTheSameFile)
+{
+    const ReturnInput input = read(R"({"income": {"T4": [{"box14": 62000, "box16": 2898, "box22": 9100},
+                                                          {"box14": 500, "box24": 400}],
+                                                   "T4A": [{"box197": 8000}], "selfEmployment": 1200},
+                                        "deductions": {"rrsp": 4000, "homeBuyers": true},
+                                        "payments": {"instalments": 250, "climateActionIncentive": false}})");
+    ASSERT_TRUE(input.hasIncome);
+    ASSERT_EQ(input.slips.t4.size(), 2u);
+    EXPECT_EQ(input.slips.t4[0].box14, 62000);
+    EXPECT_FALSE(input.slips.t4[0].box24.has_value());
+    EXPECT_EQ(input.slips.t4[1].box24, std::optional<double>(400));
+    EXPECT_EQ(input.slips.t4a.at(0).box197, 8000);
+    EXPECT_EQ(input.slips.selfEmploymentIncome, 1200);
+    EXPECT_EQ(input.slips.rrsp, 4000);
+    EXPECT_TRUE(input.slips.homeBuyers);
+    EXPECT_EQ(input.slips.instalments, 250);
+    EXPECT_FALSE(input.slips.claimsClimateActionIncentive);
+
+    const QByteArray once = writeJson(returnFileJson(input, {}, nullptr));
+    const JsonValue written = returnFileJson(read(once), {}, nullptr);
+    EXPECT_EQ(writeJson(written).toStdString(), once.toStdString());
+    EXPECT_EQ(at(written, {"income", "T4"}).items().at(0).find(QStringLiteral("box26"))->toNumber(), 62000);
+    EXPECT_EQ(at(written, {"federal"}).find(QStringLiteral("netIncome")), nullptr);
+    EXPECT_NE(at(written, {"federal"}).find(QStringLiteral("studentLoanInterest")), nullptr);
+
+    // Without `income` nothing of the slips is written.
+    EXPECT_EQ(returnFileJson(read("{}"), {}, nullptr).find(QStringLiteral("income")), nullptr);
 }
 
 } // namespace

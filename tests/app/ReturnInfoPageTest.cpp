@@ -47,6 +47,10 @@ std::vector<Shown> everyKey()
     std::function<void(const QString&, const QStringList&)> walk = [&](const QString& name, const QStringList& at) {
         const ReturnSection* s = findReturnSection(name);
         for (const ReturnKey& k : s->keys) {
+            // The slips are not on this page.
+            if (name.isEmpty() && (qstrcmp(k.name, "income") == 0 || qstrcmp(k.name, "deductions") == 0
+                                   || qstrcmp(k.name, "payments") == 0))
+                continue;
             const QStringList path = at + QStringList{QLatin1String(k.name)};
             out.push_back({s, &k, path});
             if (k.type == KeyType::Object)
