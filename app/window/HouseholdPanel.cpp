@@ -141,20 +141,25 @@ bool HouseholdPanel::confirm(const QString& question)
     return box.exec() == QMessageBox::Yes;
 }
 
-bool HouseholdPanel::addSchedule(bool spouse, const QString& key)
+bool HouseholdPanel::changePerson(bool spouse, const std::function<void(ReturnInput&)>& change, QString* why)
 {
-    QString why;
-    const bool done = m_window->changeReturn(
+    return m_window->changeReturn(
         [&](ReturnInput& input, QString* error) {
             ReturnInput* r = personIn(input, spouse);
             if (!r) {
                 *error = tr("the return has no spouse's return");
                 return false;
             }
-            household::addSchedule(*r, key);
+            change(*r);
             return true;
         },
-        &why);
+        why);
+}
+
+bool HouseholdPanel::addSchedule(bool spouse, const QString& key)
+{
+    QString why;
+    const bool done = changePerson(spouse, [&](ReturnInput& r) { household::addSchedule(r, key); }, &why);
     if (!done) {
         m_window->statusBar()->showMessage(tr("%1 was not added: %2").arg(scheduleName(key), why));
         return false;
@@ -176,17 +181,7 @@ bool HouseholdPanel::removeSchedule(bool spouse, const QString& key, bool confir
     if (key == QLatin1String("SK_S2"))
         declined = true;
     QString why;
-    const bool done = m_window->changeReturn(
-        [&](ReturnInput& input, QString* error) {
-            ReturnInput* r = personIn(input, spouse);
-            if (!r) {
-                *error = tr("the return has no spouse's return");
-                return false;
-            }
-            household::removeSchedule(*r, key);
-            return true;
-        },
-        &why);
+    const bool done = changePerson(spouse, [&](ReturnInput& r) { household::removeSchedule(r, key); }, &why);
     if (!done) {
         declined = wasDeclined;
         m_window->statusBar()->showMessage(tr("%1 was not removed: %2").arg(scheduleName(key), why));

@@ -18,6 +18,7 @@ class QPushButton;
 class QTabBar;
 class QVBoxLayout;
 class ReturnWindow;
+struct ReturnInput;
 
 class HouseholdPanel : public QFrame {
     Q_OBJECT
@@ -63,6 +64,8 @@ private:
     void fillMenu();
     void showRows(const std::vector<Row>& rows);
     bool confirm(const QString& question);
+    // The taxpayer's or the spouse's return changed by `change`, both recalculated.
+    bool changePerson(bool spouse, const std::function<void(ReturnInput&)>& change, QString* why);
     QString personOf(bool spouse) const;
 
     ReturnWindow* m_window;
